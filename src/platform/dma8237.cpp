@@ -1,0 +1,117 @@
+#include "platform/dma8237.h"
+
+#include "platform/memory.h"
+
+namespace platform {
+
+namespace {
+constexpr uint8_t kAutoInitialise = 0x10;
+constexpr uint16_t kPagePorts[Dma8237::kChannels] = {0x87, 0x83, 0x81, 0x82};
+}  // namespace
+
+Dma8237::Dma8237(Machine& machine) : Device(machine) {
+  machine.MapPorts(0x00, 0x0F, *this);
+  for (uint16_t port : kPagePorts) machine.MapPorts(port, port, *this);
+}
+
+int Dma8237::ChannelOfPage(uint16_t port) {
+  for (int c = 0; c < kChannels; ++c) {
+    if (kPagePorts[c] == port) return c;
+  }
+  return -1;
+}
+
+uint8_t Dma8237::In(uint16_t port) {
+  if (port < 0x08) {
+    const Channel& c = channels_[port / 2];
+    const uint16_t value = (port & 1) ? c.count : c.address;
+    const bool high = highByteNext_;
+    highByteNext_ = !highByteNext_;
+    return static_cast<uint8_t>(high ? value >> 8 : value);
+  }
+  if (port == 0x08) {  // status: terminal counts, read clears them
+    uint8_t status = 0;
+    for (int i = 0; i < kChannels; ++i) {
+      if (channels_[i].terminalCount) status |= static_cast<uint8_t>(1 << i);
+      channels_[i].terminalCount = false;
+    }
+    return status;
+  }
+  if (const int c = ChannelOfPage(port); c >= 0) return channels_[c].page;
+  return 0xFF;
+}
+
+void Dma8237::Out(uint16_t port, uint8_t value) {
+  if (port < 0x08) {
+    Channel& c = channels_[port / 2];
+    uint16_t& base = (port & 1) ? c.baseCount : c.baseAddress;
+    base = highByteNext_ ? static_cast<uint16_t>((base & 0x00FF) | value << 8)
+                         : static_cast<uint16_t>((base & 0xFF00) | value);
+    highByteNext_ = !highByteNext_;
+    // Writing the base register also loads the current one.
+    c.address = c.baseAddress;
+    c.count = c.baseCount;
+    return;
+  }
+  if (const int c = ChannelOfPage(port); c >= 0) {
+    channels_[c].page = value;
+    return;
+  }
+  switch (port) {
+    case 0x0A:
+      channels_[value & 3].masked = (value & 4) != 0;
+      break;
+    case 0x0B:
+      channels_[value & 3].mode = value;
+      break;
+    case 0x0C:
+      highByteNext_ = false;
+      break;
+    case 0x0D:  // master clear
+      highByteNext_ = false;
+      for (Channel& c : channels_) c.masked = true;
+      break;
+    case 0x0E:
+      for (Channel& c : channels_) c.masked = false;
+      break;
+    case 0x0F:
+      for (int i = 0; i < kChannels; ++i) channels_[i].masked = (value >> i & 1) != 0;
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t Dma8237::LinearAddress(int channel) const {
+  const Channel& c = channels_[channel];
+  return static_cast<uint32_t>(c.page) << 16 | c.address;
+}
+
+size_t Dma8237::Read(int channel, uint8_t* out, size_t count) {
+  Channel& c = channels_[channel & 3];
+  size_t done = 0;
+  while (done < count && !c.masked) {
+    const uint8_t* byte = machine_.Memory().Linear(LinearAddress(channel & 3), 1);
+    out[done++] = byte != nullptr ? *byte : 0xFF;
+    // The address wraps within its 64 KiB page, as on the real chip.
+    ++c.address;
+    if (c.count-- != 0) continue;
+    c.terminalCount = true;
+    if (c.mode & kAutoInitialise) {
+      c.address = c.baseAddress;
+      c.count = c.baseCount;
+    } else {
+      c.masked = true;
+    }
+  }
+  return done;
+}
+
+void Int4Bh(Registers& regs) {
+  Dma8237* dma = Machine::Exists() ? Machine::Current().FindDevice<Dma8237>() : nullptr;
+  const bool known = regs.ax == 0x810B || regs.ax == 0x810C;
+  regs.carry = dma == nullptr || !known || regs.bx >= Dma8237::kChannels;
+  if (!regs.carry) dma->SetTranslationDisabled(regs.bx, regs.ax == 0x810B);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// DOS file names on the host: `\` becomes `/`, a leading `.\` is dropped and
+// each component matches an existing entry regardless of case; components
+// that do not exist keep their spelling (for files being created). Paths are
+// relative to the current directory. Opening and closing are safe points.
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The host path for a DOS name; no safe point.
+std::string DosPath(std::string_view dosName);
+
+bool DosOpenInput(std::ifstream& stream, std::string_view dosName,
+                  std::ios::openmode mode = std::ios::binary);
+bool DosOpenOutput(std::ofstream& stream, std::string_view dosName,
+                   std::ios::openmode mode = std::ios::binary | std::ios::trunc);
+std::FILE* DosFopen(std::string_view dosName, const char* mode);
+int DosFclose(std::FILE* file);
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "setup/bgi/vga_surface.h"
+
+#include "platform/bios.h"
+#include "platform/machine.h"
+#include "platform/ports.h"
+#include "platform/vga.h"
+
+namespace bgi {
+
+namespace {
+
+void SetBiosMode(std::uint8_t mode) {
+  platform::Registers regs;
+  regs.ah() = 0x00;
+  regs.al() = mode;
+  platform::Int10h(regs);
+}
+
+}  // namespace
+
+VgaSurface::VgaSurface() { SetBiosMode(0x12); }
+
+VgaSurface::~VgaSurface() { SetBiosMode(0x03); }
+
+std::uint8_t* VgaSurface::Pixels() { return platform::Machine::Current().Vga().Frame16(); }
+
+void VgaSurface::SetPaletteRegister(int index, std::uint8_t egaColour) {
+  platform::inp(0x3DA);  // attribute controller back to its index state
+  platform::outp(0x3C0, static_cast<std::uint8_t>(index));
+  platform::outp(0x3C0, egaColour);
+  platform::outp(0x3C0, 0x20);  // palette address source on: the screen shows again
+}
+
+}  // namespace bgi

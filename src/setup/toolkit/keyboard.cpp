@@ -1,0 +1,62 @@
+#include "setup/toolkit/keyboard.h"
+
+#include "platform/bios.h"
+#include "platform/ports.h"
+
+namespace {
+
+constexpr std::uint8_t kKeyboardVector = 9;
+constexpr std::uint64_t kBiosPollCycles = platform::kPitHz * 120 / 1000;  // 120 ms
+
+TKeyboard* installed = nullptr;
+
+bool BiosBufferEmpty() {
+  platform::Registers regs;
+  regs.ah() = 0x01;
+  platform::Int16h(regs);
+  return regs.zero;
+}
+
+// Keys typed before the program started are taken out of the BIOS buffer so that the wait ends.
+void DrainBiosBuffer() {
+  platform::Machine& machine = platform::Machine::Current();
+  while (!BiosBufferEmpty()) {
+    platform::Registers regs;
+    regs.ah() = 0x00;
+    platform::Int16h(regs);
+    const std::uint64_t until = machine.Now() + kBiosPollCycles;
+    while (machine.Now() < until) machine.WaitForEvent();
+  }
+}
+
+}  // namespace
+
+TKeyboard::TKeyboard() {
+  DrainBiosBuffer();
+  platform::Machine& machine = platform::Machine::Current();
+  platform::cli();
+  saved_ = machine.GetVector(kKeyboardVector);
+  installed = this;
+  machine.SetVector(kKeyboardVector, &TKeyboard::Handler);
+  platform::sti();
+}
+
+TKeyboard::~TKeyboard() {
+  platform::cli();
+  platform::Machine::Current().SetVector(kKeyboardVector, saved_);
+  installed = nullptr;
+  platform::sti();
+}
+
+void TKeyboard::Handler() {
+  const std::uint8_t code = platform::inp(0x60);
+  const std::uint8_t control = platform::inp(0x61);
+  platform::outp(0x61, control | 0x80);
+  platform::outp(0x61, control);
+  // The extended prefix is dropped, so the grey arrows arrive as the plain arrow codes.
+  if (code != 0xE0 && installed != nullptr && installed->ring_.Waiting() < kMaxWaiting) {
+    const bool release = (code & 0x80) != 0;
+    installed->ring_.Post({release ? kKeyReleased : kKeyPressed, code & 0x7F});
+  }
+  platform::outp(0x20, 0x20);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+// One message of the toolkit: a key, a command of a control, or an answer.
+struct TMessageData {
+  std::int16_t type;
+  std::int32_t value;
+  bool operator==(const TMessageData&) const = default;
+};
+
+inline constexpr std::int16_t kKeyPressed = 1;   // value: set-1 scan code
+inline constexpr std::int16_t kKeyReleased = 2;  // value: scan code without the release bit
+inline constexpr std::int16_t kCommand = 16;     // value: id of the control that issued it
+inline constexpr std::int16_t kQuit = -1;
+inline constexpr std::int16_t kAnswerYes = static_cast<std::int16_t>(0xE000);
+inline constexpr std::int16_t kAnswerNo = static_cast<std::int16_t>(0xE001);
+
+inline constexpr std::int32_t kEscKey = 0x01;
+inline constexpr std::int32_t kTabKey = 0x0F;
+inline constexpr std::int32_t kYKey = 0x15;
+inline constexpr std::int32_t kEnterKey = 0x1C;
+inline constexpr std::int32_t kNKey = 0x31;
+inline constexpr std::int32_t kUpKey = 0x48;
+inline constexpr std::int32_t kDownKey = 0x50;
+
+inline bool IsRelease(const TMessageData& m, std::int32_t key) { return m.type == kKeyReleased && m.value == key; }
+inline bool IsPress(const TMessageData& m, std::int32_t key) { return m.type == kKeyPressed && m.value == key; }
+inline bool IsCommand(const TMessageData& m, std::int32_t id) { return m.type == kCommand && m.value == id; }

@@ -1,0 +1,61 @@
+#include "shell/interrupt_keyboard.h"
+
+#include "platform/dpmi.h"
+#include "platform/ports.h"
+
+namespace shell {
+
+using platform::inp;
+using platform::outp;
+
+KeyEvent InterruptKeyboard::ring[kRingSize];
+KeyEvent* InterruptKeyboard::readPosition = InterruptKeyboard::ring;
+KeyEvent* InterruptKeyboard::writePosition = InterruptKeyboard::ring;
+platform::InterruptVector InterruptKeyboard::previous = nullptr;
+bool InterruptKeyboard::installed = false;
+
+namespace {
+constexpr uint8_t kKeyboardVector = 0x09;
+constexpr uint8_t kExtendedPrefix = 0xE0;
+}  // namespace
+
+InterruptKeyboard::InterruptKeyboard() {
+  readPosition = writePosition = ring;
+  if (!platform::DpmiGetProtectedModeVector(kKeyboardVector, previous)) return;
+  installed = platform::DpmiSetProtectedModeVector(kKeyboardVector, &Handler);
+}
+
+InterruptKeyboard::~InterruptKeyboard() {
+  if (installed && platform::DpmiSetProtectedModeVector(kKeyboardVector, previous)) installed = false;
+}
+
+bool InterruptKeyboard::HasKey() const { return readPosition != writePosition; }
+
+void InterruptKeyboard::GetKey(KeyEvent& out) {
+  platform::cli();
+  if (readPosition != writePosition) {
+    out = *readPosition;
+    readPosition = readPosition + 1 == ring + kRingSize ? ring : readPosition + 1;
+  }
+  platform::sti();
+}
+
+void InterruptKeyboard::Handler() {
+  if (inp(0x64) & 0x01) {
+    uint8_t code = inp(0x60);
+    // Extended keys arrive as their plain twins: the prefix is dropped.
+    if (code != kExtendedPrefix) {
+      KeyEvent* next = writePosition + 1 == ring + kRingSize ? ring : writePosition + 1;
+      if (next != readPosition) {  // full: the event is lost
+        *writePosition = {uint32_t(code & 0x7F), code < 0x80 ? 1u : 0u};
+        writePosition = next;
+      }
+    }
+  }
+  uint8_t control = inp(0x61);
+  outp(0x61, control | 0x80);
+  outp(0x61, control & 0x7F);
+  outp(0x20, 0x20);
+}
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+#include "platform/bios.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dpmi.h"
+#include "platform/far_memory.h"
+#include "platform/keyboard_controller.h"
+#include "platform/machine.h"
+#include "platform/memory.h"
+#include "platform/vga.h"
+
+namespace platform {
+namespace {
+
+class BiosTest : public ::testing::Test {
+ protected:
+  BiosTest() { DpmiSegmentToDescriptor(bios::kDataSegment, data); }
+  Registers Call(void (*service)(Registers&), uint16_t ax, uint16_t bx = 0, uint16_t dx = 0) {
+    Registers regs;
+    regs.ax = ax;
+    regs.bx = bx;
+    regs.dx = dx;
+    service(regs);
+    return regs;
+  }
+  Machine machine;
+  uint16_t data = 0;
+};
+
+TEST_F(BiosTest, VideoServices) {
+  Registers mode = Call(Int10h, 0x0F00);
+  EXPECT_EQ(mode.al(), 0x03);
+  EXPECT_EQ(mode.ah(), 80);
+  Call(Int10h, 0x0501);
+  EXPECT_EQ(Call(Int10h, 0x0F00).bh(), 1);
+  Call(Int10h, 0x0013);
+  mode = Call(Int10h, 0x0F00);
+  EXPECT_EQ(mode.al(), 0x13);
+  EXPECT_EQ(mode.bh(), 0);
+  // A mode written straight into the data area is what the BIOS reports.
+  PokeByte(data, bios::kVideoMode, 0x41);
+  EXPECT_EQ(Call(Int10h, 0x0F00).al(), 0x41);
+  Registers combination = Call(Int10h, 0x1A00);
+  EXPECT_EQ(combination.al(), 0x1A);
+  EXPECT_EQ(combination.bl(), 0x08);
+  Call(Int10h, 0x1123, 0x0000, 30);
+  EXPECT_EQ(PeekByte(data, bios::kTextRows), 29);
+}
+
+TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
+  // a, shift+a, grey left, released keys give nothing.
+  for (uint8_t byte : {0x1E, 0x9E, 0x2A, 0x1E, 0x9E, 0xAA, 0xE0, 0x4B, 0xE0, 0xCB}) machine.Keyboard().Feed(byte);
+  machine.Poll();
+  std::vector<uint16_t> keys;
+  for (;;) {
+    Registers peek = Call(Int16h, 0x0100);
+    if (peek.zero) break;
+    Registers read = Call(Int16h, 0x0000);
+    EXPECT_EQ(read.ax, peek.ax);
+    keys.push_back(read.ax);
+  }
+  EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x1E41, 0x4B00}));
+}
+
+TEST_F(BiosTest, ReadingWaitsForAKey) {
+  machine.Keyboard().Feed(0x1C);
+  // The byte is delivered only at a safe point: the read waits for it.
+  EXPECT_EQ(Call(Int16h, 0x1000).ax, 0x1C0D);
+}
+
+TEST_F(BiosTest, AFullBufferLosesKeys) {
+  for (int i = 0; i < 20; ++i) machine.Keyboard().Feed(0x39);
+  machine.Poll();
+  int count = 0;
+  while (!Call(Int16h, 0x0100).zero) {
+    Call(Int16h, 0x0000);
+    ++count;
+  }
+  EXPECT_EQ(count, 15);  // 16 words, one always free
+}
+
+TEST_F(BiosTest, TimerCountsTheTimeOfDayAndRollsOverAtMidnight) {
+  PokeDword(data, bios::kTimeOfDay, bios::kDayTicks - 2);
+  machine.WaitForEvent();
+  EXPECT_EQ(PeekDword(data, bios::kTimeOfDay), bios::kDayTicks - 1);
+  EXPECT_EQ(PeekByte(data, bios::kMidnight), 0);
+  machine.WaitForEvent();
+  EXPECT_EQ(PeekDword(data, bios::kTimeOfDay), 0u);
+  EXPECT_EQ(PeekByte(data, bios::kMidnight), 1);
+}
+
+TEST_F(BiosTest, DosMemoryBlocksAreFirstFitAndReusable) {
+  uint16_t segA, selA, segB, selB, segC, selC;
+  ASSERT_TRUE(DpmiAllocateDosMemory(0x100, segA, selA));
+  ASSERT_TRUE(DpmiAllocateDosMemory(0x100, segB, selB));
+  EXPECT_EQ(segB, segA + 0x100);
+  PokeByte(selB, 0xFFF, 0x5A);
+  EXPECT_EQ(*machine.Memory().Linear((uint32_t(segB) << 4) + 0xFFF, 1), 0x5A);
+  ASSERT_TRUE(DpmiFreeDosMemory(selA));
+  EXPECT_FALSE(DpmiFreeDosMemory(selA));
+  ASSERT_TRUE(DpmiAllocateDosMemory(0x80, segC, selC));
+  EXPECT_EQ(segC, segA);
+  uint16_t seg, sel;
+  EXPECT_FALSE(DpmiAllocateDosMemory(0xA000, seg, sel));
+  // The same segment always gives the same selector.
+  uint16_t s1, s2;
+  DpmiSegmentToDescriptor(0xB800, s1);
+  DpmiSegmentToDescriptor(0xB800, s2);
+  EXPECT_EQ(s1, s2);
+}
+
+TEST_F(BiosTest, OffsetsPastTheSegmentLimitFault) {
+  EXPECT_DEATH(PeekDword(data, 0xFFFE), "protection fault");
+  EXPECT_DEATH(PeekByte(0x1234, 0), "protection fault");
+}
+
+}  // namespace
+}  // namespace platform

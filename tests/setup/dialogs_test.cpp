@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/machine.h"
+#include "setup/main_dialog.h"
+#include "setup/number_window.h"
+#include "setup/radio_list_window.h"
+#include "setup/settings_chunks.h"
+#include "setup/sound_dialog.h"
+#include "setup/temp_dir.h"
+#include "setup/toolkit/application.h"
+#include "setup/toolkit/button.h"
+
+namespace {
+
+class DialogsTest : public ::testing::Test {
+ protected:
+  DialogsTest() { main_.Show(); }
+
+  // A key pressed and released, then the messages it posted, as the application loop would.
+  std::vector<TMessageData> Key(std::int32_t key, int times = 1) {
+    std::vector<TMessageData> untaken;
+    for (int i = 0; i < times; ++i) {
+      for (const TMessageData& m : {TMessageData{kKeyPressed, key}, TMessageData{kKeyReleased, key}}) {
+        if (auto left = main_.HandleMessage(m)) untaken.push_back(*left);
+        while (std::optional<TMessageData> posted = posted_.Get()) {
+          if (auto left = main_.HandleMessage(*posted)) untaken.push_back(*left);
+        }
+      }
+    }
+    return untaken;
+  }
+
+  void OpenCardDialog() {
+    Key(kDownKey);
+    Key(kEnterKey);  // the sound list
+    Key(kDownKey);
+    Key(kEnterKey);  // " Sound Blaster "
+    ASSERT_NE(dynamic_cast<TOutPortWindow*>(TWindow::Focus()), nullptr);
+  }
+
+  static std::string FocusCaption() { return TWindow::Focus() != nullptr ? TWindow::Focus()->Caption() : "(none)"; }
+
+  platform::Machine machine_;
+  GraphicsMode graphics_;
+  TSystemMessage posted_;
+  TempDir dir_;
+  FileClass store_;
+  MainDialog main_{store_};
+};
+
+TEST_F(DialogsTest, MainButtonsMoveWithinTheirRowAndEscQuits) {
+  EXPECT_EQ(FocusCaption(), "Video");
+  Key(kUpKey);
+  EXPECT_EQ(FocusCaption(), "Video");
+  Key(kDownKey, 3);
+  EXPECT_EQ(FocusCaption(), "Exit");
+  // The press is nobody's; the release asks to quit.
+  EXPECT_EQ(Key(kEscKey), std::vector<TMessageData>({{kKeyPressed, kEscKey}, {kQuit, 0}}));
+  EXPECT_EQ(Key(kEnterKey), std::vector<TMessageData>({{kQuit, 0}}));
+}
+
+TEST_F(DialogsTest, VideoDialogStoresTheAdapterAndGivesTheFocusBack) {
+  Key(kEnterKey);
+  ASSERT_EQ(main_.ChildCount(), 4);
+  Key(kEnterKey);
+  EXPECT_EQ(main_.ChildCount(), 3);
+  EXPECT_EQ(FocusCaption(), "Video");
+  ASSERT_NE(store_.Find(kVideoTag), nullptr);
+  EXPECT_EQ(store_.Find(kVideoTag)->payload, std::vector<std::uint8_t>({'V', 'G', 'A', ' '}));
+}
+
+TEST_F(DialogsTest, SoundListOpensOnTheCardOnceACardChunkExists) {
+  for (bool withCard : {false, true}) {
+    if (withCard) StoreField(store_, {kSoundBlasterTag, 0, 2}, 0x210);
+    Key(kDownKey);
+    Key(kEnterKey);
+    auto* sound = dynamic_cast<TSoundDialog*>(TWindow::Focus());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->Selected(), withCard ? TSoundDialog::kSoundBlaster : TSoundDialog::kNoSound);
+    Key(kEscKey);
+    EXPECT_EQ(FocusCaption(), "Sound");
+    Key(kUpKey);
+  }
+}
+
+TEST_F(DialogsTest, EnterConfirmsAndMovesOnFromTheChannelFieldBackToThePorts) {
+  OpenCardDialog();
+  const char* expected[] = {"IRQ", "DMA", "Please Keyin Rate : ", "Please KeyIn Channel : ", "OutPort"};
+  for (const char* caption : expected) {
+    Key(kEnterKey);
+    EXPECT_EQ(FocusCaption(), caption);
+  }
+  ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);
+  EXPECT_EQ(store_.Find(kSoundBlasterTag)->payload, std::vector<std::uint8_t>({0x20, 0x02, 0x07, 0x00, 0x01, 0x00}));
+  ASSERT_NE(store_.Find(kMixTag), nullptr);
+  EXPECT_EQ(store_.Find(kMixTag)->payload, std::vector<std::uint8_t>({0x04, 0x0B, 0x00}));
+}
+
+TEST_F(DialogsTest, TheButtonsAreReachedWithTabAndWorkWithTheKeyboard) {
+  OpenCardDialog();
+  Key(kTabKey, 5);
+  EXPECT_EQ(FocusCaption(), " Cancel ");
+  Key(kDownKey);
+  EXPECT_EQ(FocusCaption(), "   OK   ");
+  Key(kDownKey);
+  EXPECT_EQ(FocusCaption(), "   OK   ");
+  Key(kUpKey);
+  EXPECT_EQ(FocusCaption(), " Cancel ");
+  Key(kEnterKey);  // Cancel: back to the port list, dialog still open
+  EXPECT_EQ(FocusCaption(), "OutPort");
+  Key(kTabKey, 6);
+  EXPECT_EQ(FocusCaption(), "   OK   ");
+  Key(kEnterKey);
+  EXPECT_EQ(main_.ChildCount(), 3);
+  EXPECT_EQ(FocusCaption(), "Sound");
+  // Nothing was confirmed on the way.
+  EXPECT_FALSE(store_.Changed());
+}
+
+TEST_F(DialogsTest, NumberFieldsStayWithinTheirRange) {
+  struct Case {
+    int tabs;  // 3: rate, 4: channels
+    int stored;
+    std::int32_t key;
+    int expected;
+  };
+  const Case cases[] = {{3, 44, kUpKey, 44}, {3, 1, kDownKey, 1}, {3, 11, kUpKey, 12}, {3, 99, kDownKey, 43},
+                        {4, 8, kUpKey, 8},   {4, 1, kDownKey, 1}, {4, 4, kDownKey, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.tabs << " stored " << c.stored << " key " << c.key);
+    const ChunkField field = c.tabs == 3 ? ChunkField{kMixTag, 1, 2} : ChunkField{kMixTag, 0, 1};
+    StoreField(store_, field, c.stored);
+    OpenCardDialog();
+    Key(kTabKey, c.tabs);
+    Key(c.key);
+    Key(kEnterKey);
+    int value = 0;
+    ASSERT_TRUE(ReadField(store_, field, value));
+    EXPECT_EQ(value, c.expected);
+    Key(kEscKey);
+    Key(kUpKey);
+  }
+}
+
+TEST_F(DialogsTest, RadioListsMarkTheStoredValueOrTheDefault) {
+  StoreField(store_, {kSoundBlasterTag, 0, 2}, 0x260);
+  StoreField(store_, {kSoundBlasterTag, 2, 2}, 9);  // not offered: the default shows
+  OpenCardDialog();
+  auto& ports = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
+  EXPECT_EQ(ports.MarkedIndex(), 5);
+  Key(kDownKey);  // already the last
+  EXPECT_EQ(ports.MarkedIndex(), 5);
+  Key(kTabKey);
+  auto& irqs = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
+  EXPECT_EQ(irqs.MarkedIndex(), 3);  // IRQ 7
+  Key(kUpKey, 5);
+  EXPECT_EQ(irqs.MarkedIndex(), 0);
+  Key(kEnterKey);
+  int irq = 0;
+  ASSERT_TRUE(ReadField(store_, {kSoundBlasterTag, 2, 2}, irq));
+  EXPECT_EQ(irq, 2);
+}
+
+}  // namespace

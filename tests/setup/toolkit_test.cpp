@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/bios.h"
+#include "platform/keyboard_controller.h"
+#include "platform/machine.h"
+#include "platform/pic.h"
+#include "setup/toolkit/application.h"
+#include "setup/toolkit/button.h"
+#include "setup/toolkit/list_box.h"
+#include "setup/toolkit/radio_button.h"
+#include "setup/toolkit/screen.h"
+#include "setup/toolkit/static.h"
+
+namespace {
+
+std::vector<TMessageData> Drain(TMessageSource& source) {
+  std::vector<TMessageData> out;
+  while (std::optional<TMessageData> m = source.Get()) out.push_back(*m);
+  return out;
+}
+
+bool BiosBufferEmpty() {
+  platform::Registers peek;
+  peek.ah() = 0x01;
+  platform::Int16h(peek);
+  return peek.zero;
+}
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void Feed(std::initializer_list<std::uint8_t> bytes) {
+    for (std::uint8_t b : bytes) machine_.Keyboard().Feed(b);
+    machine_.Poll();
+  }
+
+  platform::Machine machine_;
+};
+
+TEST_F(KeyboardTest, ScanCodesBecomePressAndReleaseMessagesWithoutThePrefix) {
+  TKeyboard keyboard;
+  // Enter, then the grey Up arrow (E0 48 / E0 C8), then Esc.
+  Feed({0x1C, 0x9C, 0xE0, 0x48, 0xE0, 0xC8, 0x01, 0x81});
+  const std::vector<TMessageData> expected = {{kKeyPressed, 0x1C}, {kKeyReleased, 0x1C}, {kKeyPressed, 0x48},
+                                              {kKeyReleased, 0x48}, {kKeyPressed, 0x01}, {kKeyReleased, 0x01}};
+  EXPECT_EQ(Drain(keyboard), expected);
+  // Every byte is acknowledged to the keyboard and ended at the interrupt controller.
+  EXPECT_EQ(machine_.Keyboard().Acknowledgements(), 8u);
+  EXPECT_EQ(machine_.Pic().InService(0), 0);
+}
+
+TEST_F(KeyboardTest, AHeldKeyCannotFloodTheQueue) {
+  TKeyboard keyboard;
+  for (int i = 0; i < 15; ++i) Feed({0x50});
+  EXPECT_EQ(Drain(keyboard).size(), static_cast<std::size_t>(TKeyboard::kMaxWaiting));
+  Feed({0xD0});
+  EXPECT_EQ(Drain(keyboard), std::vector<TMessageData>({{kKeyReleased, 0x50}}));
+}
+
+TEST_F(KeyboardTest, KeysReachTheBiosOnlyBeforeAndAfterTheProgram) {
+  {
+    TKeyboard keyboard;
+    Feed({0x1E, 0x9E});
+    EXPECT_TRUE(BiosBufferEmpty());
+  }
+  Feed({0x1E, 0x9E});
+  EXPECT_FALSE(BiosBufferEmpty());
+}
+
+TEST_F(KeyboardTest, WaitsForTheBiosBufferToEmptyBeforeTakingOver) {
+  Feed({0x1E, 0x9E});  // 'A' typed before the program started: the BIOS buffers it
+  ASSERT_FALSE(BiosBufferEmpty());
+  const std::uint64_t before = machine_.Now();
+  TKeyboard keyboard;
+  EXPECT_TRUE(BiosBufferEmpty());
+  EXPECT_GE(machine_.Now() - before, platform::kPitHz * 120 / 1000);
+  // The typed key is not replayed as a message.
+  EXPECT_TRUE(Drain(keyboard).empty());
+}
+
+TEST(MessageRingTest, HoldsTenAndKeepsOrder) {
+  MessageRing ring;
+  for (int i = 0; i < MessageRing::kSlots; ++i) EXPECT_EQ(ring.Post({kCommand, i}), i < MessageRing::kSlots - 1);
+  for (int i = 0; i < MessageRing::kSlots - 1; ++i) EXPECT_EQ(ring.Get(), (TMessageData{kCommand, i}));
+  EXPECT_FALSE(ring.Get());
+}
+
+// Windows paint, so these tests run with graphics on the virtual PC.
+class ToolkitTest : public ::testing::Test {
+ protected:
+  platform::Machine machine_;
+  GraphicsMode graphics_;
+  TSystemMessage posted_;
+};
+
+class Root : public TWindow {
+ public:
+  Root() : TWindow("root") {}
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    return Add<T>(std::forward<Args>(args)...);
+  }
+};
+
+TEST_F(ToolkitTest, EnterOnAFocusedButtonIssuesOneCommandAfterTheRelease) {
+  Root root;
+  TButton& other = root.Make<TButton>(std::int16_t{6}, " Other ", 10, 60, 150, 30);
+  TButton& button = root.Make<TButton>(std::int16_t{5}, " Cancel ", 10, 10, 150, 30);
+  button.TakeFocus();
+  root.Show();
+
+  EXPECT_FALSE(root.HandleMessage({kKeyPressed, kEnterKey}));
+  EXPECT_TRUE(button.Pressed());
+  EXPECT_TRUE(Drain(posted_).empty());
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
+  EXPECT_FALSE(button.Pressed());
+  EXPECT_EQ(Drain(posted_), std::vector<TMessageData>({{kCommand, 5}}));
+  // Other keys pass, and a button without the focus takes nothing.
+  EXPECT_TRUE(root.HandleMessage({kKeyReleased, kUpKey}));
+  other.TakeFocus();
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
+  EXPECT_EQ(Drain(posted_), std::vector<TMessageData>({{kCommand, 6}}));
+}
+
+TEST_F(ToolkitTest, ListBoxMovesWithinItsEntriesAndTakesBothKeys) {
+  struct Case {
+    int start;
+    std::int32_t key;
+    int expected;
+  };
+  const Case cases[] = {{0, kUpKey, 0}, {0, kDownKey, 1}, {1, kUpKey, 0}, {1, kDownKey, 2}, {2, kDownKey, 2}};
+  Root root;
+  TListBox& list = root.Make<TListBox>(std::int16_t{0}, "list", 220, 80, 180, 310,
+                                       std::vector<std::string>{" a ", " b ", " c "});
+  list.TakeFocus();
+  root.Show();
+  for (const Case& c : cases) {
+    list.Select(c.start);
+    EXPECT_FALSE(root.HandleMessage({kKeyReleased, c.key}));
+    EXPECT_EQ(list.Selected(), c.expected) << c.start << " key " << c.key;
+  }
+  // Presses are not acted on; Enter is taken for the dialog; other keys pass.
+  EXPECT_TRUE(root.HandleMessage({kKeyPressed, kDownKey}));
+  EXPECT_EQ(list.Selected(), 2);
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
+  EXPECT_TRUE(root.HandleMessage({kKeyReleased, kEscKey}));
+  // Without the focus it swallows everything.
+  list.DropFocus();
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEscKey}));
+  EXPECT_FALSE(root.HandleMessage({kQuit, 0}));
+}
+
+bgi::ImageBlock Plain(int width, int height, std::uint8_t colour) {
+  return bgi::ImageBlock(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, colour));
+}
+
+TEST_F(ToolkitTest, PicturesRepaintOnlyAfterTheirParentPaintedOverThem) {
+  Root root;
+  TImageStatic& picture = root.Make<TImageStatic>(std::int16_t{1}, "prompt", 100, 100, 30, 10, Plain(30, 10, 14));
+  root.Show();
+  bgi::Graphics& g = Screen();
+  EXPECT_EQ(g.GetPixel(101, 101), 14);  // drawn one pixel inside its position
+  g.PutPixel(101, 101, 3);
+  picture.Paint();
+  EXPECT_EQ(g.GetPixel(101, 101), 3);
+  root.Redraw();
+  EXPECT_EQ(g.GetPixel(101, 101), 14);
+}
+
+TEST_F(ToolkitTest, RadioEntriesShowTheirMark) {
+  Root root;
+  TRadioButton& text = root.Make<TRadioButton>(std::int16_t{0}, " IRQ  5 ", 50, 50, 150, 20);
+  TImageRadioButton& image = root.Make<TImageRadioButton>(std::int16_t{1}, "y", 50, 100, 150, 20, Plain(8, 8, 14));
+  image.SetMarked(true);
+  root.Show();
+  bgi::Graphics& g = Screen();
+  // The mark's centre: white while unmarked, red when marked; the picture right of the mark.
+  EXPECT_EQ(g.GetPixel(60, 62), bgi::kWhite);
+  EXPECT_EQ(g.GetPixel(60, 112), bgi::kRed);
+  EXPECT_EQ(g.GetPixel(70, 100), 14);
+  text.SetMarked(true);
+  text.Paint();
+  EXPECT_EQ(g.GetPixel(60, 62), bgi::kRed);
+}
+
+// Records what reaches it and takes nothing.
+class Recorder : public TWindow {
+ public:
+  explicit Recorder(std::vector<TMessageData>& seen) : TWindow("recorder"), seen_(seen) {}
+  std::optional<TMessageData> HandleMessage(const TMessageData& message) override {
+    seen_.push_back(message);
+    return message;
+  }
+
+ private:
+  std::vector<TMessageData>& seen_;
+};
+
+class RecordingApp : public TApplication {
+ public:
+  void InitMainWindow() override { mainWindow_ = std::make_unique<Recorder>(seen); }
+  std::vector<TMessageData> seen;
+};
+
+TEST(ApplicationTest, UntakenMessagesAreDroppedAndOnlyQuitEndsTheLoop) {
+  platform::Machine machine;
+  RecordingApp app;
+  PostMessage({kCommand, 0x1000});
+  PostMessage({kAnswerNo, 0});
+  PostMessage({kQuit, 0});
+  PostMessage({kCommand, 0x2000});  // after the quit: never delivered
+  machine.Keyboard().Feed(0x48);
+  machine.Keyboard().Feed(0xC8);
+  machine.Poll();
+  app.Run();
+  // Keyboard messages come before posted ones, each exactly once.
+  const std::vector<TMessageData> expected = {{kKeyPressed, 0x48}, {kKeyReleased, 0x48}, {kCommand, 0x1000},
+                                              {kAnswerNo, 0}, {kQuit, 0}};
+  EXPECT_EQ(app.seen, expected);
+}
+
+}  // namespace
