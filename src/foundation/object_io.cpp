@@ -1,0 +1,168 @@
+#include "foundation/object_io.h"
+
+#include <cstring>
+
+#include "foundation/dictionary.h"
+#include "foundation/factory.h"
+#include "foundation/ordered_collection.h"
+#include "foundation/report.h"
+
+REPORT_SOURCE("OBJECTIO");
+
+namespace {
+
+constexpr int32_t LEFT_BRACKET = '[';
+constexpr int32_t RIGHT_BRACKET = ']';
+// A class name has at most 127 bytes and its NUL.
+constexpr uint32_t kNameSize = 128;
+
+}  // namespace
+
+ObjectInput::ObjectInput(std::ios& stream)
+    : ObjectIO(stream), objects_(new OrderedCollection()) {
+  objects_->Add(NILOBJECT);
+}
+
+ObjectInput::~ObjectInput() { delete objects_; }
+
+int32_t ObjectInput::ObjectsRead() const { return objects_->GetItemsInContainer(); }
+
+bool ObjectInput::Holds(int64_t count, uint32_t width) const {
+  if (count < 0) return false;
+  uint64_t remaining = Remaining();
+  if (width == 0) return true;
+  return static_cast<uint64_t>(count) <= remaining / width;
+}
+
+void ObjectInput::ReadField(void* data, uint32_t size, FieldKind kind, const char* name) {
+  TraceStart();
+  Read(data, size);
+  TraceField(kind, name);
+}
+
+void ObjectInput::Field(int32_t& value, const char* name) {
+  ReadField(&value, sizeof value, FieldKind::Int32, name);
+}
+
+void ObjectInput::Field(uint32_t& value, const char* name) {
+  ReadField(&value, sizeof value, FieldKind::UInt32, name);
+}
+
+void ObjectInput::Field(float& value, const char* name) {
+  ReadField(&value, sizeof value, FieldKind::Float32, name);
+}
+
+void ObjectInput::Field(double& value, const char* name) {
+  ReadField(&value, sizeof value, FieldKind::Float64, name);
+}
+
+void ObjectInput::Bytes(void* data, uint32_t size, const char* name) {
+  ReadField(data, size, FieldKind::Bytes, name);
+}
+
+void ObjectInput::Chars(char* text, uint32_t size, const char* name) {
+  ReadField(text, size, FieldKind::Chars, name);
+}
+
+void ObjectInput::Member(Object& member, const char* name) {
+  TraceStart();
+  TraceMemberBegin(name, member.NameOf());
+  member.ReadFrom(*this);
+  TraceStart();
+  TraceMemberEnd();
+}
+
+Object* ObjectInput::ReadObject(const char* name) {
+  TraceStart();
+  if (depth_++ == 0) {
+    int32_t magic = Get();
+    if (!CHECK(magic == LEFT_BRACKET)) {
+      SetState(StreamBad);
+      --depth_;
+      return NILOBJECT;
+    }
+  }
+  bool created = false;
+  Object* object = ReadBody(name, created);
+  if (created) TraceStart();
+  if (--depth_ == 0) {
+    int32_t magic = Get();
+    if (!CHECK(magic == RIGHT_BRACKET)) SetState(StreamBad);
+  }
+  TraceReferenceEnd(created);
+  return object;
+}
+
+Object* ObjectInput::ReadBody(const char* name, bool& created) {
+  char className[kNameSize];
+  uint32_t nameLength = 0;
+  for (;;) {
+    int32_t c = Get();
+    if (c == 0) break;
+    // The data ended inside the name: the bracket check reports it.
+    if (State() != 0) return NILOBJECT;
+    if (!CHECK(nameLength + 1 < kNameSize)) {
+      SetState(StreamBad);
+      return NILOBJECT;
+    }
+    className[nameLength++] = static_cast<char>(c);
+  }
+  className[nameLength] = '\0';
+  if (nameLength == 0) {
+    int32_t index = 0;
+    Read(&index, sizeof index);
+    if ((State() & OperationFailed) != 0) return NILOBJECT;
+    TraceReference(name, index);
+    return objects_->At(index);
+  }
+  Object* object = StreamableFactory::Instance().Create(className);
+  if (object == NILOBJECT) {
+    SetState(StreamBad);
+    return NILOBJECT;
+  }
+  objects_->Add(object);
+  created = true;
+  TraceObjectBegin(name, className);
+  object->ReadFrom(*this);
+  return object;
+}
+
+ObjectOutput::ObjectOutput(std::ios& stream) : ObjectIO(stream), objects_(new IdentityMap()) {
+  objects_->ValueRef(*NILOBJECT) = new ObjectInt(0);
+}
+
+ObjectOutput::~ObjectOutput() {
+  // The map owns the indices, not the objects written.
+  MapIterator indices(*objects_);
+  while (indices.HasMore()) delete indices.Next();
+  delete objects_;
+}
+
+void ObjectOutput::Field(int32_t value, const char*) { Write(&value, sizeof value); }
+void ObjectOutput::Field(uint32_t value, const char*) { Write(&value, sizeof value); }
+void ObjectOutput::Field(float value, const char*) { Write(&value, sizeof value); }
+void ObjectOutput::Field(double value, const char*) { Write(&value, sizeof value); }
+void ObjectOutput::Bytes(const void* data, uint32_t size, const char*) { Write(data, size); }
+void ObjectOutput::Chars(const char* text, uint32_t size, const char*) { Write(text, size); }
+void ObjectOutput::Member(const Object& member, const char*) { member.WriteTo(*this); }
+
+void ObjectOutput::WriteObject(const Object* object, const char*) {
+  // A missing object is NILOBJECT; a null pointer is written as one after the report.
+  if (!PRECONDITION(object != NULL)) object = NILOBJECT;
+  if (depth_++ == 0) Put(LEFT_BRACKET);
+  auto* key = const_cast<Object*>(object);
+  Object* known = objects_->Lookup(*key);
+  if (known == NILOBJECT) {
+    // The index is the number of objects already in the map.
+    auto* index = new ObjectInt(objects_->GetItemsInContainer());
+    objects_->ValueRef(*key) = index;
+    const char* className = object->NameOf();
+    Write(className, static_cast<uint32_t>(std::strlen(className)) + 1);
+    object->WriteTo(*this);
+  } else {
+    Put(0);
+    int32_t index = static_cast<ObjectInt*>(known)->Value();
+    Write(&index, sizeof index);
+  }
+  if (--depth_ == 0) Put(RIGHT_BRACKET);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/object_stream.h"
+
+using ByteString = std::vector<uint8_t>;
+
+// Writes through fn on a fresh output stream and answers the bytes.
+template <class Fn>
+ByteString WriteBytes(Fn fn) {
+  std::ostringstream os(std::ios::binary);
+  {
+    ObjectStreamOutput out(os);
+    fn(out);
+  }
+  const std::string s = os.str();
+  return ByteString(s.begin(), s.end());
+}
+
+inline std::string AsString(const ByteString& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Bytes from a mix of text and values, little-endian for int32.
+inline void Append(ByteString& bytes, const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+inline void AppendName(ByteString& bytes, const std::string& name) {
+  Append(bytes, name);
+  bytes.push_back(0);
+}
+inline void AppendInt(ByteString& bytes, int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+}

@@ -1,0 +1,62 @@
+#include "stagetool/dump.h"
+
+#include "foundation/factory.h"
+#include "foundation/report.h"
+#include "stagetool/tracing_input.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STAGETOOL_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define STAGETOOL_LEAK_CHECKS 1
+#endif
+#ifdef STAGETOOL_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
+REPORT_SOURCE("STAGTOOL");
+
+namespace {
+
+// The objects a dump creates only carry the reading; which of them own which
+// others is the content's business, so they stay until the program ends.
+class ObjectsLiveOn {
+ public:
+#ifdef STAGETOOL_LEAK_CHECKS
+  ObjectsLiveOn() { __lsan_disable(); }
+  ~ObjectsLiveOn() { __lsan_enable(); }
+#endif
+};
+
+// Whatever was read must have been there: data that ended inside a field is broken.
+void CheckComplete(const ObjectInput& in) {
+  CHECK((in.State() & (ObjectIO::OperationFailed | ObjectIO::StreamBad)) == 0);
+}
+
+}  // namespace
+
+void DumpObjects(std::istream& binary, std::ostream& text) {
+  [[maybe_unused]] ObjectsLiveOn live;
+  TracingInput in(binary, text);
+  do {
+    in.ReadObject();
+  } while (in.Remaining() > 0 && !in.Broken());
+  CheckComplete(in);
+}
+
+bool DumpStage(std::istream& binary, std::ostream& text) {
+  StreamableFactory& factory = StreamableFactory::Instance();
+  if (!factory.IsRegistered(kStageRootClass)) return false;
+  [[maybe_unused]] ObjectsLiveOn live;
+  TracingInput in(binary, text);
+  text << "# stage root " << kStageRootClass << '\n';
+  Object* root = factory.Create(kStageRootClass);
+  root->ReadFrom(in);
+  CheckComplete(in);
+  // Bytes after the root are kept, so that build gives the file back whole.
+  while (in.Remaining() > 0) in.Get();
+  in.FlushPending();
+  return true;
+}
