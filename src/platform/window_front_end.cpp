@@ -102,8 +102,11 @@ std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
     return ScanCodeByName(std::string(1, char('1' + (code - SDL_SCANCODE_1))));
   if (code == SDL_SCANCODE_0) return ScanCodeByName("0");
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10)
-    return ScanCodeByName("F" + std::to_string(1 + (code - SDL_SCANCODE_F1)));
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
+    std::string name = "F";
+    name += std::to_string(1 + (code - SDL_SCANCODE_F1));
+    return ScanCodeByName(name);
+  }
   return std::nullopt;
 }
 
