@@ -81,6 +81,10 @@ void PowerOnBios(Machine& machine) {
   SetDataWord(bios::kKeyboardTail, bios::kKeyboardStart);
   SetDataWord(0x80, bios::kKeyboardStart);
   SetDataWord(0x82, bios::kKeyboardEnd);
+  // Every hardware interrupt has a handler, as on a real PC: a program that
+  // hooks one and later restores it puts a working vector back.
+  for (uint8_t v = 0x0A; v <= 0x0F; ++v) machine.SetVector(v, &BiosMasterIrqHandler);
+  for (uint8_t v = 0x70; v <= 0x77; ++v) machine.SetVector(v, &BiosSlaveIrqHandler);
   machine.SetVector(0x08, &BiosTimerHandler);
   machine.SetVector(0x09, &BiosKeyboardHandler);
   Registers regs;
@@ -96,6 +100,13 @@ void BiosTimerHandler() {
     *Data(bios::kMidnight, 1) = 1;
   }
   std::memcpy(Data(bios::kTimeOfDay, 4), &ticks, 4);
+  outp(0x20, 0x20);
+}
+
+void BiosMasterIrqHandler() { outp(0x20, 0x20); }
+
+void BiosSlaveIrqHandler() {
+  outp(0xA0, 0x20);
   outp(0x20, 0x20);
 }
 

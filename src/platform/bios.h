@@ -55,12 +55,15 @@ void Int10h(Registers& regs);
 void Int16h(Registers& regs);
 
 class Machine;
-// Fills the BIOS data area, installs the two handlers below at vectors 8 and
-// 9 and sets text mode 03h, as after boot.
+// Fills the BIOS data area, installs the handlers below on the hardware
+// interrupt vectors and sets text mode 03h, as after boot.
 void PowerOnBios(Machine& machine);
 
 // The default handlers: the time of day and the BIOS keyboard buffer.
 void BiosTimerHandler();
 void BiosKeyboardHandler();
+// The other hardware interrupts: end of interrupt only.
+void BiosMasterIrqHandler();
+void BiosSlaveIrqHandler();
 
 }  // namespace platform

@@ -32,7 +32,7 @@ bool WriteWav(const std::string& path, uint32_t rate, const std::vector<uint8_t>
   Put32(header, uint32_t(samples.size()));
   std::FILE* file = std::fopen(path.c_str(), "wb");
   bool ok = file != nullptr && std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
-            std::fwrite(samples.data(), 1, samples.size(), file) == samples.size();
+            (samples.empty() || std::fwrite(samples.data(), 1, samples.size(), file) == samples.size());
   if (file != nullptr) ok = std::fclose(file) == 0 && ok;
   if (!ok) std::fprintf(stderr, "Cannot write the sound file \"%s\".\n", path.c_str());
   return ok;

@@ -1,0 +1,3 @@
+#include "audio/audio_track.h"
+
+void AudioTrack::Fade(float) {}
