@@ -8,11 +8,13 @@
 
 namespace {
 
+constexpr int kStripColumns = 16;
+constexpr int kWideColumns = 64;
+
 // Lines whose bytes come from `count` columns of the plane, four at a time.
-void CopyLines(uint8_t* topLine, int lineBytes, const uint8_t* column, int count, int firstRow, int endRow,
-               int rows, int stride) {
+void CopyLines(uint8_t* topLine, int lineBytes, const uint8_t* column, int count, int rows, int stride) {
     const int step = 4 * stride;
-    for (int r = firstRow; r < endRow; ++r) {
+    for (int r = 0; r < rows; ++r) {
         uint8_t* line = topLine + (rows - 1 - r) * lineBytes;
         const uint8_t* s = column + r;
         int j = 0;
@@ -28,25 +30,39 @@ void CopyLines(uint8_t* topLine, int lineBytes, const uint8_t* column, int count
 }
 
 #if defined(__x86_64__)
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+using StripCopy = void (*)(uint8_t*, int, const uint8_t*, int, int);
+
+// The widest 16-column strip copy the processor has whose tile fits in `rows`.
+StripCopy NarrowStrips(int rows) {
+    static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+    return hasAvx2 && rows >= 32 ? CopyStripAvx2 : CopyStripSse2;
+}
 #endif
 
 }  // namespace
 
 void CopyToPlane(uint8_t* topLine, int lineBytes, const uint8_t* column, int count, int rows, int stride) {
-    int j = 0;
 #if defined(__x86_64__)
-    const int fullRows = rows & ~15;
-    for (; j + 16 <= count; j += 16) {
-        const uint8_t* first = column + j * 4 * stride;
-        uint8_t* top = topLine + j;
-        int row = 0;
-        if (hasAvx2) {
-            row = CopyTilesAvx2(top, lineBytes, first, row, fullRows, rows, stride);
+    if (count >= kStripColumns && rows >= 16) {
+        static const bool hasAvx512 = __builtin_cpu_supports("avx512bw");
+        const auto strip = [&](StripCopy copy, int j) {
+            copy(topLine + j, lineBytes, column + j * 4 * stride, rows, stride);
+        };
+        int j = 0;
+        for (; hasAvx512 && j + kWideColumns <= count; j += kWideColumns) {
+            strip(CopyWideStripAvx512, j);
         }
-        row = CopyTilesSse2(top, lineBytes, first, row, fullRows, rows, stride);
-        CopyLines(top, lineBytes, first, 16, row, rows, rows, stride);
+        // The last narrow strip overlaps the one before: rewriting a few bytes
+        // with the same values costs less than a scalar remainder.
+        const StripCopy narrow = NarrowStrips(rows);
+        for (; j + kStripColumns <= count; j += kStripColumns) {
+            strip(narrow, j);
+        }
+        if (j < count) {
+            strip(narrow, count - kStripColumns);
+        }
+        return;
     }
 #endif
-    CopyLines(topLine + j, lineBytes, column + j * 4 * stride, count - j, 0, rows, rows, stride);
+    CopyLines(topLine, lineBytes, column, count, rows, stride);
 }

@@ -4,7 +4,6 @@
 
 namespace {
 
-// Lane 1 holds the rows 16 further up, so its lines lie 16 lines further down.
 struct Avx2 {
     using Vec = __m256i;
     static constexpr int kLanes = 2;
@@ -19,6 +18,6 @@ struct Avx2 {
 
 }  // namespace
 
-int CopyTilesAvx2(uint8_t* topLine, int lineBytes, const uint8_t* column, int row, int fullRows, int rows, int stride) {
-    return CopyTiles<Avx2>(topLine, lineBytes, column, row, fullRows, rows, stride);
+void CopyStripAvx2(uint8_t* topLine, int lineBytes, const uint8_t* column, int rows, int stride) {
+    CopyStrip<Avx2>(topLine, lineBytes, column, rows, stride);
 }

@@ -15,6 +15,6 @@ struct Sse2 {
 
 }  // namespace
 
-int CopyTilesSse2(uint8_t* topLine, int lineBytes, const uint8_t* column, int row, int fullRows, int rows, int stride) {
-    return CopyTiles<Sse2>(topLine, lineBytes, column, row, fullRows, rows, stride);
+void CopyStripSse2(uint8_t* topLine, int lineBytes, const uint8_t* column, int rows, int stride) {
+    CopyStrip<Sse2>(topLine, lineBytes, column, rows, stride);
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "graphics/painter.h"
@@ -154,6 +155,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, PutBuffer,
                                          PutCase{"TilesAndRemainders", 3, 17, 70, 50, {0x08, 0x01, 0x02, 0x04}},
                                          PutCase{"FullScreen", 0, 579, 320, 240, {0x01, 0x02, 0x04, 0x08}}),
                          [](const testing::TestParamInfo<PutCase>& info) { return info.param.name; });
+
+struct RandomBlock {
+    const char* name;
+    int x, y, width, height;
+};
+
+class PutRandomBlock : public Screen, public testing::WithParamInterface<RandomBlock> {};
+
+// Random pixels against a pixel-at-a-time placement, over the whole of every
+// plane: blocks whose columns and rows are not whole tiles included.
+TEST_P(PutRandomBlock, MatchesPixelByPixelPlacement) {
+    const RandomBlock& c = GetParam();
+    std::mt19937 random(c.width * 1000 + c.height);
+    std::vector<uint8_t> block(c.width * c.height);
+    for (uint8_t& b : block) {
+        b = static_cast<uint8_t>(random());
+    }
+    std::vector<uint8_t> expected[4];
+    for (int p = 0; p < 4; ++p) {
+        expected[p].assign(Plane(p), Plane(p) + 0x10000);
+    }
+    for (int i = 0; i < c.width; ++i) {
+        for (int j = 0; j < c.height; ++j) {
+            const int x = c.x + i, y = c.y + j;
+            expected[x % 4][(818 - y) * 80 + x / 4] = block[i * c.height + j];
+        }
+    }
+    VideoMedium::PutBufferToVRAM(c.x, c.y, c.width, c.height, block.data());
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(std::vector<uint8_t>(Plane(p), Plane(p) + 0x10000), expected[p]) << "plane " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PutRandomBlock,
+                         testing::Values(RandomBlock{"FullScreen", 0, 579, 320, 240},
+                                         RandomBlock{"FullScreenAtTheBottom", 0, 0, 320, 240},
+                                         RandomBlock{"WideStripAndOverlappingRest", 5, 100, 283, 70},
+                                         RandomBlock{"SixteenRows", 2, 33, 129, 16},
+                                         RandomBlock{"UnderThirtyTwoRows", 1, 1, 67, 31},
+                                         RandomBlock{"JustOverThirtyTwoRows", 3, 400, 257, 33},
+                                         RandomBlock{"NarrowPlanes", 7, 760, 61, 59}),
+                         [](const testing::TestParamInfo<RandomBlock>& info) { return info.param.name; });
 
 TEST_F(Screen, PutBufferLeavesTheBlockAlone) {
     std::vector<uint8_t> block(12 * 5, 7);

@@ -111,11 +111,7 @@ TEST_F(StagetoolProgram, MalformedTextIsNamedByFileAndLine) {
   EXPECT_EQ(r.err, "stagetool: " + text + ":3: reference @7 to an object not yet written (last is @1)\n");
 }
 
-TEST_F(StagetoolProgram, StageFilesWaitForTheStageRootAndMisuseIsExplained) {
-  const std::string stage = WriteFile("title.stg", WorkedExample());
-  Result r = Run("dump '" + stage + "'");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_THAT(r.err, HasSubstr("LookingGlass"));
+TEST_F(StagetoolProgram, MisuseIsExplained) {
   EXPECT_EQ(Run("dump").status, 2);
   EXPECT_EQ(Run("dump '" + PathOf("missing.res") + "'").status, 1);
 }

@@ -1,0 +1,84 @@
+#include "kernel/actor.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "kernel/game_group.h"
+#include "kernel/packets.h"
+#include "kernel/playground.h"
+
+REPORT_SOURCE("ACTOR");
+
+REGISTER_STREAMABLE(Actor);
+REGISTER_STREAMABLE(Igniter);
+
+Actor::Actor(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kNotifyKind); }
+
+int32_t Actor::Play(const char* name) {
+  PlayPkt packet(13, name);
+  Handle(packet);
+  return packet.event.answer;
+}
+
+void Actor::Start() { Play("Start"); }
+
+void Actor::End(bool immediately) {
+  ended = 1;
+  if (immediately) {
+    life = 0;
+    return;
+  }
+  const int32_t answer = Play("End");
+  if (answer <= 0) return;
+  life = answer;
+  if ((ownMask & kTimerKind) == 0) {
+    AddOwnMask(kTimerKind);
+    GameComponent* owner = PeekOwner();
+    if (!IsNil(owner)) owner->AddInterest(kTimerKind);
+  }
+}
+
+void Actor::OnNotify(NotifyEvent* event) {
+  if ((event->code != 2 && event->code != 18) || event->sender != this) return;
+  if (!ended) {
+    End(event->code == 2);
+  } else if (event->code == 2) {
+    life = 0;
+  }
+}
+
+void Actor::OnTimer(TimerEvent* event) {
+  if (life <= 0) return;
+  life -= static_cast<int32_t>(event->ticks);
+  if (life < 0) life = 0;
+}
+
+void Actor::EndUpdate() {
+  GameDecorator::EndUpdate();
+  if (life != 0 || PeekUpdateLevel() != 0) return;
+  GameComponent* owner = PeekOwner();
+  // Deletes this actor: nothing may follow.
+  if (!IsNil(owner)) static_cast<GameGroup*>(owner)->Destroy(this);
+}
+
+void Actor::SetOwner(GameComponent* owner) {
+  GameDecorator::SetOwner(owner);
+  if (IsNil(owner)) return;
+  CHECK_TEXT(owner == Playground::Current(), "owner == _playground");
+  CHECK(this == PeekUtmostSkin());
+  Start();
+}
+
+void Actor::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(life, "life");
+  in.Field(ended, "ended");
+}
+
+void Actor::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(life, "life");
+  out.Field(ended, "ended");
+}
+
+void Igniter::Start() { End(false); }

@@ -1,0 +1,43 @@
+#include "kernel/collider.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/collision_detector.h"
+#include "kernel/packets.h"
+#include "kernel/playground.h"
+
+REGISTER_STREAMABLE(Collider);
+
+Collider::Collider(GameComponent* inner, uint32_t category, uint32_t detectMask)
+    : Performer(inner, category), detectMask(detectMask) {
+  AddOwnMask(kTimerKind);
+}
+
+void Collider::OnTimer(TimerEvent* event) {
+  Actor::OnTimer(event);
+  Playground* playground = Playground::Current();
+  if (ended || !NeedsCollide() || playground == nullptr) return;
+  const Rect area = PeekRect();
+  const Point field = playground->PeekSize();
+  if (!area.Meets({0, 0, field.x, field.y})) return;
+  CollisionDetector detector(area, *this, detectMask);
+  Playground::Cursor cursor(*playground, true);
+  while (GameLink* link = cursor.Current()) {
+    // The touched performer may end and leave the list while it is told.
+    cursor.Back();
+    Performer& performer = Performer::Of(*link);
+    if (detector.Accepts(performer) && detector.Report(performer) == 0) return;
+  }
+}
+
+void Collider::ReadFrom(ObjectInput& in) {
+  Performer::ReadFrom(in);
+  int32_t mask = 0;
+  in.Field(mask, "detectMask");
+  detectMask = static_cast<uint32_t>(mask);
+}
+
+void Collider::WriteTo(ObjectOutput& out) const {
+  Performer::WriteTo(out);
+  out.Field(static_cast<int32_t>(detectMask), "detectMask");
+}

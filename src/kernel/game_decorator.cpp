@@ -1,0 +1,63 @@
+#include "kernel/game_decorator.h"
+
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "kernel/packets.h"
+
+REPORT_SOURCE("GAMEDECO");
+
+GameDecorator::GameDecorator(StreamableInit) : inner(NilComponent()) {}
+
+GameDecorator::GameDecorator(GameComponent* inner) : inner(inner), innerMask(inner->PeekMask()) {}
+
+GameDecorator::GameDecorator(const GameDecorator& other)
+    : GameComponent(other),
+      inner(static_cast<GameComponent*>(CloneObject(other.inner))),
+      innerMask(other.innerMask),
+      ownMask(other.ownMask) {}
+
+GameDecorator::~GameDecorator() {
+  if (!IsNil(inner)) {
+    delete inner;
+  }
+}
+
+void GameDecorator::AddInterest(uint32_t kinds) {
+  innerMask |= kinds;
+  inner->AddInterest(kinds);
+}
+
+bool GameDecorator::Detect(ContourDetector& detector) { return inner->Detect(detector); }
+
+void GameDecorator::Handle(MsgPkt& packet) {
+  if ((packet.kind & innerMask) != 0) {
+    inner->Handle(packet);
+  }
+  if ((packet.kind & ownMask) != 0) {
+    packet.DispatchTo(*this);
+  }
+}
+
+void GameDecorator::ReadFrom(ObjectInput& in) {
+  GameComponent::ReadFrom(in);
+  in.Field(ownMask, "ownMask");
+  in.Field(innerMask, "innerMask");
+  Object* object = in.ReadObject("inner");
+  auto* component = dynamic_cast<GameComponent*>(object);
+  // Without a component inside, the chain has no core: the stream is broken.
+  if (!CHECK(component != nullptr)) {
+    in.SetState(ObjectIO::HardFailure);
+    return;
+  }
+  if (!IsNil(inner)) {
+    delete inner;
+  }
+  inner = component;
+}
+
+void GameDecorator::WriteTo(ObjectOutput& out) const {
+  GameComponent::WriteTo(out);
+  out.Field(ownMask, "ownMask");
+  out.Field(innerMask, "innerMask");
+  out.WriteObject(inner, "inner");
+}

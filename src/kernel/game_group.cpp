@@ -1,0 +1,318 @@
+#include "kernel/game_group.h"
+
+#include <climits>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "graphics/draw_target.h"
+#include "kernel/packets.h"
+
+REPORT_SOURCE("GAMEGRUP");
+
+REGISTER_STREAMABLE(GameGroup);
+
+namespace {
+
+GameView* CoreAt(GameLink* link) { return static_cast<GameView*>(link); }
+
+}  // namespace
+
+GameGroup::GameGroup(StreamableInit init) : GameView(init) {}
+
+GameGroup::GameGroup(const Rect& rect) : GameView(rect) { attributes |= Solid | FitToChildren; }
+
+GameGroup::GameGroup(const GameGroup& other) : GameView(other) {
+  for (GameLink* link = other.children.Next(); link != &other.children; link = link->Next()) {
+    Add(static_cast<GameComponent*>(CloneObject(CoreAt(link)->PeekUtmostSkin())));
+  }
+}
+
+GameGroup::~GameGroup() { DeleteChildren(); }
+
+void GameGroup::DeleteChildren() {
+  GameLink* link = children.Next();
+  while (link != &children) {
+    GameLink* next = link->Next();
+    delete CoreAt(link)->PeekUtmostSkin();
+    link = next;
+  }
+  children.Forget();
+}
+
+GameComponent* GameGroup::SkinAt(GameLink* link) const {
+  return link == &children ? NilComponent() : CoreAt(link)->PeekUtmostSkin();
+}
+
+GameComponent* GameGroup::Front() const { return SkinAt(children.Next()); }
+GameComponent* GameGroup::Back() const { return SkinAt(children.Previous()); }
+GameComponent* GameGroup::After(const GameComponent& child) const { return SkinAt(child.PeekCore()->Next()); }
+GameComponent* GameGroup::Before(const GameComponent& child) const {
+  return SkinAt(child.PeekCore()->Previous());
+}
+
+int32_t GameGroup::CountChildren() const {
+  int32_t n = 0;
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    ++n;
+  }
+  return n;
+}
+
+void GameGroup::AddInterest(uint32_t kinds) {
+  if ((kinds & ~childrenMask) == 0) {
+    return;
+  }
+  childrenMask |= kinds;
+  if (!IsNil(_owner)) {
+    skin->AddInterest(kinds);
+    _owner->AddInterest(kinds);
+  }
+}
+
+bool GameGroup::NeedsCollide() const {
+  if ((state & Moved) != 0) {
+    return true;
+  }
+  if ((state & ChildMoved) != 0) {
+    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+      if (CoreAt(link)->PeekUtmostSkin()->NeedsCollide()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void GameGroup::BeginUpdate() {
+  if (level++ == 0) {
+    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+      CoreAt(link)->PeekUtmostSkin()->BeginUpdate();
+    }
+  }
+}
+
+void GameGroup::EndUpdate() {
+  if (level == 0 || --level != 0) {
+    return;
+  }
+  GameLink* link = children.Next();
+  while (link != &children) {
+    // A child may remove and delete itself here.
+    GameLink* next = link->Next();
+    CoreAt(link)->PeekUtmostSkin()->EndUpdate();
+    link = next;
+  }
+  state &= ~(Moved | ChildMoved);
+}
+
+void GameGroup::SetState(uint32_t bits, bool on) {
+  GameView::SetState(bits, on);
+  if (bits == Frozen) {
+    BeginUpdate();
+    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+      CoreAt(link)->PeekUtmostSkin()->SetState(Frozen, on);
+    }
+    EndUpdate();
+  }
+}
+
+void GameGroup::Handle(MsgPkt& packet) {
+  if ((packet.kind & childrenMask) != 0) {
+    GameLink* link = children.Next();
+    while (link != &children) {
+      GameComponent* child = CoreAt(link)->PeekUtmostSkin();
+      GameLink* next = link->Next();
+      if (!child->TestState(Suspended) && (child->PeekMask() & packet.kind) != 0) {
+        child->BeginUpdate();
+        child->Handle(packet);
+        // Only a child still in the list knows its current successor; one
+        // that left while handling leaves us its old one.
+        if (link->IsLinked()) {
+          next = link->Next();
+        }
+        child->EndUpdate();
+      }
+      link = next;
+    }
+  }
+  if ((packet.kind & mask) != 0) {
+    packet.DispatchTo(*this);
+  }
+  if ((attributes & FitToChildren) != 0 && (state & ChildMoved) != 0) {
+    Fit();
+  }
+}
+
+void GameGroup::Draw(DrawTarget& pass) {
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    GameView* core = CoreAt(link);
+    if (core->TestState(Displayed)) {
+      core->DrawClipped(pass);
+    }
+  }
+}
+
+void GameGroup::DisplayChanged(bool displayed) {
+  BeginUpdate();
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    GameComponent* child = CoreAt(link)->PeekUtmostSkin();
+    if (child->TestState(Shown)) {
+      child->SetState(Displayed, displayed);
+    }
+  }
+  EndUpdate();
+}
+
+void GameGroup::DestroyAll() {
+  while (children.Next() != &children) {
+    Destroy(CoreAt(children.Next())->PeekUtmostSkin());
+  }
+}
+
+void GameGroup::Invalidate(Point pos, Point size) {
+  if (!IsNil(_owner)) {
+    static_cast<GameGroup*>(_owner)->Invalidate({pos.x + x, pos.y + y}, size);
+  }
+}
+
+GameComponent* GameGroup::Add(GameComponent* component) {
+  if (IsNil(component) || !IsNil(component->PeekCore()->PeekOwner())) {
+    return NilComponent();
+  }
+  const bool wasShown = component->TestState(Shown);
+  if (wasShown) {
+    component->SetState(Shown, false);
+  }
+  AddInterest(component->PeekMask());
+  GameView* core = component->PeekCore();
+  GameLink* n = children.Previous();
+  while (n != &children && core->Compare(*CoreAt(n)) < 0) {
+    n = n->Previous();
+  }
+  core->LinkAfter(*n);
+  core->SetSkin(component);
+  component->SetOwner(this);
+  if (level > 0) {
+    component->BeginUpdate();
+  }
+  if (wasShown && !component->TestState(Shown)) {
+    component->SetState(Shown, true);
+  }
+  return component;
+}
+
+GameComponent* GameGroup::Remove(GameComponent* component) {
+  GameView* core = component->PeekCore();
+  GameComponent* skinOfCore = core->PeekUtmostSkin();
+  if (core->PeekOwner() == this) {
+    if (level > 0) {
+      skinOfCore->EndUpdate();
+    }
+    const bool wasShown = skinOfCore->TestState(Shown);
+    if (wasShown) {
+      skinOfCore->SetState(Shown, false);
+    }
+    skinOfCore->SetOwner(NilComponent());
+    core->Unlink();
+    if (wasShown) {
+      skinOfCore->SetState(Shown, true);
+    }
+  }
+  return skinOfCore;
+}
+
+bool GameGroup::Destroy(GameComponent* component) {
+  // Another group's child is not ours to delete.
+  const GameComponent* owner = component->PeekCore()->PeekOwner();
+  if (!IsNil(owner) && owner != this) {
+    return false;
+  }
+  delete Remove(component);
+  return true;
+}
+
+void GameGroup::ForEach(ChildFunction function, void* argument) {
+  GameLink* link = children.Next();
+  while (link != &children) {
+    GameLink* next = link->Next();
+    function(*CoreAt(link)->PeekUtmostSkin(), argument);
+    link = next;
+  }
+}
+
+GameComponent* GameGroup::FirstThat(ChildCondition condition, void* argument) {
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    GameComponent* child = CoreAt(link)->PeekUtmostSkin();
+    if (condition(*child, argument) != 0) {
+      return child;
+    }
+  }
+  return NilComponent();
+}
+
+void GameGroup::Sort() {
+  GameLink* link = children.Next()->Next();
+  while (link != &children) {
+    GameLink* next = link->Next();
+    GameLink* place = link->Previous();
+    while (place != &children && CoreAt(place)->Compare(*CoreAt(link)) > 0) {
+      place = place->Previous();
+    }
+    if (place != link->Previous()) {
+      link->Unlink();
+      link->LinkAfter(*place);
+    }
+    link = next;
+  }
+}
+
+void GameGroup::Fit() {
+  if (children.Next() == &children) {
+    return;  // nothing to fit: the group keeps its rectangle
+  }
+  Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    const Rect r = CoreAt(link)->PeekUtmostSkin()->PeekRect();
+    box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+  }
+  if (box == Rect{0, 0, width, height}) {
+    return;
+  }
+  if (box.x0 != 0 || box.y0 != 0) {
+    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+      CoreAt(link)->PeekUtmostSkin()->Rebase({box.x0, box.y0});
+    }
+  }
+  SetRect({x + box.x0, y + box.y0, x + box.x1, y + box.y1});
+}
+
+void GameGroup::ReadFrom(ObjectInput& in) {
+  GameView::ReadFrom(in);
+  in.Field(childrenMask, "childrenMask");
+  int32_t count = 0;
+  in.Field(count, "count");
+  if (!CHECK(count >= 0 && in.Holds(count, 1))) {
+    in.SetState(ObjectIO::HardFailure);
+    return;
+  }
+  for (int32_t i = 0; i < count && !in.Broken(); ++i) {
+    auto* child = dynamic_cast<GameComponent*>(in.ReadObject("child"));
+    if (!CHECK(child != nullptr)) {
+      in.SetState(ObjectIO::HardFailure);
+      return;
+    }
+    Add(child);
+  }
+}
+
+void GameGroup::WriteTo(ObjectOutput& out) const {
+  GameView::WriteTo(out);
+  out.Field(childrenMask, "childrenMask");
+  out.Field(CountChildren(), "count");
+  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    out.WriteObject(CoreAt(link)->PeekUtmostSkin(), "child");
+  }
+}
+
+Object* GameGroup::Clone() const { return new GameGroup(*this); }

@@ -1,0 +1,225 @@
+#include "kernel/looking_glass.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "graphics/buffer_medium.h"
+#include "graphics/draw_target.h"
+#include "graphics/painter.h"
+#include "graphics/palette_control.h"
+#include "graphics/video_medium.h"
+#include "kernel/playground.h"
+#include "kernel/stage_host.h"
+#include "platform/dos_file.h"
+#include "platform/machine.h"
+
+REPORT_SOURCE("LOOKGLAS");
+
+REGISTER_STREAMABLE(LookingGlass);
+
+namespace {
+
+constexpr Rect kScreenWindow{0, 0, VideoMedium::kWidth, VideoMedium::kVisibleLines};
+
+LookingGlass* currentGlass = nullptr;
+
+// Tools read stage files without a screen: then only the data is read.
+bool ScreenIsUp() { return platform::Machine::Exists() && BufferMedium::CanvasSize() != 0; }
+uint32_t lastTick = 0;
+int32_t pauseCount = 0;
+int32_t lastSelection = 0;
+
+}  // namespace
+
+int32_t& PauseCount() { return pauseCount; }
+int32_t& LastSelection() { return lastSelection; }
+
+LookingGlass* LookingGlass::Current() { return currentGlass; }
+
+void Post(MsgPkt& packet) {
+  if (currentGlass != nullptr) {
+    currentGlass->Post(packet);
+  }
+}
+
+LookingGlass::LookingGlass(StreamableInit init) : GameGroup(init), dirty(kScreenWindow) {
+  currentGlass = this;
+  VideoMedium::SetWindow(dirty.Bounds());
+}
+
+LookingGlass::LookingGlass(const Rect& rect) : LookingGlass(streamableInit) {
+  SetRect(rect);
+  mask = kCommandKind;
+}
+
+void LookingGlass::SetModule(const char* name, int32_t repeatMode) {
+  moduleName = name;
+  repeat = repeatMode;
+}
+
+LookingGlass::~LookingGlass() {
+  while (queue.GetItemsInContainer() > 0) {
+    delete queue.items.RemoveFirst();
+  }
+  // The children go while the stage is still current: they may ask for it.
+  DeleteChildren();
+  if (currentGlass == this) {
+    currentGlass = nullptr;
+  }
+}
+
+Object* LookingGlass::Clone() const {
+  POSTCONDITION(false);
+  return NILOBJECT;
+}
+
+void LookingGlass::ClearScreen() {
+  dirty.AddRect(dirty.Bounds());
+  DrawTarget target(dirty);
+  Frame base{};
+  DrawTarget::BeginDraw(base, target);
+  const Rect& window = dirty.Bounds();
+  Frame whole{window};
+  if (DrawTarget::PushClippedFrame(whole)) {
+    DrawTarget::FillRect(0, 0, window.Width(), window.Height(), 0);
+    DrawTarget::FlushToScreen();
+    DrawTarget::PopFrame();
+  }
+  dirty.Clear();
+}
+
+void LookingGlass::ReadFrom(ObjectInput& in) {
+  const bool screen = ScreenIsUp();
+  if (screen) {
+    ClearScreen();
+  }
+  GameGroup::ReadFrom(in);
+  in.Bytes(ThePalette(), kPaletteBytes, "palette");
+  if (screen) {
+    UploadPalette(0, 256);
+  }
+  for (int32_t block = 0; block < 3; ++block) {
+    in.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
+  }
+  state |= Displayed;
+  DisplayChanged(true);
+  in.Field(repeat, "repeat");
+  in.Member(moduleName, "moduleName");
+  StageHost::Current().ClearResources();
+}
+
+void LookingGlass::WriteTo(ObjectOutput& out) const {
+  GameGroup::WriteTo(out);
+  out.Bytes(ThePalette(), kPaletteBytes, "palette");
+  for (int32_t block = 0; block < 3; ++block) {
+    out.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
+  }
+  out.Field(repeat, "repeat");
+  out.Member(moduleName, "moduleName");
+}
+
+int32_t LookingGlass::Run() {
+  StageHost& host = StageHost::Current();
+  std::ifstream module;
+  // A module that cannot be opened still reaches the player, which plays nothing.
+  platform::DosOpenInput(module, moduleName.Text());
+  host.PlayModule(module, repeat);
+  module.close();
+
+  SyncTicks();
+  exitCode = 0;
+  while (exitCode == 0) {
+    MsgPkt* packet = NextPacket();
+    if (packet == NilPacket()) {
+      host.Wait();
+      continue;
+    }
+    Handle(*packet);
+    if (packet->kind == kTimerKind) {
+      Render();
+    }
+    delete packet;
+  }
+  host.FadeOut(16);
+  return exitCode;
+}
+
+void LookingGlass::SyncTicks() { lastTick = StageHost::Current().TickCount(); }
+
+MsgPkt* LookingGlass::NextPacket() {
+  // A packet fetch is a safe point: interrupts that fell due arrive here.
+  if (platform::Machine::Exists()) {
+    platform::Machine::Current().Poll();
+  }
+  if (queue.GetItemsInContainer() > 0) {
+    return static_cast<MsgPkt*>(queue.items.RemoveFirst());
+  }
+  StageHost& host = StageHost::Current();
+  int32_t code = 0;
+  int32_t pressed = 0;
+  if (host.TakeKey(code, pressed)) {
+    return new KeyPkt(pressed, code);
+  }
+  const uint32_t count = host.TickCount();
+  // Unsigned: a wrapped counter still gives the true number of ticks.
+  const uint32_t elapsed = count - lastTick;
+  if (elapsed != 0) {
+    lastTick = count;
+    TickPalettes(static_cast<int32_t>(elapsed));
+    return new TimerPkt(elapsed);
+  }
+  return NilPacket();
+}
+
+void LookingGlass::Render() {
+  if (dirty.IsEmpty()) {
+    return;
+  }
+  DrawTarget target(dirty);
+  const Point w = WindowOrigin();
+  Frame root{{x + w.x, y + w.y, x + w.x + width, y + w.y + height}};
+  DrawTarget::BeginDraw(root, target);
+  if (windowMoved != 0) {
+    VideoMedium::SetWindow(dirty.Bounds());
+    windowMoved = 0;
+  }
+  Draw(target);
+  DrawTarget::FlushToScreen();
+  dirty.Clear();
+}
+
+void LookingGlass::Post(MsgPkt& packet) { queue.items.Add(packet.Clone()); }
+
+void LookingGlass::OnCommand(CommandEvent* event) {
+  if (event->command == 1) {
+    exitCode = event->value;
+  } else if (event->command == 21) {
+    lastSelection = event->value;
+  }
+}
+
+void LookingGlass::Invalidate(Point pos, Point size) {
+  const Point w = WindowOrigin();
+  dirty.AddRect({pos.x + w.x, pos.y + w.y, pos.x + w.x + size.x, pos.y + w.y + size.y});
+}
+
+void LookingGlass::Scroll(Point delta) {
+  windowMoved = 1;
+  const GameComponent* field = Playground::Current();
+  auto invalidateFixed = [this, field] {
+    for (GameComponent* child = Front(); !IsNil(child); child = After(*child)) {
+      if (child->PeekCore() != field && child->TestState(Shown)) {
+        Invalidate(child->PeekPosition(), child->PeekSize());
+      }
+    }
+  };
+  invalidateFixed();
+  dirty.Shift(delta.x, delta.y);
+  invalidateFixed();
+}
+
+LookingGlass* ReadLookingGlass(ObjectInput& in) {
+  auto* glass = new LookingGlass(streamableInit);
+  glass->ReadFrom(in);
+  return glass;
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/obj_string.h"
+#include "foundation/object.h"
+#include "graphics/rect.h"
+
+class GameComponent;
+class CollisionDetector;
+
+// Packet kinds: one bit each.
+enum : uint32_t {
+  kKeyPressKind = 0x20,
+  kKeyReleaseKind = 0x40,
+  kCommandKind = 0x100,
+  kNotifyKind = 0x200,
+  kBroadcastKind = 0x400,
+  kTimerKind = 0x800,
+  kPlayKind = 0x1000,
+  kCollideToKind = 0x2000,
+  kCollideFromKind = 0x4000,
+  kIdleKind = 0x80000000u,
+};
+
+// A message to components. Packets are not streamed.
+class MsgPkt : public Object {
+ public:
+  explicit MsgPkt(uint32_t kind) : kind(kind) {}
+  // Calls the component's handler for this packet class with the payload.
+  virtual void DispatchTo(GameComponent& component) = 0;
+  // The class name and an end of line.
+  void PrintOn(std::ostream& os) const override;
+
+  uint32_t kind;
+
+ protected:
+  MsgPkt(const MsgPkt&) = default;
+};
+
+struct KeyEvent {
+  int32_t pressed;  // 1 press, 0 release
+  int32_t code;     // scan code, 0..127
+};
+
+struct CommandEvent {
+  int32_t command;
+  int32_t value;
+  int32_t value2;
+  // Command 12 carries a float64 in value and value2.
+  double AsDouble() const;
+};
+
+struct NotifyEvent {
+  int32_t code;
+  GameComponent* sender;  // the notifying component, or NilComponent()
+  int32_t value;
+  int32_t extra;
+  // What a notify about a place points at (code 3: the new position).
+  const Point* where;
+};
+
+// A broadcast of code 17 points at a run of values: a display takes the next
+// one and moves the run past it, so one packet fills a chain of displays.
+struct BroadcastEvent {
+  int32_t code;
+  int32_t value;
+  int32_t value2;
+  void* run;
+
+  int32_t* PeekInt32() const { return static_cast<int32_t*>(run); }
+  int32_t TakeInt32();
+  double TakeFloat64();
+};
+
+struct TimerEvent {
+  uint32_t ticks;
+};
+
+struct PlayEventType {
+  int32_t event;
+  ObjString name;
+  int32_t answer;  // a handler may store a number of ticks here
+};
+
+struct CollideEvent {
+  int32_t code;
+  GameComponent* touched;
+  CollisionDetector* collider;
+};
+
+struct IdleEvent {};
+
+struct MouseEvent {
+  uint8_t button;
+  int32_t value;
+  Point position;
+};
+
+class KeyPkt : public MsgPkt {
+ public:
+  KeyPkt(int32_t pressed, int32_t code);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new KeyPkt(*this); }
+  KeyEvent event;
+};
+
+class CommandPkt : public MsgPkt {
+ public:
+  CommandPkt(int32_t command, int32_t value);
+  CommandPkt(int32_t command, int32_t value, int32_t value2);
+  // Command 12's float64 form.
+  CommandPkt(int32_t command, double value);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new CommandPkt(*this); }
+  CommandEvent event;
+};
+
+class NotifyPkt : public MsgPkt {
+ public:
+  NotifyPkt(int32_t code, GameComponent* sender);
+  NotifyPkt(int32_t code, GameComponent* sender, int32_t extra);
+  NotifyPkt(int32_t code, int32_t value);
+  NotifyPkt(int32_t code, const Point* where);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new NotifyPkt(*this); }
+  NotifyEvent event;
+};
+
+class BroadcastPkt : public MsgPkt {
+ public:
+  BroadcastPkt(int32_t code, int32_t value);
+  BroadcastPkt(int32_t code, int32_t value, int32_t value2);
+  // A broadcast pointing at a run of values.
+  BroadcastPkt(int32_t code, void* run);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new BroadcastPkt(*this); }
+  BroadcastEvent event;
+};
+
+class TimerPkt : public MsgPkt {
+ public:
+  explicit TimerPkt(uint32_t ticks);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new TimerPkt(*this); }
+  TimerEvent event;
+};
+
+class PlayPkt : public MsgPkt {
+ public:
+  PlayPkt(int32_t event, const char* name);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new PlayPkt(*this); }
+  PlayEventType event;
+};
+
+class CollideToPkt : public MsgPkt {
+ public:
+  CollideToPkt(int32_t code, GameComponent* touched, CollisionDetector* collider);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new CollideToPkt(*this); }
+  CollideEvent event;
+};
+
+class CollideFromPkt : public MsgPkt {
+ public:
+  CollideFromPkt(int32_t code, GameComponent* touched, CollisionDetector* collider);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new CollideFromPkt(*this); }
+  CollideEvent event;
+};
+
+class IdlePkt : public MsgPkt {
+ public:
+  IdlePkt();
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new IdlePkt(*this); }
+  IdleEvent event;
+};
+
+class MousePkt : public MsgPkt {
+ public:
+  MousePkt(uint32_t kind, uint8_t button, int32_t value, Point position);
+  void DispatchTo(GameComponent& component) override;
+  Object* Clone() const override { return new MousePkt(*this); }
+  MouseEvent event;
+};

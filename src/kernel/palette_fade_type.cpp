@@ -1,0 +1,24 @@
+#include "kernel/palette_fade_type.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/on_tracker.h"
+
+REGISTER_STREAMABLE(PaletteFadeType);
+
+PaletteFadeType::PaletteFadeType(int32_t interval, int32_t steps, const uint8_t* target)
+    : fade(interval, steps, target) {
+  TakeDuration();
+}
+
+void PaletteFadeType::Execute(OnTracker& t) {
+  Activate(fade);
+  t.Machine().wait += duration;
+}
+
+void PaletteFadeType::ReadFrom(ObjectInput& in) {
+  in.Member(fade, "fade");
+  TakeDuration();
+}
+
+void PaletteFadeType::WriteTo(ObjectOutput& out) const { out.Member(fade, "fade"); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "graphics/palette_control.h"
+#include "kernel/tracker_commands.h"
+
+// Starts a palette fade and waits for as long as it runs. Every tracker that
+// shares the script shares the one fade: starting it while it runs changes nothing.
+class PaletteFadeType : public CommandType {
+ public:
+  explicit PaletteFadeType(StreamableInit init) : fade(init) {}
+  PaletteFadeType(int32_t interval, int32_t steps, const uint8_t* target);
+  // The copy's fade has the same settings and is not running.
+  PaletteFadeType(const PaletteFadeType& other) = default;
+
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new PaletteFadeType(*this); }
+
+  const PaletteFadeTo& PeekFade() const { return fade; }
+  // Ticks the fade runs: its interval times its steps.
+  int32_t PeekDuration() const { return duration; }
+
+ private:
+  // A fade that has not run yet counts down from its interval.
+  void TakeDuration() { duration = fade.Countdown() * fade.Steps(); }
+
+  PaletteFadeTo fade;
+  int32_t duration = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kernel/polygon.h"
+#include "kernel/views.h"
+
+// A still picture with a solid outline.
+class StillViewWithContour : public StillView {
+ public:
+  explicit StillViewWithContour(StreamableInit init) : StillView(init), outline(init) {}
+  StillViewWithContour(const Rect& rect, const Bitmap& picture, const Shape& outline);
+  StillViewWithContour(const StillViewWithContour& other) = default;
+
+  bool Detect(ContourDetector& detector) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override;
+
+  const Shape& PeekOutline() const { return outline; }
+
+ private:
+  Shape outline;
+};

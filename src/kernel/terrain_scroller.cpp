@@ -1,0 +1,156 @@
+#include "kernel/terrain_scroller.h"
+
+#include <algorithm>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/packets.h"
+#include "kernel/playground.h"
+
+REGISTER_STREAMABLE(TerrainScroller);
+
+namespace {
+
+constexpr int32_t kPutElsewhere = 3;
+
+void ReadRect(ObjectInput& in, Rect& r, const char* x0, const char* y0, const char* x1, const char* y1) {
+  in.Field(r.x0, x0);
+  in.Field(r.y0, y0);
+  in.Field(r.x1, x1);
+  in.Field(r.y1, y1);
+}
+
+void WriteRect(ObjectOutput& out, const Rect& r, const char* x0, const char* y0, const char* x1, const char* y1) {
+  out.Field(r.x0, x0);
+  out.Field(r.y0, y0);
+  out.Field(r.x1, x1);
+  out.Field(r.y1, y1);
+}
+
+// Pulls the margin box against the recent motion s on one axis, but never
+// narrower than the component and never more than `ticks` past its place.
+void PullMargins(int32_t s, int32_t& v0, int32_t& v1, int32_t p, int32_t w, int32_t ticks) {
+  if (s > 0) {
+    v1 -= s;
+    v1 = std::max(v1, v0 + w);
+    v1 = std::max(v1, p + w - ticks);
+  } else if (s < 0) {
+    v0 -= s;
+    v0 = std::min(v0, v1 - w);
+    v0 = std::min(v0, p + ticks);
+  }
+}
+
+// Eases a resting component back inside the margins, `ticks` pixels a packet.
+void EaseMargins(int32_t& v0, int32_t& v1, int32_t p, int32_t w, int32_t ticks) {
+  if (p + w > v1) {
+    v1 = std::max(v1, p + w - ticks);
+  } else if (p < v0) {
+    v0 = std::min(v0, p + ticks);
+  }
+}
+
+// How far the window must move on one axis to bring [p, p + w) inside [v0, v1).
+int32_t Overshoot(int32_t p, int32_t w, int32_t v0, int32_t v1) {
+  const int32_t d = p - v0;
+  return d > 0 ? std::max(0, p + w - v1) : d;
+}
+
+}  // namespace
+
+TerrainScroller::TerrainScroller(GameComponent* inner, const Rect& restMargins, const Rect& movingMargins)
+    : GameDecorator(inner),
+      restMargins(restMargins),
+      movingMargins(movingMargins),
+      windowPosition(inner->PeekPosition()),
+      size(inner->PeekSize()) {
+  AddOwnMask(kNotifyKind | kTimerKind);
+}
+
+TerrainScroller::TerrainScroller(const TerrainScroller& other)
+    : GameDecorator(other),
+      restMargins(other.restMargins),
+      movingMargins(other.movingMargins),
+      windowPosition(other.windowPosition),
+      size(other.size) {}
+
+Object* TerrainScroller::Clone() const { return new TerrainScroller(*this); }
+
+void TerrainScroller::MoveBy(Point delta) {
+  inner->MoveBy(delta);
+  history[stepIndex].x += delta.x;
+  history[stepIndex].y += delta.y;
+}
+
+void TerrainScroller::MoveTo(Point p) {
+  const Point at = inner->PeekPosition();
+  history[stepIndex].x += p.x - at.x;
+  history[stepIndex].y += p.y - at.y;
+  inner->MoveTo(p);
+}
+
+void TerrainScroller::OnNotify(NotifyEvent* event) {
+  if (event->code == kPutElsewhere && event->where != nullptr) {
+    MoveTo(*event->where);
+    Step(1);
+  }
+}
+
+void TerrainScroller::OnTimer(TimerEvent* event) { Step(static_cast<int32_t>(event->ticks)); }
+
+void TerrainScroller::Step(int32_t ticks) {
+  Point s{};
+  for (const Point& h : history) {
+    s.x += h.x;
+    s.y += h.y;
+  }
+  const Point current = history[stepIndex];
+  Point& p = windowPosition;
+  if (current.x != 0 || current.y != 0) {
+    s.x += current.x;
+    s.y += current.y;
+    Rect v = movingMargins;
+    PullMargins(s.x, v.x0, v.x1, p.x, size.x, ticks);
+    PullMargins(s.y, v.y0, v.y1, p.y, size.y, ticks);
+    p.x += current.x;
+    p.y += current.y;
+    const Point a = Follow(v);
+    p.x -= a.x;
+    p.y -= a.y;
+  } else if (s.x == 0 && s.y == 0) {
+    Rect v = restMargins;
+    EaseMargins(v.x0, v.x1, p.x, size.x, ticks);
+    EaseMargins(v.y0, v.y1, p.y, size.y, ticks);
+    const Point a = Follow(v);
+    p.x -= a.x;
+    p.y -= a.y;
+  }
+  stepIndex = (stepIndex + 1) % kHistory;
+  history[stepIndex] = {};
+}
+
+Point TerrainScroller::Follow(const Rect& v) {
+  const Point d{Overshoot(windowPosition.x, size.x, v.x0, v.x1), Overshoot(windowPosition.y, size.y, v.y0, v.y1)};
+  Playground* field = Playground::Current();
+  return field != nullptr ? field->ScrollBy(d) : Point{};
+}
+
+void TerrainScroller::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  ReadRect(in, restMargins, "restX0", "restY0", "restX1", "restY1");
+  ReadRect(in, movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
+  in.Field(windowPosition.x, "windowX");
+  in.Field(windowPosition.y, "windowY");
+  in.Field(size.x, "width");
+  in.Field(size.y, "height");
+}
+
+void TerrainScroller::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  WriteRect(out, restMargins, "restX0", "restY0", "restX1", "restY1");
+  WriteRect(out, movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
+  out.Field(windowPosition.x, "windowX");
+  out.Field(windowPosition.y, "windowY");
+  out.Field(size.x, "width");
+  out.Field(size.y, "height");
+}

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/obj_string.h"
+#include "kernel/game_object_factory.h"
+
+class OnTracker;
+
+// One command of a tracker script. Commands keep no state while they run:
+// every effect is on the tracker, its machine or the stage, so one command
+// serves every tracker that shares the script.
+class CommandType : public Object {
+ public:
+  virtual void Execute(OnTracker& t) = 0;
+  void PrintOn(std::ostream& os) const override;
+};
+
+// Waits a number of ticks.
+class WaitType : public CommandType {
+ public:
+  explicit WaitType(StreamableInit) {}
+  explicit WaitType(int32_t ticks) : ticks(ticks) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new WaitType(*this); }
+
+ private:
+  int32_t ticks = 0;
+};
+
+// Moves the tracker's component, then waits.
+class MoveType : public CommandType {
+ public:
+  explicit MoveType(StreamableInit) {}
+  MoveType(int32_t ticks, Point delta) : ticks(ticks), delta(delta) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new MoveType(*this); }
+
+ private:
+  int32_t ticks = 0;
+  Point delta;
+};
+
+// Scrolls the play field, then waits.
+class ScrollType : public CommandType {
+ public:
+  explicit ScrollType(StreamableInit) {}
+  ScrollType(int32_t ticks, Point delta) : ticks(ticks), delta(delta) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new ScrollType(*this); }
+
+ private:
+  int32_t ticks = 0;
+  Point delta;
+};
+
+// Goes on at another command; an index outside the script ends it.
+class JumpType : public CommandType {
+ public:
+  explicit JumpType(StreamableInit) {}
+  explicit JumpType(int32_t target) : target(target) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new JumpType(*this); }
+
+ protected:
+  int32_t target = 0;
+};
+
+// Opens a counted loop, saving the enclosing loop's count.
+class DoType : public CommandType {
+ public:
+  explicit DoType(StreamableInit) {}
+  explicit DoType(int32_t count) : count(count) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new DoType(*this); }
+
+ private:
+  int32_t count = 0;
+};
+
+// Closes a counted loop: jumps back while passes are left, else restores
+// the enclosing loop's count.
+class RepeatType : public JumpType {
+ public:
+  explicit RepeatType(StreamableInit init) : JumpType(init) {}
+  explicit RepeatType(int32_t target) : JumpType(target) {}
+  void Execute(OnTracker& t) override;
+  Object* Clone() const override { return new RepeatType(*this); }
+};
+
+class ShowType : public CommandType {
+ public:
+  ShowType() = default;
+  explicit ShowType(StreamableInit) {}
+  void Execute(OnTracker& t) override;
+  Object* Clone() const override { return new ShowType(*this); }
+};
+
+class HideType : public CommandType {
+ public:
+  HideType() = default;
+  explicit HideType(StreamableInit) {}
+  void Execute(OnTracker& t) override;
+  Object* Clone() const override { return new HideType(*this); }
+};
+
+// Sets the depth directly; it counts from the owner's next sort.
+class ZOrderType : public CommandType {
+ public:
+  explicit ZOrderType(StreamableInit) {}
+  explicit ZOrderType(int32_t z) : z(z) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new ZOrderType(*this); }
+
+ private:
+  int32_t z = 0;
+};
+
+// Plays a named event on the component inside the tracker; with the wait
+// flag the script waits as long as the answer says.
+class DoPlayType : public CommandType {
+ public:
+  explicit DoPlayType(StreamableInit init) : name(init) {}
+  DoPlayType(const char* name, int32_t waits) : name(name), waits(waits) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new DoPlayType(*this); }
+
+ private:
+  ObjString name;
+  int32_t waits = 0;
+};
+
+// Notifies the tracker's own chain, or the stage root.
+class EvNotifyType : public CommandType {
+ public:
+  explicit EvNotifyType(StreamableInit) {}
+  EvNotifyType(int32_t code, int32_t toStage) : code(code), toStage(toStage) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new EvNotifyType(*this); }
+
+ private:
+  int32_t code = 0;
+  int32_t toStage = 0;
+};
+
+// Posts a command to the stage root.
+class EvPostCommandType : public CommandType {
+ public:
+  explicit EvPostCommandType(StreamableInit) {}
+  EvPostCommandType(int32_t command, int32_t value) : command(command), value(value) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new EvPostCommandType(*this); }
+
+ private:
+  int32_t command = 0;
+  int32_t value = 0;
+};
+
+// Adds a copy of a prototype to the play field at the tracker's place.
+class SpawnType : public CommandType {
+ public:
+  explicit SpawnType(StreamableInit init) : factory(init) {}
+  SpawnType(int32_t centred, const GameObjectFactory& factory) : centred(centred), factory(factory) {}
+  // Shares the factory's prototype.
+  SpawnType(const SpawnType& other) : CommandType(other), centred(other.centred), factory(other.factory) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new SpawnType(*this); }
+
+ private:
+  int32_t centred = 0;
+  GameObjectFactory factory;
+};
+
+// Adds to the score card's bonus multiplier.
+class AddBMType : public CommandType {
+ public:
+  explicit AddBMType(StreamableInit) {}
+  explicit AddBMType(int32_t amount) : amount(amount) {}
+  void Execute(OnTracker& t) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new AddBMType(*this); }
+
+ private:
+  int32_t amount = 0;
+};

@@ -1,0 +1,183 @@
+#include "kernel/trackers.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "kernel/collision_detector.h"
+#include "kernel/game_group.h"
+#include "kernel/packets.h"
+#include "kernel/playground.h"
+
+REPORT_SOURCE("TRACKERS");
+
+REGISTER_STREAMABLE(Silhouette);
+REGISTER_STREAMABLE(ShadeTracker);
+REGISTER_STREAMABLE(Recoiler);
+REGISTER_STREAMABLE(Weapon);
+
+void Silhouette::Arm() {
+  AddOwnMask(kTimerKind);
+  GameComponent* owner = PeekOwner();
+  if (!IsNil(owner)) owner->AddInterest(kTimerKind);
+}
+
+void Silhouette::OnTimer(TimerEvent*) {}
+
+void Silhouette::EndUpdate() {
+  GameDecorator::EndUpdate();
+  if ((ownMask & kTimerKind) == 0 || PeekUpdateLevel() != 0) return;
+  GameComponent* owner = PeekOwner();
+  // Deletes this silhouette: nothing may follow.
+  if (!IsNil(owner)) static_cast<GameGroup*>(owner)->Destroy(this);
+}
+
+ShadeTracker::ShadeTracker(GameComponent* inner, GameComponent* shade) : GameDecorator(inner), shade(shade) {
+  if (dynamic_cast<Performer*>(shade) == nullptr) this->shade = new Silhouette(shade);
+}
+
+ShadeTracker::ShadeTracker(const ShadeTracker& other)
+    : GameDecorator(other), shade(static_cast<GameComponent*>(CloneObject(other.shade))) {}
+
+ShadeTracker::~ShadeTracker() {
+  // An owned shade goes with its group.
+  if (!IsNil(shade) && IsNil(PeekOwner()) && IsNil(shade->PeekOwner())) delete shade;
+}
+
+void ShadeTracker::MoveBy(Point delta) {
+  shade->MoveBy(delta);
+  inner->MoveBy(delta);
+}
+
+void ShadeTracker::MoveTo(Point p) {
+  const Point s = shade->PeekPosition();
+  const Point own = PeekPosition();
+  shade->MoveTo({p.x + s.x - own.x, p.y + s.y - own.y});
+  inner->MoveTo(p);
+}
+
+void ShadeTracker::BeginUpdate() {
+  shade->BeginUpdate();
+  inner->BeginUpdate();
+}
+
+void ShadeTracker::EndUpdate() {
+  shade->EndUpdate();
+  inner->EndUpdate();
+}
+
+void ShadeTracker::SetState(uint32_t bits, bool on) {
+  if (bits != Displayed) shade->SetState(bits, on);
+  inner->SetState(bits, on);
+}
+
+void ShadeTracker::SetOwner(GameComponent* owner) {
+  GameDecorator::SetOwner(owner);
+  if (auto* group = dynamic_cast<GameGroup*>(owner)) {
+    group->Add(shade);
+  } else if (IsNil(owner)) {
+    if (auto* silhouette = dynamic_cast<Silhouette*>(shade)) silhouette->Arm();
+  }
+}
+
+void ShadeTracker::Handle(MsgPkt& packet) {
+  GameDecorator::Handle(packet);
+  if (packet.kind == kPlayKind || packet.kind == kCommandKind) Deliver(*shade, packet);
+}
+
+void ShadeTracker::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("shade"));
+  if (!CHECK(component != nullptr)) {
+    in.SetState(ObjectIO::StreamBad);
+    return;
+  }
+  shade = component;
+}
+
+void ShadeTracker::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.WriteObject(shade, "shade");
+}
+
+Recoiler::Recoiler(GameComponent* inner, uint32_t category, uint32_t mask)
+    : Performer(inner, category), mask(mask) {
+  AddOwnMask(kCollideFromKind);
+}
+
+bool Recoiler::Blocked(const Rect& area) {
+  Playground* playground = Playground::Current();
+  if (playground == nullptr) return false;
+  CollisionDetector detector(area, *PeekUtmostSkin(), mask);
+  for (Playground::Cursor cursor(*playground, true); cursor.Current() != nullptr; cursor.Back()) {
+    if (detector.Accepts(Performer::Of(*cursor.Current()))) return true;
+  }
+  return false;
+}
+
+void Recoiler::OnCollideFrom(CollideEvent* event) {
+  if (event->code != 11) return;
+  constexpr int32_t kNone = std::numeric_limits<int32_t>::max();
+  Point best{kNone, kNone};
+  const Rect own = PeekRect();
+  const Rect toucher = event->collider->PeekCollider().PeekRect();
+  const Point o{(own.x0 + own.x1) / 2, (own.y0 + own.y1) / 2};
+  const Point t{(toucher.x0 + toucher.x1) / 2, (toucher.y0 + toucher.y1) / 2};
+  int32_t direction;
+  if (o.y != t.y) {
+    const bool below = o.y < t.y;
+    direction = o.x < t.x ? (below ? 225 : 135) : o.x > t.x ? (below ? 315 : 45) : (below ? 270 : 90);
+  } else {
+    direction = o.x < t.x ? 180 : 0;
+  }
+  double reach = std::sqrt(static_cast<double>(own.Width()) * own.Width() +
+                           static_cast<double>(own.Height()) * own.Height());
+  for (const int32_t turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
+    const double angle = (direction + turn) * std::numbers::pi / 180.0;
+    const Point offset{static_cast<int32_t>(std::round(std::cos(angle) * reach)),
+                       static_cast<int32_t>(std::round(std::sin(angle) * reach))};
+    const Point unit{(offset.x > 0) - (offset.x < 0), (offset.y > 0) - (offset.y < 0)};
+    Point walked;
+    while (!(walked == offset)) {
+      walked = {walked.x + (walked.x == offset.x ? 0 : unit.x), walked.y + (walked.y == offset.y ? 0 : unit.y)};
+      if (!Blocked(own.Moved(walked.x, walked.y))) {
+        best = walked;
+        reach = std::sqrt(static_cast<double>(best.x) * best.x + static_cast<double>(best.y) * best.y);
+        break;
+      }
+    }
+  }
+  if (!(best == Point{kNone, kNone})) MoveBy(best);
+}
+
+void Recoiler::ReadFrom(ObjectInput& in) {
+  Performer::ReadFrom(in);
+  in.Field(mask, "mask");
+}
+
+void Recoiler::WriteTo(ObjectOutput& out) const {
+  Performer::WriteTo(out);
+  out.Field(mask, "mask");
+}
+
+Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) {
+  AddOwnMask(kCollideToKind);
+}
+
+void Weapon::OnCollideTo(CollideEvent* event) {
+  CommandPkt packet(9, power);
+  Deliver(*event->touched, packet);
+}
+
+void Weapon::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(power, "power");
+}
+
+void Weapon::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(power, "power");
+}

@@ -1,0 +1,120 @@
+#include "kernel/vector_tracker.h"
+
+#include <cstring>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "kernel/bumper.h"
+#include "kernel/playground.h"
+
+REPORT_SOURCE("VTRACKER");
+
+REGISTER_STREAMABLE(VectorTracker);
+REGISTER_STREAMABLE(VectorBumper);
+
+static_assert(sizeof(void*) <= 2 * sizeof(int32_t));
+
+void* CommandAddress(const CommandEvent& event) {
+  const int32_t words[2] = {event.value, event.value2};
+  void* address = nullptr;
+  std::memcpy(&address, words, sizeof address);
+  return address;
+}
+
+void SetCommandAddress(CommandEvent& event, const void* address) {
+  int32_t words[2] = {0, 0};
+  std::memcpy(words, &address, sizeof address);
+  event.value = words[0];
+  event.value2 = words[1];
+}
+
+VectorTracker::VectorTracker(GameComponent* inner, int32_t period, bool gravity, Vector velocity)
+    : GameDecorator(inner), period(period), countdown(period), gravity(gravity ? 1 : 0) {
+  CHECK(period >= 1);
+  AddOwnMask(kCommandKind | kTimerKind | kPlayKind | kCollideToKind);
+  SetVelocity(velocity);
+}
+
+void VectorTracker::Displace(Point delta) { MoveBy(delta); }
+
+void VectorTracker::SetVelocity(Vector v) {
+  const double length = v.Length();
+  velocity = length > kTopSpeed ? v * (kTopSpeed / length) : v;
+}
+
+void VectorTracker::OnTimer(TimerEvent* event) {
+  countdown -= static_cast<int32_t>(event->ticks);
+  if (countdown > 0) return;
+  const int32_t late = -countdown;
+  const int32_t n = late / period + 1;
+  countdown = period - late % period;
+  const double dx = n * velocity.x;
+  double dy = n * velocity.y;
+  if (gravity) {
+    dy += 0.5 * kGravity * n * n;
+    SetVelocity(velocity + Vector(0, n * kGravity));
+  }
+  Displace({static_cast<int32_t>(dx), static_cast<int32_t>(dy)});
+}
+
+void VectorTracker::OnCommand(CommandEvent* event) {
+  if (event->command == 7) {
+    SetCommandAddress(*event, this);
+  } else if (event->command == 8) {
+    if (const auto* v = static_cast<const Vector*>(CommandAddress(*event))) SetVelocity(*v);
+  }
+}
+
+void VectorTracker::OnPlay(PlayEventType* event) {
+  if (event->event == 13 && std::strcmp(event->name.Text(), "End") == 0) ownMask &= ~kTimerKind;
+}
+
+void VectorTracker::OnCollideTo(CollideEvent* event) {
+  CommandPkt packet(10, 0, 0);
+  SetCommandAddress(packet.event, &velocity);
+  Deliver(*event->touched, packet);
+}
+
+void VectorTracker::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(period, "period");
+  in.Field(gravity, "gravity");
+  in.Field(velocity.x, "velocity.x");
+  in.Field(velocity.y, "velocity.y");
+  // Every step divides by the period.
+  if (!CHECK(period >= 1)) {
+    in.SetState(ObjectIO::StreamBad);
+    period = 1;
+  }
+  countdown = period;
+}
+
+void VectorTracker::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(period, "period");
+  out.Field(gravity, "gravity");
+  out.Field(velocity.x, "velocity.x");
+  out.Field(velocity.y, "velocity.y");
+}
+
+void VectorBumper::Displace(Point delta) {
+  const Playground* playground = Playground::Current();
+  const Point field = playground == nullptr ? Point{} : playground->PeekSize();
+  if (TestState(Suspended) || !PeekRect().Meets({0, 0, field.x, field.y})) {
+    MoveBy(delta);
+    return;
+  }
+  Bumper bumper(*this, delta, mask);
+  while (bumper.RunState() != 0) bumper.Bounce(velocity);
+}
+
+void VectorBumper::ReadFrom(ObjectInput& in) {
+  VectorTracker::ReadFrom(in);
+  in.Field(mask, "mask");
+}
+
+void VectorBumper::WriteTo(ObjectOutput& out) const {
+  VectorTracker::WriteTo(out);
+  out.Field(mask, "mask");
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "graphics/bitmap.h"
+#include "kernel/game_view.h"
+
+// A still picture.
+class StillView : public GameView {
+ public:
+  explicit StillView(StreamableInit init) : GameView(init) {}
+  StillView(const Rect& rect, const Bitmap& picture);
+  StillView(const StillView& other) = default;
+
+  void Draw(DrawTarget& pass) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override;
+
+  const Bitmap& PeekPicture() const { return picture; }
+
+ protected:
+  Bitmap picture;
+};
+
+// A rectangle of one colour; the low byte of the colour is the palette index.
+class FillRectView : public GameView {
+ public:
+  explicit FillRectView(StreamableInit init) : GameView(init) {}
+  FillRectView(const Rect& rect, int32_t colour);
+  FillRectView(const FillRectView& other) = default;
+
+  void Draw(DrawTarget& pass) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override;
+
+  int32_t PeekColour() const { return colour; }
+
+ private:
+  int32_t colour = 0;
+};
+
+// A lamp that lights when a published value holds its threshold.
+class ToggleView : public GameView {
+ public:
+  explicit ToggleView(StreamableInit init) : GameView(init) {}
+  ToggleView(const Rect& rect, const Bitmap& off, const Bitmap& on, int32_t threshold);
+
+  void Draw(DrawTarget& pass) override;
+  void OnBroadcast(BroadcastEvent* event) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override;
+
+  bool IsLit() const { return lit != 0; }
+  int32_t PeekThreshold() const { return threshold; }
+
+ private:
+  int32_t threshold = 0;
+  int32_t lit = 0;
+  Bitmap offPicture;
+  Bitmap onPicture;
+};
+
+// An invisible placeholder.
+class TranslucentView : public GameView {
+ public:
+  explicit TranslucentView(StreamableInit init) : GameView(init) {}
+  explicit TranslucentView(const Rect& rect);
+  TranslucentView(const TranslucentView& other) = default;
+
+  Object* Clone() const override;
+};

@@ -1,0 +1,26 @@
+// The game: services from the settings file, the two pause components from
+// "pause.res", then the stages.
+
+#include <fstream>
+
+#include "foundation/object_stream.h"
+#include "platform/dos_file.h"
+#include "platform/entry.h"
+#include "shell/stage_sequencer.h"
+#include "shell/system_services.h"
+
+int main(int argc, char** argv) {
+  platform::StartPlatform(argc, argv);
+  shell::SystemServices services("setup.ini");
+  std::ifstream pauseFile;
+  // A missing file fails the first object's bracket check, which is reported.
+  platform::DosOpenInput(pauseFile, "pause.res");
+  ObjectStreamInput pauseReader(pauseFile);
+  Object* first = pauseReader.ReadObject("pause");
+  Object* second = pauseReader.ReadObject("pause");
+  shell::SetPauseComponents(first, second);
+  shell::FillStageTable();
+  shell::SystemServices::scoreCard->NewGame();
+  shell::RunStages();
+  return 0;
+}

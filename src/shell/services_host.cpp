@@ -1,0 +1,41 @@
+#include "shell/services_host.h"
+
+#include "audio/no_sound_player.h"
+#include "platform/machine.h"
+#include "shell/system_services.h"
+
+namespace shell {
+
+bool ServicesHost::TakeKey(int32_t& scanCode, int32_t& pressed) {
+  InterruptKeyboard& keyboard = *SystemServices::keyboard;
+  if (!keyboard.HasKey()) return false;
+  KeyEvent event{};
+  keyboard.GetKey(event);
+  scanCode = static_cast<int32_t>(event.key);
+  pressed = static_cast<int32_t>(event.pressed);
+  return true;
+}
+
+uint32_t ServicesHost::TickCount() { return SystemServices::timer->TickCount(); }
+
+void ServicesHost::Wait() { platform::Machine::Current().WaitForEvent(); }
+
+void ServicesHost::PlayModule(std::ifstream& file, int32_t repeat) {
+  SystemServices::soundPlayer->PlayModule(file, repeat);
+}
+
+void ServicesHost::FadeOut(int32_t steps) { SystemServices::soundPlayer->FadeOut(steps); }
+
+void ServicesHost::ClearResources() { SystemServices::resources->DestroyResources(); }
+
+bool ServicesHost::IsSilent() const {
+  return dynamic_cast<const NoSoundPlayer*>(SystemServices::soundPlayer) != nullptr;
+}
+
+Object* ServicesHost::FindResource(const ObjString& name) { return SystemServices::resources->FindResource(name); }
+
+void ServicesHost::RegisterResource(const ObjString& name, Object* object) {
+  SystemServices::resources->RegisterResource(name, object);
+}
+
+}  // namespace shell

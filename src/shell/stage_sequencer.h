@@ -1,0 +1,36 @@
+#pragma once
+// The stage sequencer: a table of 14 runners, each playing stage files and
+// answering the index of the next runner; a negative index ends the game.
+
+#include <cstdint>
+
+class Object;
+
+namespace shell {
+
+using StageRunner = int32_t (*)();
+
+inline constexpr int32_t kStageCount = 14;
+
+// The runners by index. Three entries are replaced while the game is played:
+// 5 and 6 once their exit stages have run, 12 once a chance is taken.
+extern StageRunner StageTable[kStageCount];
+
+// The two components every playfield stage borrows for its run. Anything
+// else than a component is reported.
+void SetPauseComponents(Object* first, Object* second);
+void FillStageTable();
+// From index 0 until a runner answers a negative index; an index past the
+// table is reported.
+void RunStages();
+
+// Plays one stage file; answers the next stage index. A file that is
+// missing or not whole is reported.
+int32_t RunStageFile(const char* fileName, bool withPause);
+// The prelude of the dragon, ghost and boss stages.
+void RunXball();
+// Takes the place of a beaten dragon or ghost stage: 10000 points, then the
+// bonus stage.
+int32_t RunBonusAward();
+
+}  // namespace shell

@@ -1,0 +1,195 @@
+#include "kernel/on_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "animation_builder.h"
+#include "foundation/report_capture.h"
+#include "kernel/anime.h"
+#include "kernel/game_group.h"
+#include "kernel/packets.h"
+#include "kernel/tracker_commands.h"
+
+namespace {
+
+using animation_builder::AddScript;
+using animation_builder::AddSequence;
+using animation_builder::Cel;
+using animation_builder::HandOver;
+using animation_builder::NewDictionary;
+using animation_builder::Play;
+using animation_builder::Tick;
+
+class TrackerTest : public ::testing::Test {
+ protected:
+  ~TrackerTest() override { HandOver(scripts, new OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts)); }
+
+  // A tracker around a plain view at the origin.
+  OnTracker Tracker() { return OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts); }
+
+  RefCount<MapStringToObj> scripts = NewDictionary();
+};
+
+struct RunCase {
+  std::vector<uint32_t> packets;
+  std::vector<Point> positions;  // after each packet
+  bool idleAtEnd;
+};
+
+void RunScript(OnTracker& tracker, const RunCase& test, const char* script = "Go") {
+  Play(tracker, 13, script);
+  std::vector<Point> positions;
+  for (uint32_t ticks : test.packets) {
+    Tick(tracker, ticks);
+    positions.push_back(tracker.PeekPosition());
+  }
+  EXPECT_EQ(positions, test.positions);
+  EXPECT_EQ(tracker.PeekScript() == NILOBJECT, test.idleAtEnd);
+}
+
+TEST_F(TrackerTest, OverdueTicksAreCarriedIntoTheNextWaits) {
+  AddScript(*scripts, "Go", {new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0}),
+                             new MoveType(2, {1, 0})});
+  const std::vector<RunCase> cases = {
+      {{6, 1}, {{3, 0}, {4, 0}}, false},
+      {{1, 1, 1}, {{1, 0}, {1, 0}, {2, 0}}, false},
+      {{3}, {{2, 0}}, false},
+      {{8, 1}, {{4, 0}, {4, 0}}, true},
+  };
+  for (const RunCase& test : cases) {
+    OnTracker tracker = Tracker();
+    RunScript(tracker, test);
+  }
+}
+
+TEST_F(TrackerTest, CountedLoopRunsItsBodyCountTimes) {
+  AddScript(*scripts, "Go", {new DoType(3), new MoveType(1, {2, 0}), new RepeatType(1)});
+  OnTracker tracker = Tracker();
+  Play(tracker, 13, "Go");
+  tracker.Machine().loopCount = 9;  // as if inside an enclosing loop
+  std::vector<int32_t> xs;
+  std::vector<int32_t> depths;
+  for (int i = 0; i < 4; ++i) {
+    Tick(tracker, 1);
+    xs.push_back(tracker.PeekPosition().x);
+    depths.push_back(tracker.Machine().Depth());
+  }
+  EXPECT_EQ(xs, (std::vector<int32_t>{2, 4, 6, 6}));
+  EXPECT_EQ(depths, (std::vector<int32_t>{1, 1, 1, 0}));
+  // The final repeat restored the count the do saved.
+  EXPECT_EQ(tracker.Machine().loopCount, 9);
+  EXPECT_EQ(tracker.PeekScript(), NILOBJECT);
+}
+
+TEST_F(TrackerTest, NestedLoopsRestoreTheEnclosingCount) {
+  // do 2 { do 3 { move x } move y }
+  AddScript(*scripts, "Go", {new DoType(2), new DoType(3), new MoveType(1, {1, 0}), new RepeatType(2),
+                             new MoveType(0, {0, 10}), new RepeatType(1)});
+  const std::vector<RunCase> cases = {
+      {{100}, {{6, 20}}, true},
+      {{4, 3}, {{4, 10}, {6, 20}}, true},
+      {{1, 1, 1, 1, 1, 1, 1},
+       {{1, 0}, {2, 0}, {3, 0}, {4, 10}, {5, 10}, {6, 10}, {6, 20}},
+       true},
+      {{1, 1, 1, 1, 1, 1}, {{1, 0}, {2, 0}, {3, 0}, {4, 10}, {5, 10}, {6, 10}}, false},
+  };
+  for (const RunCase& test : cases) {
+    OnTracker tracker = Tracker();
+    RunScript(tracker, test);
+  }
+}
+
+TEST_F(TrackerTest, JumpsOutsideTheScriptEndItAndARepeatWithoutDoEndsItsLoop) {
+  for (int32_t target : {3, 100, -1}) {
+    const std::string name = "Jump" + std::to_string(target);
+    AddScript(*scripts, name.c_str(), {new JumpType(target), new MoveType(1, {1, 0}), new MoveType(1, {1, 0})});
+    OnTracker tracker = Tracker();
+    RunScript(tracker, {{5}, {{0, 0}}, true}, name.c_str());
+  }
+  AddScript(*scripts, "Go", {new MoveType(0, {1, 0}), new RepeatType(0), new WaitType(1)});
+  OnTracker tracker = Tracker();
+  RunScript(tracker, {{1}, {{1, 0}}, false});
+  EXPECT_EQ(tracker.Machine().loopCount, 0);
+}
+
+TEST_F(TrackerTest, AScriptThatNeverWaitsIsReportedAndStopped) {
+  ReportCapture capture;
+  AddScript(*scripts, "Go", {new MoveType(0, {0, 0}), new JumpType(0)});
+  OnTracker tracker = Tracker();
+  RunScript(tracker, {{1}, {{0, 0}}, true});
+  ASSERT_EQ(ReportCapture::Reports().size(), 1u);
+  EXPECT_EQ(ReportCapture::Reports()[0].rfind("Check failed: script waits in every loop, file ONTRACKR", 0), 0u);
+}
+
+TEST_F(TrackerTest, PlayEventsRestartSwitchOrStopTheScript) {
+  AddScript(*scripts, "Go", {new DoType(5), new MoveType(1, {1, 0}), new RepeatType(1)});
+  AddScript(*scripts, "Up", {new MoveType(1, {0, 1})});
+  OnTracker tracker = Tracker();
+  Play(tracker, 13, "Go");
+  Tick(tracker, 2);
+  EXPECT_EQ(tracker.Machine().Depth(), 1);
+  EXPECT_EQ(Play(tracker, 15, "Up", 7), 7);  // other events change nothing
+  EXPECT_EQ(tracker.Machine().pc, 2);
+  EXPECT_EQ(Play(tracker, 13, "Up", 7), 7);  // the answer is never touched
+  EXPECT_EQ(tracker.Machine().Depth(), 0);
+  EXPECT_EQ(tracker.Machine().pc, 0);
+  Tick(tracker, 1);
+  EXPECT_EQ(tracker.PeekPosition(), (Point{2, 1}));
+  Play(tracker, 13, "Go");
+  Play(tracker, 13, "Missing");
+  Tick(tracker, 5);
+  EXPECT_EQ(tracker.PeekScript(), NILOBJECT);
+  EXPECT_EQ(tracker.PeekPosition(), (Point{2, 1}));
+}
+
+// A tracker wrapped around an animation whose "Spin" lasts 3 + 3 + 4 ticks.
+class AnimatedTrackerTest : public TrackerTest {
+ protected:
+  AnimatedTrackerTest() {
+    AddSequence(*sequences, "Spin", 10, {{Cel({0, 0}, 2, 2), 3}, {Cel({0, 0}, 3, 3), 3}, {Cel({0, 0}, 4, 4), 4}});
+    AddSequence(*sequences, "Start", 25, {{Cel({0, 0}, 5, 5), 25}});
+    anime = new Anime(Rect{0, 0, 1, 1}, sequences);
+    sequences = RefCount<MapStringToObj>();
+  }
+
+  RefCount<MapStringToObj> sequences = NewDictionary();
+  Anime* anime;
+};
+
+TEST_F(AnimatedTrackerTest, PlayReachesTheAnimationFirstThenTheScript) {
+  AddScript(*scripts, "Start", {new DoPlayType("Spin", 0), new WaitType(1)});
+  OnTracker tracker(anime, scripts);
+  EXPECT_EQ(Play(tracker, 13, "Start"), 25);
+  EXPECT_EQ(anime->PeekRemaining(), 25);
+  Tick(tracker, 1);  // the animation steps first, then the script plays "Spin" on it
+  EXPECT_EQ(anime->PeekRemaining(), 3);
+  EXPECT_EQ(anime->PeekSize(), (Point{2, 2}));
+}
+
+TEST_F(AnimatedTrackerTest, DoPlayWaitsForTheAnswerOnlyWhenAsked) {
+  struct Case {
+    int32_t waits;
+    bool suspended;
+    int32_t movedAtTick;
+  };
+  for (const Case& test : {Case{1, false, 11}, Case{0, false, 1}, Case{1, true, 1}}) {
+    const std::string name = "Go" + std::to_string(test.waits) + std::to_string(test.suspended);
+    AddScript(*scripts, name.c_str(), {new DoPlayType("Spin", test.waits), new MoveType(100, {1, 0})});
+    auto* inner = static_cast<Anime*>(anime->Clone());
+    OnTracker tracker(inner, scripts);
+    inner->SetState(GameComponent::Suspended, test.suspended);
+    Play(tracker, 13, name.c_str());
+    int32_t tick = 0;
+    while (tracker.PeekPosition().x == 0 && tick < 20) {
+      Tick(tracker, 1);
+      ++tick;
+    }
+    EXPECT_EQ(tick, test.movedAtTick) << "waits " << test.waits << ", suspended " << test.suspended;
+    EXPECT_EQ(inner->PeekCel() == NILOBJECT, test.suspended);
+  }
+  delete anime;
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "shell/system_services.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/report_capture.h"
+#include "kernel/stage_host.h"
+#include "kernel/views.h"
+#include "platform/keyboard_controller.h"
+#include "platform/machine.h"
+#include "platform/pit.h"
+#include "platform/vga.h"
+#include "setup/temp_dir.h"
+#include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
+
+namespace {
+
+using shell::StageTable;
+using shell::SystemServices;
+using stage_files::WriteStage;
+
+// The game's services on a virtual PC, in a fresh game directory, with the
+// stage table filled and two pause components lent.
+class GameServices : public ::testing::Test {
+ protected:
+  GameServices() {
+    SystemServices::StartServices("setup.ini");
+    shell::SetPauseComponents(&square, &hidden);
+    shell::FillStageTable();
+  }
+  ~GameServices() override { SystemServices::Teardown(); }
+
+  static void Stage(const char* file, int32_t answer) { WriteStage(file, stage_files::Answering(answer)); }
+
+  TempDir dir;
+  platform::Machine machine;
+  FillRectView square{stage_files::kPauseSquare, 200};
+  TranslucentView hidden{Rect{0, 0, 1, 1}};
+};
+
+TEST_F(GameServices, ANewGameHasNoScoreAndThreeLives) {
+  EXPECT_EQ(SystemServices::scoreCard->Score(), 0.0);
+  EXPECT_EQ(SystemServices::scoreCard->Lives(), 3);
+}
+
+TEST_F(GameServices, TheStagesTakeKeysAndTicksFromTheServices) {
+  StageHost& host = StageHost::Current();
+  const uint32_t before = host.TickCount();
+  machine.RunToNextTick();
+  machine.RunToNextTick();
+  EXPECT_EQ(host.TickCount() - before, 2u);
+
+  int32_t code = 0;
+  int32_t pressed = 0;
+  EXPECT_FALSE(host.TakeKey(code, pressed));
+  machine.Keyboard().Feed(0x1C);
+  machine.Keyboard().Feed(0x9C);
+  machine.Poll();
+  ASSERT_TRUE(host.TakeKey(code, pressed));
+  EXPECT_EQ(code, 0x1C);
+  EXPECT_EQ(pressed, 1);
+  ASSERT_TRUE(host.TakeKey(code, pressed));
+  EXPECT_EQ(code, 0x1C);
+  EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(GameServices, EachTickMovesTheScreenToTheWindowAskedFor) {
+  machine.RunToNextTick();
+  const uint16_t before = machine.Vga().StartAddress();
+  VideoMedium::SetWindow(Rect{0, 120, 320, 360});
+  EXPECT_EQ(machine.Vga().StartAddress(), before);
+  machine.RunToNextTick();
+  const uint16_t moved = machine.Vga().StartAddress();
+  EXPECT_NE(moved, before);
+  VideoMedium::SetDisplayStart(0, 120);
+  EXPECT_EQ(machine.Vga().StartAddress(), moved);
+}
+
+TEST_F(GameServices, TheBonusAwardStashesTheScoreThenAddsTenThousandAndPlaysTheBonusStage) {
+  Stage("bonus.stg", 9);
+  SystemServices::scoreCard->AddScore(500.0);
+  EXPECT_EQ(shell::RunBonusAward(), 9);
+  EXPECT_EQ(SystemServices::scoreCard->Score(), 10000.0);
+}
+
+TEST_F(GameServices, TheExtraBallStageStashesTheScoreAndItsAnswerIsDropped) {
+  Stage("xball.stg", 3);
+  SystemServices::scoreCard->AddScore(500.0);
+  shell::RunXball();
+  EXPECT_EQ(SystemServices::scoreCard->Score(), 0.0);
+}
+
+TEST_F(GameServices, AChanceTakenGivesALifeAndMainThenTheHighScoresTakeItsPlace) {
+  struct Case {
+    int32_t chanceAnswer;
+    int32_t expected;
+    int32_t lives;
+    bool replaced;
+  };
+  const Case cases[] = {{1, 4, 4, true}, {5, 13, 3, false}, {-1, 13, 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chanceAnswer);
+    shell::FillStageTable();
+    SystemServices::scoreCard->NewGame();
+    Stage("chance.stg", c.chanceAnswer);
+    const shell::StageRunner chance = StageTable[12];
+    EXPECT_EQ(StageTable[12](), c.expected);
+    EXPECT_EQ(SystemServices::scoreCard->Lives(), c.lives);
+    EXPECT_EQ(StageTable[12] == StageTable[13], c.replaced);
+    EXPECT_EQ(StageTable[12] == chance, !c.replaced);
+  }
+}
+
+TEST_F(GameServices, AStageFileThatIsMissingOrBrokenIsReported) {
+  Stage("whole.stg", 5);
+  const auto size = std::filesystem::file_size("whole.stg");
+  std::filesystem::copy_file("whole.stg", "cut.stg");
+  std::filesystem::resize_file("cut.stg", size - 3);
+  std::filesystem::copy_file("whole.stg", "early.stg");
+  std::filesystem::resize_file("early.stg", size / 2);
+  struct Case {
+    const char* file;
+    const char* report;
+  };
+  const Case cases[] = {
+      {"missing.stg", "Check failed: \"missing.stg\" exists, file GAMEMAIN"},
+      {"cut.stg", "Check failed: \"cut.stg\" is a whole stage file, file GAMEMAIN"},
+      {"early.stg", "Check failed: \"early.stg\" is a whole stage file, file GAMEMAIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ReportCapture capture;
+    EXPECT_LT(shell::RunStageFile(c.file, false), 0);
+    ASSERT_FALSE(capture.Reports().empty());
+    EXPECT_EQ(capture.Reports().back().rfind(c.report, 0), 0u) << capture.Reports().back();
+  }
+  ReportCapture none;
+  EXPECT_EQ(shell::RunStageFile("whole.stg", false), 5);
+  EXPECT_TRUE(none.Reports().empty());
+}
+
+TEST_F(GameServices, AnAnswerPastTheTableIsReported) {
+  Stage("logo.stg", 14);
+  ReportCapture capture;
+  shell::RunStages();
+  ASSERT_EQ(capture.Reports().size(), 1u);
+  EXPECT_EQ(capture.Reports()[0].rfind("Check failed: next stage index 14 < 14, file GAMEMAIN", 0), 0u)
+      << capture.Reports()[0];
+}
+
+TEST(SystemServicesTest, TheTeardownRestoresTheMachineOnce) {
+  TempDir dir;
+  platform::Machine machine;
+  const platform::InterruptVector timer = machine.GetVector(0x08);
+  const platform::InterruptVector keyboard = machine.GetVector(0x09);
+  SystemServices::StartServices("setup.ini");
+  EXPECT_NE(machine.GetVector(0x08), timer);
+  EXPECT_NE(machine.GetVector(0x09), keyboard);
+  EXPECT_NE(machine.Vga().BiosMode(), 0x03);
+  for (int i = 0; i < 2; ++i) {
+    SystemServices::Teardown();
+    EXPECT_EQ(machine.GetVector(0x08), timer);
+    EXPECT_EQ(machine.GetVector(0x09), keyboard);
+    EXPECT_EQ(machine.Pit().Period(), 65536u);
+    EXPECT_EQ(machine.Vga().BiosMode(), 0x03);
+    EXPECT_EQ(SystemServices::screen, nullptr);
+    EXPECT_EQ(SystemServices::resources, nullptr);
+  }
+}
+
+}  // namespace
