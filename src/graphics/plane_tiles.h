@@ -1,12 +1,13 @@
 #pragma once
 
-// The plane copy's vector strips: 16 plane columns by all the rows, moved in
-// tiles of 16 columns by 16 × kLanes rows with vector unpacks. One translation
-// unit per instruction set; CopyToPlane picks the widest the processor has.
+// The plane copy's vector strips: plane columns by all the rows, moved in
+// tiles with vector unpacks. One translation unit per instruction set;
+// CopyToPlane picks the widest the processor has.
 
 #include <cstdint>
 
-// Each needs at least its tile height of rows (16 × kLanes).
+// 16 plane columns in tiles of 16 × kLanes rows; each needs at least one tile
+// of rows.
 void CopyStripSse2(uint8_t* topLine, int lineBytes, const uint8_t* column, int rows, int stride);
 void CopyStripAvx2(uint8_t* topLine, int lineBytes, const uint8_t* column, int rows, int stride);
 // 64 plane columns by all the rows (at least 16) in tiles of 16 rows, each
@@ -20,6 +21,8 @@ void CopyWideStripAvx512(uint8_t* topLine, int lineBytes, const uint8_t* column,
 template <class Ops>
 inline void CopyTile(uint8_t* topLine, int lineBytes, const uint8_t* column, int row, int rows, int stride) {
     typename Ops::Vec a[16];
+    // Unrolled so the vectors stay in registers rather than a stack array.
+#pragma GCC unroll 16
     for (int k = 0; k < 16; ++k) {
         a[k] = Ops::Load(column + k * 4 * stride + row);
     }

@@ -23,7 +23,8 @@ inline std::vector<uint8_t> Header(uint32_t w, uint32_t h) {
 
 inline std::vector<uint8_t> BitimageBlock(uint32_t w, uint32_t h, const Pixels& px) {
     std::vector<uint8_t> b = Header(w, h);
-    b.insert(b.end(), px.begin(), px.end());
+    b.resize(8 + px.size());
+    if (!px.empty()) std::memcpy(b.data() + 8, px.data(), px.size());
     return b;
 }
 
