@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <fstream>
 
+class AudioTrack;
+
 // What the stage loop takes from the program around it: the keyboard ring,
 // the timer's tick count, the sound player and the resource registry. The
 // program installs one before a stage runs.
@@ -17,6 +19,9 @@ class StageHost {
   virtual void Wait() = 0;
   virtual void PlayModule(std::ifstream& file, int32_t repeat) = 0;
   virtual void FadeOut(int32_t steps) = 0;
+  // Plays a copy of track; the caller keeps its own. A host without a sound
+  // card hears nothing.
+  virtual void PlaySound(const AudioTrack&) {}
   // Empties the registry of resources shared while one stage file is read.
   virtual void ClearResources() = 0;
 

@@ -26,6 +26,8 @@ void ServicesHost::PlayModule(std::ifstream& file, int32_t repeat) {
 
 void ServicesHost::FadeOut(int32_t steps) { SystemServices::soundPlayer->FadeOut(steps); }
 
+void ServicesHost::PlaySound(const AudioTrack& track) { SystemServices::soundPlayer->Play(track); }
+
 void ServicesHost::ClearResources() { SystemServices::resources->DestroyResources(); }
 
 bool ServicesHost::IsSilent() const {

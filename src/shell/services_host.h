@@ -14,6 +14,7 @@ class ServicesHost final : public StageHost, public SoundEffectResources {
   void Wait() override;
   void PlayModule(std::ifstream& file, int32_t repeat) override;
   void FadeOut(int32_t steps) override;
+  void PlaySound(const AudioTrack& track) override;
   void ClearResources() override;
 
   bool IsSilent() const override;

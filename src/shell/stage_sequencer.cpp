@@ -9,6 +9,7 @@
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
 #include "shell/system_services.h"
+#include "table/pause.h"
 
 REPORT_SOURCE("GAMEMAIN");
 
@@ -73,7 +74,8 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
   if (withPause) {
     glass->Remove(pauseComponents[0]);
     glass->Remove(pauseComponents[1]);
-    // Ending a pause that is still on, through the first pause component, belongs here.
+    // A pause still on when the stage ended must not hold the next stage still.
+    if (auto* pause = dynamic_cast<Pause*>(pauseComponents[0])) pause->Dismiss();
   }
   if (then != nullptr) index = then(index);
   return index;

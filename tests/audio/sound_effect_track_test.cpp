@@ -9,35 +9,10 @@
 #include "audio/sound_effect_track.h"
 #include "foundation/object_stream.h"
 #include "foundation/report.h"
+#include "audio/sample_file.h"
 
 namespace {
 
-// A sample file; its data size is that of samples unless given.
-std::string Wau(int32_t rate, const std::vector<int8_t>& samples,
-                std::optional<int32_t> dataSize = std::nullopt) {
-  std::string out;
-  auto put32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i));
-  };
-  auto put16 = [&](uint16_t v) {
-    out += static_cast<char>(v);
-    out += static_cast<char>(v >> 8);
-  };
-  out += "RIFF";
-  put32(static_cast<uint32_t>(36 + samples.size()));
-  out += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(static_cast<uint32_t>(rate));
-  put32(static_cast<uint32_t>(rate));
-  put16(1);
-  put16(8);
-  out += "data";
-  put32(static_cast<uint32_t>(dataSize.value_or(static_cast<int32_t>(samples.size()))));
-  out.append(samples.begin(), samples.end());
-  return out;
-}
 
 // Reports go here instead of ending the test program.
 std::vector<std::string>& Reports() {
@@ -99,7 +74,7 @@ TEST_F(SoundEffectTrackTest, StepFollowsTheFilesRate) {
     double lengthFactor;
   } cases[] = {{8000, 23777, 2.7563}, {22050, 65536, 1.0}, {11025, 32768, 2.0}, {44100, 131072, 0.5}};
   for (const Case& c : cases) {
-    const auto file = dir_.Write("s.wau", Wau(c.rate, std::vector<int8_t>(1000, 1)));
+    const auto file = dir_.Write("s.wau", SampleFile(c.rate, std::vector<int8_t>(1000, 1)));
     SoundEffectTrack track(file.c_str());
     EXPECT_EQ(track.PeekStep(), c.step) << c.rate;
     EXPECT_NEAR(SamplesUntilEnd(track, 10000) + 1, 1000 * c.lengthFactor, 1) << c.rate;
@@ -107,7 +82,7 @@ TEST_F(SoundEffectTrackTest, StepFollowsTheFilesRate) {
 }
 
 TEST_F(SoundEffectTrackTest, SamplesAreSignedAndAddedAtFullScale) {
-  const auto file = dir_.Write("s.wau", Wau(22050, {0, 127, -128, -1, 5}));
+  const auto file = dir_.Write("s.wau", SampleFile(22050, {0, 127, -128, -1, 5}));
   SoundEffectTrack track(file.c_str());
   int16_t sums[8] = {10, 10, 10, 10, 10, 10, 10, 10};
   EXPECT_EQ(track.Mix(sums, 8), 0);
@@ -123,7 +98,7 @@ TEST_F(SoundEffectTrackTest, DataSizeDecidesWhatPlaysUpToTheFilesEnd) {
   } cases[] = {{"whole", std::nullopt, 100}, {"empty", 0, 0}, {"shorter", 40, 40},
                {"past the end", 5000, 100}, {"negative", -7, 0}};
   for (const Case& c : cases) {
-    std::string bytes = Wau(22050, std::vector<int8_t>(100, 3), c.dataSize);
+    std::string bytes = SampleFile(22050, std::vector<int8_t>(100, 3), c.dataSize);
     const auto file = dir_.Write("s.wau", bytes);
     SoundEffectTrack track(file.c_str());
     std::vector<int16_t> sums(200, 0);
@@ -135,7 +110,7 @@ TEST_F(SoundEffectTrackTest, DataSizeDecidesWhatPlaysUpToTheFilesEnd) {
 }
 
 TEST_F(SoundEffectTrackTest, BrokenHeadersPlayNothing) {
-  for (const std::string& bytes : {std::string("RIFF"), Wau(0, {1, 2, 3}), Wau(-8000, {1, 2})}) {
+  for (const std::string& bytes : {std::string("RIFF"), SampleFile(0, {1, 2, 3}), SampleFile(-8000, {1, 2})}) {
     const auto file = dir_.Write("s.wau", bytes);
     SoundEffectTrack track(file.c_str());
     int16_t sum = 0;
@@ -154,7 +129,7 @@ TEST_F(SoundEffectTrackTest, MissingFileReportsInput) {
 }
 
 TEST_F(SoundEffectTrackTest, CopiesShareTheSampleAndStartAtTheBeginning) {
-  const auto file = dir_.Write("s.wau", Wau(22050, {1, 2, 3, 4}));
+  const auto file = dir_.Write("s.wau", SampleFile(22050, {1, 2, 3, 4}));
   SoundEffectTrack original(file.c_str());
   int16_t sums[2] = {};
   original.Mix(sums, 2);
@@ -170,7 +145,7 @@ TEST_F(SoundEffectTrackTest, CopiesShareTheSampleAndStartAtTheBeginning) {
 }
 
 TEST_F(SoundEffectTrackTest, TracksReadFromAStageShareOneLoadedFile) {
-  const auto file = dir_.Write("boom.wau", Wau(22050, {9, 9, 9}));
+  const auto file = dir_.Write("boom.wau", SampleFile(22050, {9, 9, 9}));
   auto first = ReadTrack(file.string());
   auto second = ReadTrack(file.string());
   EXPECT_EQ(resources_.registered, 1);
@@ -198,7 +173,7 @@ TEST_F(SoundEffectTrackTest, SilentPlayerOpensNoFile) {
 }
 
 TEST_F(SoundEffectTrackTest, PrintsTheHeader) {
-  const auto file = dir_.Write("s.wau", Wau(8000, {1, 2, 3}));
+  const auto file = dir_.Write("s.wau", SampleFile(8000, {1, 2, 3}));
   std::ostringstream text;
   SoundEffectTrack(file.c_str()).PrintOn(text);
   EXPECT_EQ(text.str(),

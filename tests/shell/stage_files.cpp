@@ -12,6 +12,7 @@
 #include "kernel/looking_glass.h"
 #include "kernel/on_tracker.h"
 #include "kernel/playground.h"
+#include "kernel/sound_effect_type.h"
 #include "kernel/tracker_commands.h"
 #include "kernel/views.h"
 
@@ -37,8 +38,14 @@ Bitmap MakePicture(const Picture& picture) {
 // An actor on the play field whose start script answers the stage.
 GameComponent* Answerer(const StageSpec& stage) {
   RefCount<MapStringToObj> scripts = animation_builder::NewDictionary();
-  animation_builder::AddScript(*scripts, "Start",
-                               {new WaitType(stage.ticks), new EvPostCommandType(1, *stage.answer)});
+  auto* wait = new WaitType(stage.ticks);
+  auto* answer = new EvPostCommandType(1, *stage.answer);
+  if (stage.sound.empty()) {
+    animation_builder::AddScript(*scripts, "Start", {wait, answer});
+  } else {
+    animation_builder::AddScript(*scripts, "Start",
+                                 {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer});
+  }
   return new Actor(new OnTracker(new TranslucentView(Rect{0, 0, 1, 1}), scripts));
 }
 
@@ -70,6 +77,7 @@ int32_t IndexOf(uint8_t red, uint8_t green, uint8_t blue) {
 void WriteStage(const std::string& path, const StageSpec& stage) {
   SetTestPalette();
   LookingGlass glass(kScreen);
+  glass.SetModule(stage.module.c_str(), stage.repeat);
   for (const Fill& fill : stage.fills) {
     auto* view = new FillRectView(fill.rect, fill.colour);
     view->SetZ(fill.z);

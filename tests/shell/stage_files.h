@@ -31,6 +31,13 @@ struct StageSpec {
   // Posted as command 1 once `ticks` have passed; nothing: the stage runs on.
   std::optional<int32_t> answer;
   int32_t ticks = 4;
+  // The music module the stage plays (a DOS file name; empty: none) and its
+  // repeat count.
+  std::string module;
+  int32_t repeat = 0;
+  // A sample file (a DOS name; it must exist when the stage is written) that
+  // the answering actor plays as it starts; empty: none.
+  std::string sound;
 };
 
 // A stage that answers after `ticks` and shows nothing yet.

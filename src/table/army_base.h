@@ -1,0 +1,33 @@
+#pragma once
+
+#include "table/barracks.h"
+
+// A wave of a fixed number of copies of one prototype.
+class ArmyBase : public Barracks {
+ public:
+  explicit ArmyBase(StreamableInit init) : Barracks(init), factory(init) {}
+  ArmyBase(GameComponent* inner, int32_t period, int32_t interval, int32_t waveSize,
+           const GameObjectFactory& factory);
+  // The copy has spawned nothing yet.
+  ArmyBase(const ArmyBase& other);
+  ~ArmyBase() override;
+
+  void OnTimer(TimerEvent* event) override;
+  void PerformerEnded(Performer& performer) override;
+  int32_t WaveSize() const override { return waveSize; }
+  bool IsCleared() const override { return alivePerformers.GetItemsInContainer() == 0; }
+
+  Object* Clone() const override { return new ArmyBase(*this); }
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+  int32_t PeekAlive() const { return alivePerformers.GetItemsInContainer(); }
+  int32_t PeekSpawned() const { return spawned; }
+
+ private:
+  int32_t waveSize = 0;
+  int32_t spawned = 0;
+  int32_t interval = 0;
+  List alivePerformers;
+  GameObjectFactory factory;
+};

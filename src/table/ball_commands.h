@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/vector_math.h"
+
+class GameComponent;
+class VectorTracker;
+
+// What table elements ask of the ball and of themselves through Deliver.
+
+// The tracker that moves the component (command 7); nullptr when nothing does.
+VectorTracker* AskTracker(GameComponent& component);
+// Sets the component's velocity (command 8).
+void SendVelocity(GameComponent& component, Vector velocity);
+// Delivers a play event 13; answers the script's length in ticks.
+int32_t DeliverScript(GameComponent& component, const char* name);

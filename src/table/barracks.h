@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/list.h"
+#include "kernel/game_object_factory.h"
+#include "kernel/performer.h"
+
+class Barracks;
+
+// Told by spawners of every end of one of their performers.
+class BaseObserver : public GameDecorator {
+ public:
+  explicit BaseObserver(StreamableInit init) : GameDecorator(init) {}
+  explicit BaseObserver(GameComponent* inner) : GameDecorator(inner) {}
+  BaseObserver(const BaseObserver& other) = default;
+
+  virtual void Observe(Barracks& spawner, bool shotDown) = 0;
+};
+
+// A spawner: makes performers from prototypes after a pause and hears of
+// their ends. Notify 19 stops it for good.
+class Barracks : public DeathObserver {
+ public:
+  explicit Barracks(StreamableInit init) : DeathObserver(init) {}
+  Barracks(GameComponent* inner, int32_t period);
+  // The copy tells the same observers.
+  Barracks(const Barracks& other);
+  ~Barracks() override;
+
+  // How many performers a full wave has.
+  virtual int32_t WaveSize() const { return 1; }
+  // Nothing of the wave is left alive or still to come.
+  virtual bool IsCleared() const { return true; }
+
+  void OnNotify(NotifyEvent* event) override;
+  void Handle(MsgPkt& packet) override;
+
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+  void AddObserver(BaseObserver& observer) { observers.Add(&observer); }
+  int32_t PeekCountdown() const { return countdown; }
+
+  // Ended by playing its "End" script, not removed at once.
+  static bool IsShotDown(const Performer& performer);
+
+ protected:
+  // A copy of the factory's prototype at this spawner's place, put on the
+  // play field and watched; nullptr (nothing placed) when the copy is not a
+  // performer or there is no play field.
+  Performer* Spawn(const GameObjectFactory& factory);
+  void TellObservers(bool shotDown);
+
+  int32_t period = 0;
+  int32_t countdown = 0;
+  List observers;
+};

@@ -1,0 +1,43 @@
+#include "table/boss_temp.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/packets.h"
+
+REGISTER_STREAMABLE(BossTemp);
+
+BossTemp::BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, const char* hideName,
+                   const char* showName)
+    : GameDecorator(inner), hideTime(hideTime), showTime(showTime), hideName(hideName), showName(showName) {
+  AddOwnMask(kPlayKind);
+}
+
+void BossTemp::OnPlay(PlayEventType* event) {
+  if (event->event != 13) return;
+  if (std::strcmp(event->name.Text(), showName.Text()) == 0) {
+    SetState(Shown, true);
+    event->answer = std::max(event->answer, showTime);
+  } else if (std::strcmp(event->name.Text(), hideName.Text()) == 0) {
+    SetState(Shown, false);
+    event->answer = std::max(event->answer, hideTime);
+  }
+}
+
+void BossTemp::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(hideTime, "hideTime");
+  in.Field(showTime, "showTime");
+  in.Member(hideName, "hideName");
+  in.Member(showName, "showName");
+}
+
+void BossTemp::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(hideTime, "hideTime");
+  out.Field(showTime, "showTime");
+  out.Member(hideName, "hideName");
+  out.Member(showName, "showName");
+}

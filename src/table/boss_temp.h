@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/obj_string.h"
+#include "kernel/game_decorator.h"
+
+// Shows or hides what is inside when its show or hide script plays, and
+// makes the script last at least a given time.
+class BossTemp : public GameDecorator {
+ public:
+  explicit BossTemp(StreamableInit init) : GameDecorator(init), hideName(init), showName(init) {}
+  BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, const char* hideName, const char* showName);
+  BossTemp(const BossTemp& other) = default;
+
+  void OnPlay(PlayEventType* event) override;
+
+  Object* Clone() const override { return new BossTemp(*this); }
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+ private:
+  int32_t hideTime = 0;
+  int32_t showTime = 0;
+  ObjString hideName;
+  ObjString showName;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kernel/game_decorator.h"
+
+// Scales time for everything inside it: command 12 sets the ratio.
+class ChronoGearBox : public GameDecorator {
+ public:
+  explicit ChronoGearBox(StreamableInit init) : GameDecorator(init) {}
+  explicit ChronoGearBox(GameComponent* inner);
+  ChronoGearBox(const ChronoGearBox& other) = default;
+
+  void OnCommand(CommandEvent* event) override;
+  void OnPlay(PlayEventType* event) override;
+  void Handle(MsgPkt& packet) override;
+
+  Object* Clone() const override { return new ChronoGearBox(*this); }
+
+  double PeekRatio() const { return ratio; }
+
+ private:
+  double ratio = 1.0;
+  double carry = 0.0;
+};

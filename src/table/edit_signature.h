@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/obj_string.h"
+#include "graphics/bitmap_font.h"
+#include "kernel/game_view.h"
+
+// The name typed into a new high-score entry. A code-17 run gives it an
+// int32 flag (editing) and then the text, as a pointer to an ObjString.
+class EditSignature : public GameView {
+ public:
+  static constexpr int32_t kEntered = 19;
+
+  explicit EditSignature(StreamableInit init) : GameView(init), text(init), font(init) {}
+  EditSignature(const Rect& rect, int32_t maxLength, const BitmapFont& font);
+  EditSignature(const EditSignature& other) = default;
+
+  void Draw(DrawTarget& pass) override;
+  void OnBroadcast(BroadcastEvent* event) override;
+  void OnKey(KeyEvent* event) override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+  Object* Clone() const override { return new EditSignature(*this); }
+
+  bool IsEditing() const { return editing != 0; }
+  int32_t PeekCursor() const { return cursor; }
+  const ObjString& PeekText() const { return text; }
+
+ private:
+  void Redraw();
+
+  int32_t editing = 0;
+  int32_t cursor = 0;
+  int32_t maxLength = 0;
+  ObjString text;
+  BitmapFont font;
+};

@@ -1,0 +1,45 @@
+#include "table/extra_ball.h"
+
+#include <string_view>
+
+#include "foundation/factory.h"
+#include "kernel/looking_glass.h"
+#include "kernel/packets.h"
+
+ExtraBall::ExtraBall(GameComponent* inner, const GrabberSettings& settings, Vector velocity)
+    : AccelerateBoard(inner, settings, velocity) {
+  AddOwnMask(kPlayKind);
+}
+
+void ExtraBall::PlayOnSelf(const char* name) {
+  PlayPkt packet(13, name);
+  Deliver(*this, packet);
+}
+
+bool ExtraBall::CanGrab(GameComponent&) {
+  lit = -1;
+  PlayOnSelf("Start");
+  NotifyPkt extraLife(1005, 1);
+  Post(extraLife);
+  return true;
+}
+
+void ExtraBall::OnPlay(PlayEventType* event) {
+  if (event->event == 13 && event->name.Text() == std::string_view("Star")) {
+    lit = kLitTicks;
+  }
+}
+
+void ExtraBall::OnTimer(TimerEvent* event) {
+  AccelerateBoard::OnTimer(event);
+  if (lit <= 0) {
+    return;
+  }
+  lit -= static_cast<int32_t>(event->ticks);
+  if (lit < 1) {
+    lit = -1;
+    PlayOnSelf("Start");
+  }
+}
+
+REGISTER_STREAMABLE(ExtraBall);

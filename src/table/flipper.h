@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/game_decorator.h"
+
+// A flipper worked by one key: it swings with its "Up" and "Down" scripts and
+// hits what touches it off at an angle set by the swing, never slower than
+// its hit-speed table says for the point of contact.
+class Flipper : public GameDecorator {
+ public:
+  static constexpr int32_t kMaxBusy = 7;
+  static constexpr int32_t kMaxDistance = 68;
+
+  explicit Flipper(StreamableInit init);
+  Flipper(GameComponent* inner, int32_t keyCode, bool left);
+  Flipper(const Flipper& other) = default;
+
+  void OnKey(KeyEvent* event) override;
+  void OnTimer(TimerEvent* event) override;
+  void OnCollideTo(CollideEvent* event) override;
+
+  Object* Clone() const override { return new Flipper(*this); }
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+  int32_t PeekCurrent() const { return current; }
+  int32_t PeekWanted() const { return wanted; }
+  int32_t PeekBusy() const { return busy; }
+  // The exit angle a contact would get now.
+  double PeekExitAngle() const;
+  static int32_t HitSpeed(int32_t distance);
+
+ private:
+  void Swing();
+  void TakeAngles();
+
+  int32_t keyCode = 0;
+  int32_t left = 0;
+  int32_t current = 0;
+  int32_t wanted = 0;
+  int32_t busy = 0;
+  double exitAngles[16] = {};
+};

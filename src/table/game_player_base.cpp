@@ -1,0 +1,65 @@
+#include "table/game_player_base.h"
+
+#include <cstring>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/packets.h"
+
+REGISTER_STREAMABLE(GamePlayerBase);
+REGISTER_STREAMABLE(MotionPublisher);
+
+GamePlayerBase::GamePlayerBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
+    : Barracks(inner, period), factory(factory) {}
+
+GamePlayerBase::GamePlayerBase(const GamePlayerBase& other) : Barracks(other), factory(other.factory) {}
+
+void GamePlayerBase::OnTimer(TimerEvent* event) {
+  if (!IsNil(current)) return;
+  countdown -= static_cast<int32_t>(event->ticks);
+  if (countdown >= 1) return;
+  countdown = 0;
+  if (Performer* made = Spawn(factory)) current = made;
+}
+
+void GamePlayerBase::PerformerEnded(Performer& performer) {
+  current = NilComponent();
+  countdown = period;
+  TellObservers(IsShotDown(performer));
+}
+
+void GamePlayerBase::ReadFrom(ObjectInput& in) {
+  Barracks::ReadFrom(in);
+  in.Member(factory, "factory");
+}
+
+void GamePlayerBase::WriteTo(ObjectOutput& out) const {
+  Barracks::WriteTo(out);
+  out.Member(factory, "factory");
+}
+
+MotionPublisher::MotionPublisher(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
+    : GamePlayerBase(inner, period, factory) {
+  AddOwnMask(kPlayKind);
+}
+
+void MotionPublisher::MoveBy(Point delta) {
+  GamePlayerBase::MoveBy(delta);
+  if (!IsNil(current)) current->MoveBy(delta);
+}
+
+void MotionPublisher::MoveTo(Point p) {
+  const Point old = PeekPosition();
+  GamePlayerBase::MoveTo(p);
+  if (!IsNil(current)) current->MoveBy({p.x - old.x, p.y - old.y});
+}
+
+void MotionPublisher::OnPlay(PlayEventType* event) {
+  if (event->event != 13 || std::strcmp(event->name.Text(), "End") != 0) return;
+  if (!IsNil(current)) {
+    GameComponent& skin = *current->PeekUtmostSkin();
+    NotifyPkt end(18, &skin);
+    Deliver(skin, end);
+  }
+  ownMask = 0;
+}

@@ -1,0 +1,110 @@
+#include "table/grabber.h"
+
+#include "foundation/object_io.h"
+#include "kernel/collision_detector.h"
+#include "kernel/packets.h"
+#include "kernel/score_card.h"
+#include "table/ball_commands.h"
+
+namespace {
+
+// Where an object of length `size` goes along one axis of the span [low, high).
+int32_t Place(int32_t placement, int32_t low, int32_t high, int32_t size, int32_t unchanged) {
+  switch (placement) {
+    case Grabber::Before:
+      return low - size;
+    case Grabber::Centred:
+      return low + (high - low - size) / 2;
+    case Grabber::After:
+      return high;
+    default:
+      return unchanged;
+  }
+}
+
+}  // namespace
+
+Grabber::Grabber(StreamableInit init) : GameDecorator(init) {}
+
+Grabber::Grabber(GameComponent* inner, const GrabberSettings& s)
+    : GameDecorator(inner),
+      score(s.score),
+      holdTime(s.holdTime),
+      options(s.options),
+      placeX(s.placeX),
+      placeY(s.placeY) {
+  AddOwnMask(kCollideFromKind | kTimerKind);
+}
+
+bool Grabber::CanGrab(GameComponent&) { return true; }
+
+bool Grabber::ReadyToRelease() { return true; }
+
+void Grabber::OnCollideFrom(CollideEvent* event) {
+  if (event->code != 11) return;
+  // One at a time: a second object taken now would stay suspended for good.
+  if (!IsNil(held)) return;
+  GameComponent& toucher = event->collider->PeekCollider();
+  if (!CanGrab(toucher)) return;
+  if (ScoreCard* card = ScoreCard::Current()) card->AddScore(score);
+  DeliverScript(*this, "Grab");
+  event->code = -1;
+  countdown = holdTime;
+  held = &toucher;
+  if ((options & KeepShown) == 0 && toucher.TestState(Shown)) {
+    options |= HidHeld;
+    toucher.SetState(Shown, false);
+  }
+  if ((options & CentreHeld) != 0) {
+    const Point at = PeekPosition();
+    const Point size = PeekSize();
+    const Point own = toucher.PeekSize();
+    toucher.MoveTo({at.x + (size.x - own.x) / 2, at.y + (size.y - own.y) / 2});
+  }
+  toucher.SetState(Suspended, true);
+}
+
+void Grabber::OnTimer(TimerEvent* event) {
+  if (IsNil(held)) return;
+  countdown -= static_cast<int32_t>(event->ticks);
+  if (countdown >= 1) return;
+  held->SetState(Suspended, false);
+  if (!ReadyToRelease()) {
+    countdown += holdTime;
+    held->SetState(Suspended, true);
+    return;
+  }
+  Release();
+}
+
+void Grabber::Release() {
+  DeliverScript(*this, "Release");
+  const Point at = PeekPosition();
+  const Point size = PeekSize();
+  const Point was = held->PeekPosition();
+  const Point own = held->PeekSize();
+  held->MoveTo({Place(placeX, at.x, at.x + size.x, own.x, was.x), Place(placeY, at.y, at.y + size.y, own.y, was.y)});
+  if ((options & HidHeld) != 0) {
+    options &= ~HidHeld;
+    if (!held->TestState(Shown)) held->SetState(Shown, true);
+  }
+  held = NilComponent();
+}
+
+void Grabber::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(score, "score");
+  in.Field(holdTime, "holdTime");
+  in.Field(options, "options");
+  in.Field(placeX, "placeX");
+  in.Field(placeY, "placeY");
+}
+
+void Grabber::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(score, "score");
+  out.Field(holdTime, "holdTime");
+  out.Field(options, "options");
+  out.Field(placeX, "placeX");
+  out.Field(placeY, "placeY");
+}

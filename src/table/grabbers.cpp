@@ -1,0 +1,130 @@
+#include "table/grabbers.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/looking_glass.h"
+#include "kernel/packets.h"
+#include "kernel/score_card.h"
+#include "table/ball_commands.h"
+
+REGISTER_STREAMABLE(Charger);
+REGISTER_STREAMABLE(Portal);
+REGISTER_STREAMABLE(Teleporter);
+REGISTER_STREAMABLE(ExitDoor);
+
+namespace {
+
+const Vector kDropVelocity{0.0, -1.0};
+
+void MoveBall(GameComponent& ball, Point to) {
+  NotifyPkt move(3, &to);
+  Deliver(ball, move);
+}
+
+void PostCommand(int32_t command, int32_t value) {
+  CommandPkt packet(command, value);
+  Post(packet);
+}
+
+}  // namespace
+
+Charger::Charger(GameComponent* inner, const GrabberSettings& settings, Vector kick)
+    : Grabber(inner, settings), kick(kick) {}
+
+bool Charger::ReadyToRelease() {
+  CommandPkt charge(1000, kChargeTicks);
+  Deliver(*held, charge);
+  SendVelocity(*held, kick);
+  return true;
+}
+
+void Charger::ReadFrom(ObjectInput& in) {
+  Grabber::ReadFrom(in);
+  in.Field(kick.x, "kick.x");
+  in.Field(kick.y, "kick.y");
+}
+
+void Charger::WriteTo(ObjectOutput& out) const {
+  Grabber::WriteTo(out);
+  out.Field(kick.x, "kick.x");
+  out.Field(kick.y, "kick.y");
+}
+
+Portal::Portal(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
+    : Grabber(inner, settings), nextStage(nextStage) {}
+
+bool Portal::ReadyToRelease() {
+  PostCommand(1, nextStage);
+  return false;
+}
+
+void Portal::ReadFrom(ObjectInput& in) {
+  Grabber::ReadFrom(in);
+  in.Field(nextStage, "nextStage");
+}
+
+void Portal::WriteTo(ObjectOutput& out) const {
+  Grabber::WriteTo(out);
+  out.Field(nextStage, "nextStage");
+}
+
+Teleporter::Teleporter(GameComponent* inner, const GrabberSettings& settings, Point destination)
+    : Grabber(inner, settings), destination(destination) {}
+
+bool Teleporter::CanGrab(GameComponent& toucher) {
+  walker.Start(toucher.PeekPosition(), destination);
+  return true;
+}
+
+bool Teleporter::ReadyToRelease() {
+  if (walker.Remaining() > 0) {
+    const Point offset = walker.Advance();
+    const Point at = held->PeekPosition();
+    MoveBall(*held, {at.x + offset.x, at.y + offset.y});
+    return false;
+  }
+  SendVelocity(*held, kDropVelocity);
+  return true;
+}
+
+void Teleporter::ReadFrom(ObjectInput& in) {
+  Grabber::ReadFrom(in);
+  in.Field(destination.x, "destination.x");
+  in.Field(destination.y, "destination.y");
+}
+
+void Teleporter::WriteTo(ObjectOutput& out) const {
+  Grabber::WriteTo(out);
+  out.Field(destination.x, "destination.x");
+  out.Field(destination.y, "destination.y");
+}
+
+ExitDoor::ExitDoor(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
+    : Grabber(inner, settings), nextStage(nextStage) {}
+
+bool ExitDoor::CanGrab(GameComponent&) {
+  PostCommand(1004, 1);
+  return true;
+}
+
+bool ExitDoor::ReadyToRelease() {
+  ScoreCard* card = ScoreCard::Current();
+  const int32_t lives = card != nullptr ? card->AddLives(-1) : 0;
+  if (lives == 0) {
+    PostCommand(1, nextStage);
+  } else {
+    MoveBall(*held, kRestart);
+    SendVelocity(*held, kDropVelocity);
+  }
+  return true;
+}
+
+void ExitDoor::ReadFrom(ObjectInput& in) {
+  Grabber::ReadFrom(in);
+  in.Field(nextStage, "nextStage");
+}
+
+void ExitDoor::WriteTo(ObjectOutput& out) const {
+  Grabber::WriteTo(out);
+  out.Field(nextStage, "nextStage");
+}

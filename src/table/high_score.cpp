@@ -1,0 +1,114 @@
+#include "table/high_score.h"
+
+#include <cstring>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "foundation/report.h"
+#include "kernel/packets.h"
+#include "kernel/score_card.h"
+#include "table/edit_signature.h"
+#include "table/high_score_file.h"
+#include "table/play_script.h"
+
+REPORT_SOURCE("HISCORE");
+
+REGISTER_STREAMABLE(HighScore);
+
+namespace {
+
+constexpr int32_t kValuesCode = 17;
+
+// The run the displays below take in order: for each record its flag, its
+// name (as a pointer) and its score; then the current score.
+class TableRun {
+ public:
+  explicit TableRun(const HighScore::HighScoreRec& table) {
+    for (const HighScore::ScoreRec& record : table.records) {
+      Put(record.isNew);
+      Put(&record.name);
+      Put(record.score);
+    }
+    Put(table.current);
+  }
+  void* Start() { return bytes_; }
+
+ private:
+  template <class T>
+  void Put(const T& value) {
+    std::memcpy(bytes_ + size_, &value, sizeof value);
+    size_ += sizeof value;
+  }
+
+  char bytes_[HighScore::kRecords * (sizeof(int32_t) + sizeof(ObjString*) + sizeof(double)) + sizeof(double)];
+  size_t size_ = 0;
+};
+
+}  // namespace
+
+HighScore::HighScore(GameComponent* inner) : GameDecorator(inner) {
+  AddOwnMask(kNotifyKind);
+  Load();
+}
+
+void HighScore::Load() {
+  const high_score_file::Table saved = high_score_file::Load(kFileName);
+  for (int32_t i = 0; i < kRecords; ++i) {
+    table.records[i].isNew = 0;
+    table.records[i].name = saved[i].name.c_str();
+    table.records[i].score = saved[i].score;
+  }
+  const ScoreCard* card = ScoreCard::Current();
+  table.current = card != nullptr ? card->Score() : 0.0;
+  if (table.current >= table.records[kRecords - 1].score) {
+    // The new score takes the place of the first entry it reaches; the
+    // entries below keep their places.
+    for (ScoreRec& record : table.records) {
+      if (record.score > table.current) continue;
+      record.isNew = 1;
+      record.score = table.current;
+      record.name = "";
+      break;
+    }
+  } else {
+    PlayScript(*this, "End");
+  }
+  TableRun run(table);
+  BroadcastPkt packet(kValuesCode, run.Start());
+  Deliver(*this, packet);
+}
+
+bool HighScore::Save() const {
+  high_score_file::Table saved;
+  for (int32_t i = 0; i < kRecords; ++i) {
+    saved[i].score = table.records[i].score;
+    saved[i].name = table.records[i].name.Text();
+  }
+  return high_score_file::Save(kFileName, saved);
+}
+
+void HighScore::OnNotify(NotifyEvent* event) {
+  if (event->code != EditSignature::kEntered) return;
+  if (IsNil(event->sender)) return;
+  const auto* signature = dynamic_cast<const EditSignature*>(event->sender);
+  if (signature == nullptr) return;
+  for (ScoreRec& record : table.records) {
+    if (record.isNew == 0) continue;
+    record.isNew = 0;
+    record.name = signature->PeekText();
+  }
+  CHECK_TEXT(Save(), "\"hiscore.res\" saved");
+  PlayScript(*this, "End");
+}
+
+void HighScore::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  // A stage that broke here has no displays to show the table.
+  if (in.Broken() || IsNil(inner)) return;
+  Load();
+}
+
+void HighScore::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  CHECK_TEXT(Save(), "\"hiscore.res\" saved");
+}

@@ -1,0 +1,103 @@
+#include "table/life_states.h"
+
+#include <ostream>
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/score_card.h"
+#include "table/life_meter.h"
+#include "table/table_sound.h"
+
+void LifeState::PrintOn(std::ostream& os) const { os << NameOf(); }
+
+NormalHP::NormalHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound)
+    : hitPoints(hitPoints), scorePerHit(scorePerHit), hitSound(hitSound) {}
+
+void NormalHP::Enter(LifeMeter& meter) {
+  meter.hitPoints = hitPoints;
+  meter.flash = 0;
+}
+
+void NormalHP::Hit(LifeMeter& meter, int32_t damage) {
+  if (meter.hitPoints <= 0 || meter.flash > LifeMeter::kVulnerableFlash) {
+    return;
+  }
+  meter.hitPoints -= damage;
+  ScoreCard& card = *ScoreCard::Current();
+  card.AddScore(scorePerHit);
+  card.AddHits(1);
+  TableSound::Play(hitSound);
+  Flash(meter);
+}
+
+void NormalHP::Flash(LifeMeter& meter) {
+  if (meter.hitPoints < 1) {
+    meter.flash = -1;
+    return;
+  }
+  if (meter.flash == 0) {
+    meter.Light();
+  }
+  meter.flash = LifeMeter::kFlashTicks;
+}
+
+bool NormalHP::IsOver(LifeMeter& meter) {
+  meter.flash = 0;
+  meter.Unlight();
+  return meter.hitPoints < 1;
+}
+
+void NormalHP::ReadFrom(ObjectInput& in) {
+  LifeState::ReadFrom(in);
+  in.Field(hitPoints, "hitPoints");
+  in.Field(scorePerHit, "scorePerHit");
+  in.Member(hitSound, "hitSound");
+}
+
+void NormalHP::WriteTo(ObjectOutput& out) const {
+  LifeState::WriteTo(out);
+  out.Field(hitPoints, "hitPoints");
+  out.Field(scorePerHit, "scorePerHit");
+  out.Member(hitSound, "hitSound");
+}
+
+PlayHP::PlayHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound, const char* script)
+    : NormalHP(hitPoints, scorePerHit, hitSound), script(script) {}
+
+void PlayHP::Enter(LifeMeter& meter) {
+  NormalHP::Enter(meter);
+  meter.PlayOnSelf(script.Text());
+}
+
+void PlayHP::Flash(LifeMeter& meter) {
+  if (meter.flash == 0) {
+    meter.Light();
+  }
+  meter.flash = LifeMeter::kFlashTicks;
+}
+
+void PlayHP::ReadFrom(ObjectInput& in) {
+  NormalHP::ReadFrom(in);
+  in.Member(script, "script");
+}
+
+void PlayHP::WriteTo(ObjectOutput& out) const {
+  NormalHP::WriteTo(out);
+  out.Member(script, "script");
+}
+
+void RockShield::Enter(LifeMeter& meter) {
+  meter.flash = meter.PlayOnSelf("Ready");
+  // Without a "Ready" sequence the shield would hold for ever; it lasts no time.
+  if (meter.flash < 1) {
+    meter.flash = -1;
+  }
+}
+
+void RockShield::Hit(LifeMeter&, int32_t) {}
+
+bool RockShield::IsOver(LifeMeter&) { return true; }
+
+REGISTER_STREAMABLE(NormalHP);
+REGISTER_STREAMABLE(PlayHP);
+REGISTER_STREAMABLE(RockShield);

@@ -1,0 +1,91 @@
+#include "table/pause.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/looking_glass.h"
+#include "kernel/packets.h"
+
+REGISTER_STREAMABLE(FloatingPause);
+
+namespace {
+
+constexpr int32_t kKeyP = 0x19;
+
+}  // namespace
+
+Pause::Pause(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPressKind); }
+
+void Pause::OnKey(KeyEvent* event) {
+  if (event->pressed == 0 || event->code != kKeyP) return;
+  if (paused == 0) {
+    paused = 1;
+    ShowPanel(true);
+    ++PauseCount();
+  } else {
+    paused = 0;
+    ShowPanel(false);
+    --PauseCount();
+  }
+}
+
+void Pause::Dismiss() {
+  if (paused == 0) return;
+  paused = 0;
+  ShowPanel(false);
+  --PauseCount();
+}
+
+void Pause::ShowPanel(bool) {}
+
+FloatingPause::FloatingPause(GameComponent* inner) : Pause(inner) {
+  AddOwnMask(kTimerKind);
+  SetState(Shown, false);
+}
+
+void FloatingPause::ShowPanel(bool on) {
+  if (!on) {
+    direction = 1;
+    return;
+  }
+  direction = -1;
+  if (!TestState(Shown)) SetState(Shown, true);
+}
+
+void FloatingPause::OnTimer(TimerEvent* event) {
+  if (direction == 0) return;
+  int32_t dy = direction * static_cast<int32_t>(event->ticks);
+  if (direction < 0) {
+    const int32_t rest = kHiddenRest - PeekSize().y;
+    if (offset + dy < rest) {
+      dy = rest - offset;
+      direction = 0;
+    }
+  } else if (offset + dy > 0) {
+    dy = -offset;
+    direction = 0;
+    SetState(Shown, false);
+  }
+  offset += dy;
+  MoveBy({0, dy});
+}
+
+void FloatingPause::Dismiss() {
+  Pause::Dismiss();
+  if (!TestState(Shown)) return;
+  SetState(Shown, false);
+  MoveBy({0, -offset});
+  offset = 0;
+  direction = 0;
+}
+
+void FloatingPause::ReadFrom(ObjectInput& in) {
+  Pause::ReadFrom(in);
+  in.Field(offset, "offset");
+  in.Field(direction, "direction");
+}
+
+void FloatingPause::WriteTo(ObjectOutput& out) const {
+  Pause::WriteTo(out);
+  out.Field(offset, "offset");
+  out.Field(direction, "direction");
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "table/barracks.h"
+
+// Two waves taking turns, one performer per interval; the other wave comes
+// a period after the last of one ended.
+class RotationBase : public Barracks {
+ public:
+  explicit RotationBase(StreamableInit init) : Barracks(init) {}
+  // Takes the factories in both lists.
+  RotationBase(GameComponent* inner, int32_t period, int32_t interval, List* a, List* b);
+  RotationBase(const RotationBase&) = delete;
+  ~RotationBase() override;
+
+  void OnTimer(TimerEvent* event) override;
+  void PerformerEnded(Performer& performer) override;
+  int32_t WaveSize() const override { return Current().GetItemsInContainer(); }
+  bool IsCleared() const override { return alive == 0 && !HasFactoriesLeft(); }
+
+  // Not supported.
+  Object* Clone() const override;
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+  int32_t PeekAlive() const { return alive; }
+  bool IsOnSecondWave() const { return onB; }
+
+ private:
+  const List& Current() const { return onB ? listB : listA; }
+  bool HasFactoriesLeft() const { return cursor < Current().GetItemsInContainer(); }
+
+  int32_t alive = 0;
+  int32_t interval = 0;
+  List listA;
+  List listB;
+  bool onB = false;
+  int32_t cursor = 0;
+};

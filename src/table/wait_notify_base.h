@@ -1,0 +1,26 @@
+#pragma once
+
+#include "table/barracks.h"
+
+// One performer, brought back a period after notify 1001; its end is
+// announced with notify 1002.
+class WaitNotifyBase : public Barracks {
+ public:
+  explicit WaitNotifyBase(StreamableInit init) : Barracks(init), factory(init) {}
+  WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory);
+  WaitNotifyBase(const WaitNotifyBase& other);
+
+  void OnNotify(NotifyEvent* event) override;
+  void OnTimer(TimerEvent* event) override;
+  void PerformerEnded(Performer& performer) override;
+
+  Object* Clone() const override { return new WaitNotifyBase(*this); }
+  void ReadFrom(ObjectInput& in) override;
+  void WriteTo(ObjectOutput& out) const override;
+
+  GameComponent* PeekCurrent() const { return current; }
+
+ private:
+  GameComponent* current = NilComponent();
+  GameObjectFactory factory;
+};

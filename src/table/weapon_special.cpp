@@ -1,0 +1,100 @@
+#include "table/weapon_special.h"
+
+#include "foundation/factory.h"
+#include "foundation/object_io.h"
+#include "kernel/looking_glass.h"
+#include "kernel/packets.h"
+#include "kernel/playground.h"
+#include "kernel/score_card.h"
+
+namespace {
+
+constexpr int32_t kCharge = 1000;
+constexpr int32_t kSpecialDamage = 1003;
+constexpr int32_t kExtraLife = 1005;
+
+}  // namespace
+
+WeaponSpecial::WeaponSpecial(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) {
+  AddOwnMask(kCommandKind | kTimerKind | kCollideToKind);
+}
+
+void WeaponSpecial::PlayOnSelf(const char* name) {
+  PlayPkt packet(13, name);
+  Deliver(*this, packet);
+}
+
+void WeaponSpecial::OnCommand(CommandEvent* event) {
+  if (event->command != kCharge) {
+    return;
+  }
+  // A recharge while charged only renews the time.
+  if (charge < 1) {
+    PlayOnSelf("Charge");
+  }
+  charge = event->value;
+}
+
+void WeaponSpecial::OnTimer(TimerEvent* event) {
+  if (charge <= 0) {
+    return;
+  }
+  charge -= static_cast<int32_t>(event->ticks);
+  if (charge < 1) {
+    charge = 0;
+    PlayOnSelf("Drain");
+  }
+}
+
+void WeaponSpecial::OnCollideTo(CollideEvent* event) {
+  if (charge <= 0 || IsNil(event->touched)) {
+    return;
+  }
+  CommandPkt damage(kSpecialDamage, power);
+  Deliver(*event->touched, damage);
+}
+
+void WeaponSpecial::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Field(power, "power");
+}
+
+void WeaponSpecial::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Field(power, "power");
+}
+
+ExtraLife::ExtraLife(StreamableInit init) : GameDecorator(init), tokens(streamableInit) {}
+
+ExtraLife::ExtraLife(GameComponent* inner, const GameObjectFactory& tokens) : GameDecorator(inner), tokens(tokens) {
+  AddOwnMask(kNotifyKind);
+}
+
+void ExtraLife::OnNotify(NotifyEvent* event) {
+  if (event->code != kExtraLife) {
+    return;
+  }
+  ScoreCard::Current()->AddLives(1);
+  Playground* playground = Playground::Current();
+  if (playground == nullptr || !tokens.PeekPrototype().IsSet()) {
+    return;
+  }
+  GameComponent* token = tokens.Create(*this, true);
+  // The token keeps its place on the screen wherever the field is scrolled.
+  const Rect view = playground->PeekViewRect();
+  token->MoveBy({view.x0, view.y0});
+  playground->Add(token);
+}
+
+void ExtraLife::ReadFrom(ObjectInput& in) {
+  GameDecorator::ReadFrom(in);
+  in.Member(tokens, "tokens");
+}
+
+void ExtraLife::WriteTo(ObjectOutput& out) const {
+  GameDecorator::WriteTo(out);
+  out.Member(tokens, "tokens");
+}
+
+REGISTER_STREAMABLE(WeaponSpecial);
+REGISTER_STREAMABLE(ExtraLife);

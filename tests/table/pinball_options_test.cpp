@@ -1,0 +1,106 @@
+#include "table/pinball_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kernel/score_card.h"
+#include "kernel/stage_fixture.h"
+#include "table/scene_probe.h"
+
+namespace {
+
+using t4::Press;
+using t4::ScriptProbe;
+
+constexpr int32_t kUp = 0x48, kDown = 0x50, kLeft = 0x4b, kRight = 0x4d, kEnter = 0x1c;
+
+struct Options {
+  Options() : card(3) {
+    probe = new ScriptProbe;
+    probe->takeInts = 3;
+    options = std::make_unique<PinballOptions>(probe);
+    PlayPkt start(13, "Start");
+    Deliver(*options, start);
+  }
+  ScoreCard card;
+  ScriptProbe* probe;
+  std::unique_ptr<PinballOptions> options;
+};
+
+TEST(PinballOptions, StartShowsTheCardsLivesAndTheBallRowStepsThemByTwoAround) {
+  Options o;
+  EXPECT_EQ(o.probe->ints, (std::vector<int32_t>{3, 0, 0}));
+  const struct {
+    int32_t key;
+    int32_t lives;
+  } steps[] = {{kRight, 5}, {kRight, 7}, {kRight, 3}, {kLeft, 7}, {kLeft, 5}};
+  for (const auto& s : steps) {
+    o.probe->ints.clear();
+    Press(*o.options, s.key);
+    EXPECT_EQ(o.options->PeekLives(), s.lives) << s.key;
+    EXPECT_EQ(o.card.InitialLives(), s.lives) << s.key;
+    EXPECT_EQ(o.card.Lives(), s.lives) << s.key;
+    EXPECT_EQ(o.probe->ints, (std::vector<int32_t>{s.lives, 0, 0})) << s.key;
+  }
+}
+
+TEST(PinballOptions, UpAndDownCycleTheRowsAndPlayTheirNames) {
+  Options o;
+  for (int32_t key : {kDown, kDown, kDown, kDown, kUp, kUp, kUp}) Press(*o.options, key);
+  EXPECT_EQ(o.probe->played,
+            (std::vector<std::string>{"Start", "Music", "Sound", "Exit", "Ball", "Exit", "Sound", "Music"}));
+}
+
+TEST(PinballOptions, TheMusicAndSoundRowsWrapAroundTheirTables) {
+  Options o;
+  Press(*o.options, kDown);
+  Press(*o.options, kLeft);
+  EXPECT_EQ(o.options->PeekMusic(), 12);
+  EXPECT_STREQ(PinballOptions::TuneFile(o.options->PeekMusic()), "YSCORE.MOD");
+  Press(*o.options, kRight);
+  EXPECT_EQ(o.options->PeekMusic(), 0);
+  Press(*o.options, kDown);
+  Press(*o.options, kLeft);
+  EXPECT_EQ(o.options->PeekSound(), 42);
+  EXPECT_STREQ(PinballOptions::SoundFile(o.options->PeekSound()), "THUNDER.WAU");
+  Press(*o.options, kRight);
+  Press(*o.options, kRight);
+  EXPECT_EQ(o.options->PeekSound(), 1);
+  EXPECT_EQ(o.probe->ints.size() % 3, 0u);
+  EXPECT_EQ(std::vector<int32_t>(o.probe->ints.end() - 3, o.probe->ints.end()), (std::vector<int32_t>{3, 0, 1}));
+}
+
+TEST(PinballOptions, APreviewedTuneGivesWayToTheTitleTuneOnExit) {
+  namespace fs = std::filesystem;
+  const fs::path previous = fs::current_path();
+  const fs::path dir = fs::temp_directory_path() / ("t4_options_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "music");
+  for (const char* tune : {"BONUS.MOD", "TITLE.MOD"}) std::ofstream(dir / "music" / tune) << "tune";
+  fs::current_path(dir);
+  stage::ScriptedHost host;
+  Options o;
+  Press(*o.options, kDown);
+  Press(*o.options, kRight);  // BONUS.MOD
+  Press(*o.options, kEnter);
+  EXPECT_TRUE(o.options->IsPreviewing());
+  Press(*o.options, kDown);
+  Press(*o.options, kDown);
+  Press(*o.options, kEnter);
+  EXPECT_FALSE(o.options->IsPreviewing());
+  EXPECT_EQ(host.fades, (std::vector<int32_t>{4, 4}));
+  EXPECT_EQ(host.modulePlays, (std::vector<std::pair<bool, int32_t>>{{true, 1}, {true, -1}}));
+  EXPECT_EQ(std::vector<std::string>(o.probe->played.end() - 2, o.probe->played.end()),
+            (std::vector<std::string>{"Ball", "Quit"}));
+  // Back on the ball row; leaving again without a preview leaves the music alone.
+  Press(*o.options, kRight);
+  EXPECT_EQ(o.options->PeekLives(), 5);
+  Press(*o.options, kUp);
+  Press(*o.options, kEnter);
+  EXPECT_EQ(host.modulePlays.size(), 2u);
+  fs::current_path(previous);
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+// A stage with a score card, and a view that stands for an animation: it
+// records the sequences it is asked to play and answers their lengths.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "audio/sound_player.h"
+#include "graphics/bitmap_font.h"
+#include "kernel/game_view.h"
+#include "kernel/looking_glass.h"
+#include "kernel/packets.h"
+#include "kernel/score_card.h"
+#include "kernel/stage_fixture.h"
+#include "table/table_sound.h"
+
+namespace table_test {
+
+class ScriptedView : public GameView {
+ public:
+  explicit ScriptedView(const Rect& rect = {0, 0, 16, 16}) : GameView(rect) { mask = kPlayKind | kNotifyKind; }
+  // Notifications are recorded as "notify<code>".
+  void OnNotify(NotifyEvent* event) override { played.push_back("notify" + std::to_string(event->code)); }
+  void OnPlay(PlayEventType* event) override {
+    played.push_back(event->name.Text());
+    auto length = lengths.find(event->name.Text());
+    if (length != lengths.end()) {
+      event->answer = length->second;
+    }
+  }
+  Object* Clone() const override { return new ScriptedView(*this); }
+
+  std::vector<std::string> played;
+  std::map<std::string, int32_t> lengths;
+};
+
+// The posted packets, taken from the stage, as "command|notify code value".
+inline std::vector<std::string> TakePosted(LookingGlass& glass) {
+  std::vector<std::string> posted;
+  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
+    if (auto* c = dynamic_cast<CommandPkt*>(p)) {
+      posted.push_back("command " + std::to_string(c->event.command) + " " + std::to_string(c->event.value));
+    } else if (auto* n = dynamic_cast<NotifyPkt*>(p)) {
+      posted.push_back("notify " + std::to_string(n->event.code) + " " + std::to_string(n->event.value));
+    }
+    delete p;
+  }
+  return posted;
+}
+
+// A sound player that counts what it is asked to play.
+class CountingPlayer : public SoundPlayer {
+ public:
+  CountingPlayer() : SoundPlayer(22050, 0), previous(TableSound::Install(this)) {}
+  ~CountingPlayer() override { TableSound::Install(previous); }
+  void Play(const AudioTrack&) override { ++plays; }
+  void Update() override {}
+  int32_t plays = 0;
+
+ private:
+  SoundPlayer* previous;
+};
+
+inline BitmapFont SmallFont() { return BitmapFont(new BitmapFontRep(4, 6)); }
+
+// A stage root to post to, a card of 3 lives, and the play field moving.
+struct CardStage {
+  CardStage() { PauseCount() = 0; }
+  ~CardStage() { PauseCount() = 0; }
+
+  stage::ScriptedHost host;
+  LookingGlass glass{Rect{0, 0, 320, 240}};
+  ScoreCard card{3};
+};
+
+}  // namespace table_test
