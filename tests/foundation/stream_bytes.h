@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,4 +34,23 @@ inline void AppendName(ByteString& bytes, const std::string& name) {
 }
 inline void AppendInt(ByteString& bytes, int32_t value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+}
+
+// The bytes of one outermost WriteObject of object.
+inline std::string Written(const Object& object) {
+  std::ostringstream os(std::ios::binary);
+  {
+    ObjectStreamOutput out(os);
+    out.WriteObject(&object);
+  }
+  return os.str();
+}
+
+// The object those bytes hold; reading them must end soundly (end of data only).
+inline std::unique_ptr<Object> ReadBack(const std::string& bytes) {
+  std::istringstream is(bytes);
+  ObjectStreamInput reader(is);
+  std::unique_ptr<Object> object(reader.ReadObject());
+  EXPECT_EQ(reader.State() & ~uint32_t{ObjectIO::EndOfData}, 0u);
+  return object;
 }

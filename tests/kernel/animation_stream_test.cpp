@@ -26,15 +26,6 @@ using animation_builder::NewDictionary;
 using animation_builder::Play;
 using animation_builder::Tick;
 
-ByteString Written(const Object& object) {
-  return WriteBytes([&](ObjectOutput& out) { out.WriteObject(&object); });
-}
-
-std::unique_ptr<Object> ReadBack(const ByteString& bytes) {
-  std::istringstream is(AsString(bytes), std::ios::binary);
-  ObjectStreamInput in(is);
-  return std::unique_ptr<Object>(in.ReadObject());
-}
 
 Shape Square(int32_t side) {
   const Point corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}, {0, 0}};
@@ -106,7 +97,7 @@ TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {
   for (const StreamCase& test : cases) {
     EXPECT_TRUE(StreamableFactory::Instance().IsRegistered(test.name)) << test.name;
     std::unique_ptr<Object> original(test.make());
-    const ByteString bytes = Written(*original);
+    const std::string bytes = Written(*original);
     std::unique_ptr<Object> copy = ReadBack(bytes);
     ASSERT_NE(copy.get(), NILOBJECT) << test.name;
     EXPECT_STREQ(copy->NameOf(), test.name);
@@ -141,10 +132,12 @@ TEST_F(AnimationStreams, ReadComponentsBehaveLikeTheirOriginals) {
 
 TEST_F(AnimationStreams, CutStreamsAreReportedWithoutHarm) {
   for (auto make : {NewAnime, NewTracker}) {
-    const ByteString bytes = Written(*std::unique_ptr<Object>(make()));
+    const std::string bytes = Written(*std::unique_ptr<Object>(make()));
     for (size_t cut : {bytes.size() / 4, bytes.size() / 2, bytes.size() - 1}) {
       ReportCapture capture;
-      std::unique_ptr<Object> read = ReadBack(ByteString(bytes.begin(), bytes.begin() + cut));
+      std::istringstream is(bytes.substr(0, cut), std::ios::binary);
+      ObjectStreamInput in(is);
+      std::unique_ptr<Object> read(in.ReadObject());
       EXPECT_FALSE(ReportCapture::Reports().empty()) << "cut at " << cut;
       if (read.get() == NILOBJECT) read.release();
     }

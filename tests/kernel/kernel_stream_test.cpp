@@ -18,6 +18,7 @@
 #include "kernel/terrain.h"
 #include "kernel/terrain_scroller.h"
 #include "kernel/views.h"
+#include "foundation/stream_bytes.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ Bitmap Picture(uint32_t w, uint32_t h, uint8_t colour) {
   return Bitmap(new Bitimage(pictures::Owned(pictures::BitimageBlock(w, h, pictures::Pixels(w * h, colour)))));
 }
 
-std::string Written(const Object& object) {
-  std::stringstream bytes;
-  ObjectStreamOutput out(bytes);
-  out.WriteObject(&object);
-  return bytes.str();
-}
-
-std::unique_ptr<Object> ReadBack(const std::string& bytes) {
-  std::stringstream in(bytes);
-  ObjectStreamInput reader(in);
-  std::unique_ptr<Object> object(reader.ReadObject());
-  EXPECT_EQ(reader.State() & ~uint32_t{ObjectIO::EndOfData}, 0u);
-  return object;
-}
 
 struct Case {
   const char* className;

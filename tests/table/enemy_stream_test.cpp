@@ -16,25 +16,12 @@
 #include "table/rotation_base.h"
 #include "table/wait_notify_base.h"
 #include "table/wave_observers.h"
+#include "foundation/stream_bytes.h"
 
 namespace {
 
 using namespace enemy_test;
 
-std::string Write(const Object& object) {
-  std::ostringstream os(std::ios::binary);
-  {
-    ObjectStreamOutput out(os);
-    out.WriteObject(&object);
-  }
-  return os.str();
-}
-
-Object* Read(const std::string& bytes) {
-  std::istringstream is(bytes);
-  ObjectStreamInput in(is);
-  return in.ReadObject();
-}
 
 GameComponent* Box() { return motion_test::Outline({3, 4, 13, 14}); }
 
@@ -77,11 +64,11 @@ TEST(EnemyStream, EveryClassReadsBackWhatItWrote) {
   for (const auto& [name, make] : cases) {
     std::unique_ptr<Object> original(make());
     EXPECT_STREQ(original->NameOf(), name);
-    const std::string bytes = Write(*original);
-    std::unique_ptr<Object> copy(Read(bytes));
+    const std::string bytes = Written(*original);
+    std::unique_ptr<Object> copy = ReadBack(bytes);
     ASSERT_NE(copy.get(), NILOBJECT) << name;
     EXPECT_STREQ(copy->NameOf(), name);
-    EXPECT_EQ(Write(*copy), bytes) << name;
+    EXPECT_EQ(Written(*copy), bytes) << name;
     auto& component = dynamic_cast<GameComponent&>(*copy);
     EXPECT_EQ(component.PeekRect(), (Rect{3, 4, 13, 14})) << name;
     EXPECT_EQ(component.PeekMask(), dynamic_cast<GameComponent&>(*original).PeekMask()) << name;
@@ -93,7 +80,7 @@ TEST(EnemyStream, SpawnersReadBackTheirTimesAndFactories) {
   std::unique_ptr<List> a(PlainFactories(2));
   std::unique_ptr<List> b(PlainFactories(1));
   RotationBase original(Box(), 9, 0, a.get(), b.get());
-  std::unique_ptr<Object> object(Read(Write(original)));
+  std::unique_ptr<Object> object = ReadBack(Written(original));
   auto* copy = dynamic_cast<RotationBase*>(object.get());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->PeekCountdown(), 9);
@@ -112,7 +99,7 @@ TEST(EnemyStream, ReferencesToObserversAndTargetsStayShared) {
   group.Add(star);
   group.Add(base);
   group.Add(new Beholder(Box(), star));
-  std::unique_ptr<Object> object(Read(Write(group)));
+  std::unique_ptr<Object> object = ReadBack(Written(group));
   auto* copy = dynamic_cast<GameGroup*>(object.get());
   ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->CountChildren(), 3);
@@ -122,7 +109,7 @@ TEST(EnemyStream, ReferencesToObserversAndTargetsStayShared) {
   auto* readBase = dynamic_cast<GamePlayerBase*>(children[1]);
   ASSERT_NE(readStar, nullptr);
   ASSERT_NE(readBase, nullptr);
-  EXPECT_EQ(Write(*copy), Write(group));
+  EXPECT_EQ(Written(*copy), Written(group));
   // The spawner tells the star that was read with it.
   Tick(*readBase);
   ASSERT_EQ(Standing(f.field).size(), 1u);
@@ -138,7 +125,7 @@ TEST(EnemyStream, AWaitingSpawnerReadWithItsPerformerHearsOfItsEnd) {
   original.Handle(request);
   Tick(original, 5);
   ASSERT_FALSE(IsNil(original.PeekCurrent()));
-  std::unique_ptr<Object> object(Read(Write(original)));
+  std::unique_ptr<Object> object = ReadBack(Written(original));
   auto* copy = dynamic_cast<WaitNotifyBase*>(object.get());
   ASSERT_NE(copy, nullptr);
   auto* performer = dynamic_cast<Performer*>(copy->PeekCurrent());

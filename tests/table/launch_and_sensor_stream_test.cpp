@@ -14,25 +14,12 @@
 #include "table/reflector.h"
 #include "table/sensor.h"
 #include "table/surfaces.h"
+#include "foundation/stream_bytes.h"
 
 namespace {
 
 using motion_test::Outline;
 
-std::string Write(const Object& object) {
-  std::ostringstream os(std::ios::binary);
-  {
-    ObjectStreamOutput out(os);
-    out.WriteObject(&object);
-  }
-  return os.str();
-}
-
-Object* Read(const std::string& bytes) {
-  std::istringstream is(bytes);
-  ObjectStreamInput in(is);
-  return in.ReadObject();
-}
 
 TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
   element_test::SampleFile sample;
@@ -58,13 +45,13 @@ TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Object* original = c.make();
-    const std::string bytes = Write(*original);
-    Object* copy = Read(bytes);
+    const std::string bytes = Written(*original);
+    Object* copy = ReadBack(bytes).release();
     ASSERT_NE(copy, NILOBJECT);
     EXPECT_STREQ(copy->NameOf(), c.name);
-    EXPECT_EQ(Write(*copy), bytes);
+    EXPECT_EQ(Written(*copy), bytes);
     Object* clone = original->Clone();
-    EXPECT_EQ(Write(*clone), bytes);
+    EXPECT_EQ(Written(*clone), bytes);
     delete clone;
     delete copy;
     delete original;

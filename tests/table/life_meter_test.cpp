@@ -16,7 +16,6 @@
 namespace {
 
 using table_test::CardStage;
-using table_test::CountingPlayer;
 using table_test::ScriptedView;
 
 // A sound effect without a sample file, as a stage read without a card has.

@@ -1,3 +1,4 @@
+#include "counting_player.h"
 #include "table/menus.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ namespace {
 using t4::Press;
 using t4::ScriptProbe;
 
-// Counts the tracks it is asked to play.
-class CountingPlayer : public SoundPlayer {
- public:
-  CountingPlayer() : SoundPlayer(22050, 0), previous_(TableSound::Install(this)) {}
-  ~CountingPlayer() override { TableSound::Install(previous_); }
-  void Play(const AudioTrack&) override { ++plays; }
-  void Update() override {}
-  int plays = 0;
-
- private:
-  SoundPlayer* previous_;
-};
 
 // A sound effect track as a stage holds it: only its name.
 SoundEffectTrack NamedTrack(const std::string& name) {

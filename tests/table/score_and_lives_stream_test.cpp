@@ -15,25 +15,12 @@
 #include "table/score_subscribers.h"
 #include "table/scripted_view.h"
 #include "table/weapon_special.h"
+#include "foundation/stream_bytes.h"
 
 namespace {
 
 using table_test::SmallFont;
 
-std::string Written(const Object& object) {
-  std::stringstream bytes;
-  ObjectStreamOutput out(bytes);
-  out.WriteObject(&object);
-  return bytes.str();
-}
-
-std::unique_ptr<Object> ReadBack(const std::string& bytes) {
-  std::stringstream in(bytes);
-  ObjectStreamInput reader(in);
-  std::unique_ptr<Object> object(reader.ReadObject());
-  EXPECT_EQ(reader.State() & ~uint32_t{ObjectIO::EndOfData}, 0u);
-  return object;
-}
 
 SoundEffectTrack Track() {
   std::stringstream bytes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "counting_player.h"
 #include "audio/sound_player.h"
 #include "graphics/bitmap_font.h"
 #include "kernel/game_view.h"
@@ -50,18 +51,6 @@ inline std::vector<std::string> TakePosted(LookingGlass& glass) {
   return posted;
 }
 
-// A sound player that counts what it is asked to play.
-class CountingPlayer : public SoundPlayer {
- public:
-  CountingPlayer() : SoundPlayer(22050, 0), previous(TableSound::Install(this)) {}
-  ~CountingPlayer() override { TableSound::Install(previous); }
-  void Play(const AudioTrack&) override { ++plays; }
-  void Update() override {}
-  int32_t plays = 0;
-
- private:
-  SoundPlayer* previous;
-};
 
 inline BitmapFont SmallFont() { return BitmapFont(new BitmapFontRep(4, 6)); }
 

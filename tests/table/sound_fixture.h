@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "counting_player.h"
 #include "audio/sound_effect_track.h"
 #include "audio/sound_player.h"
 #include "table/table_sound.h"
@@ -43,18 +44,5 @@ class SampleFile {
   std::filesystem::path path_;
 };
 
-// Lent to the table for the test's lifetime.
-class CountingPlayer : public SoundPlayer {
- public:
-  CountingPlayer() : SoundPlayer(22050, 0), previous_(TableSound::Install(this)) {}
-  ~CountingPlayer() override { TableSound::Install(previous_); }
-  void Play(const AudioTrack&) override { ++plays; }
-  void Update() override {}
-
-  int32_t plays = 0;
-
- private:
-  SoundPlayer* previous_;
-};
 
 }  // namespace element_test
