@@ -11,7 +11,7 @@
 #include "table/life_meter.h"
 #include "table/life_states.h"
 #include "table/scripted_view.h"
-#include "table/weapon_special.h"
+#include "table/weapon_charge.h"
 
 namespace {
 

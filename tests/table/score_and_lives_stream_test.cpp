@@ -14,7 +14,7 @@
 #include "table/number_views.h"
 #include "table/score_subscribers.h"
 #include "table/scripted_view.h"
-#include "table/weapon_special.h"
+#include "table/weapon_charge.h"
 #include "foundation/stream_bytes.h"
 
 namespace {

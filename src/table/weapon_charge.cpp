@@ -1,4 +1,4 @@
-#include "table/weapon_special.h"
+#include "table/weapon_charge.h"
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
