@@ -10,7 +10,6 @@
 #include "foundation/report.h"
 #include "platform/dpmi.h"
 #include "shell/services_host.h"
-#include "table/table_sound.h"
 #include "shell/settings_file.h"
 #include "shell/sound_card.h"
 
@@ -91,13 +90,11 @@ void SystemServices::StartServices(const char* settingsFileName) {
   resources = new ResourceRegistry;
   StageHost::Install(&host);
   SoundEffectTrack::SetResources(&host);
-  TableSound::Install(soundPlayer);
 }
 
 void SystemServices::Teardown() {
   StageHost::Install(nullptr);
   SoundEffectTrack::SetResources(nullptr);
-  TableSound::Install(nullptr);
   // The timer's callback outlives it; it must not call into services that are gone.
   if (timer != nullptr) timer->SetCallback(timerCallbackBefore);
   delete std::exchange(timer, nullptr);

@@ -5,8 +5,8 @@
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
 #include "kernel/score_card.h"
+#include "kernel/stage_host.h"
 #include "table/life_meter.h"
-#include "table/table_sound.h"
 
 void LifeState::PrintOn(std::ostream& os) const { os << NameOf(); }
 
@@ -26,7 +26,7 @@ void NormalHP::Hit(LifeMeter& meter, int32_t damage) {
   ScoreCard& card = *ScoreCard::Current();
   card.AddScore(scorePerHit);
   card.AddHits(1);
-  TableSound::Play(hitSound);
+  StageHost::Current().PlaySound(hitSound);
   Flash(meter);
 }
 

@@ -7,8 +7,8 @@
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/playground.h"
+#include "kernel/stage_host.h"
 #include "table/play_script.h"
-#include "table/table_sound.h"
 
 REPORT_SOURCE("MENUSELE");
 
@@ -77,7 +77,7 @@ void SelectStart::OnKey(KeyEvent* event) {
 
 void SelectStart::Select(int32_t entry) {
   selection = entry;
-  TableSound::Play(moveSound);
+  StageHost::Current().PlaySound(moveSound);
   MoveTo(kMenu[selection].cursor);
 }
 

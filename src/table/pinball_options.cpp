@@ -10,7 +10,6 @@
 #include "kernel/stage_host.h"
 #include "platform/dos_file.h"
 #include "table/play_script.h"
-#include "table/table_sound.h"
 
 REGISTER_STREAMABLE(PinballOptions);
 
@@ -61,12 +60,12 @@ void PlayTune(const char* file, int32_t repeat) {
 
 void PlaySound(const char* file) {
   const std::string name = std::string(".\\sound\\") + file;
-  // Without a player nothing is heard, and a missing sample is not worth ending the game for.
+  // A missing sample is not worth ending the game for.
   std::ifstream probe;
-  if (TableSound::Player() == nullptr || !platform::DosOpenInput(probe, name)) return;
+  if (!platform::DosOpenInput(probe, name)) return;
   probe.close();
   const SoundEffectTrack track(name.c_str());
-  TableSound::Play(track);
+  StageHost::Current().PlaySound(track);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "graphics/painter.h"
 #include "kernel/game_view.h"
 #include "kernel/packets.h"
+#include "kernel/stage_host.h"
 #include "kernel/vector_tracker.h"
 #include "table/ball_commands.h"
-#include "table/table_sound.h"
 
 REGISTER_STREAMABLE(Reflector);
 
@@ -35,7 +35,7 @@ bool Reflector::Sense(GameComponent& toucher) {
   tracker->SetVelocity(v);
   if (litCountdown == 0) {
     PeekCore()->AddContext(&highlight);
-    TableSound::Play(hitSound);
+    StageHost::Current().PlaySound(hitSound);
   }
   litCountdown = kLitTicks;
   return true;

@@ -7,9 +7,9 @@
 #include "kernel/collision_detector.h"
 #include "kernel/packets.h"
 #include "kernel/score_card.h"
+#include "kernel/stage_host.h"
 #include "kernel/vector_tracker.h"
 #include "table/ball_commands.h"
-#include "table/table_sound.h"
 
 REGISTER_STREAMABLE(Gate);
 REGISTER_STREAMABLE(OneShot);
@@ -59,7 +59,7 @@ OneShot::OneShot(GameComponent* inner, int32_t score, const SoundEffectTrack& hi
     : Sensor(inner, score), hitSound(hitSound) {}
 
 bool OneShot::Sense(GameComponent&) {
-  TableSound::Play(hitSound);
+  StageHost::Current().PlaySound(hitSound);
   GameComponent* skin = PeekUtmostSkin();
   NotifyPkt end(18, skin);
   Deliver(*skin, end);

@@ -9,7 +9,6 @@
 
 #include "e2e/game_run.h"
 #include "foundation/dictionary.h"
-#include "foundation/object_stream.h"
 #include "kernel/tracker_commands.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
@@ -71,12 +70,6 @@ TEST(GameRunTest, CommandOneWithANegativeValueEndsTheGameAndZeroDoesNot) {
   }
 }
 
-void WriteObjects(const char* path, std::initializer_list<const Object*> objects) {
-  std::ofstream file(path, std::ios::binary);
-  ObjectStreamOutput out(file);
-  for (const Object* object : objects) out.WriteObject(object);
-}
-
 TEST(GameRunTest, BrokenDataEndsTheGameWithItsReportAndStatusOne) {
   struct Case {
     const char* name;
@@ -91,7 +84,7 @@ TEST(GameRunTest, BrokenDataEndsTheGameWithItsReportAndStatusOne) {
        [] {
          const MapStringToObj first;
          const WaitType second(3);
-         WriteObjects("pause.res", {&first, &second});
+         stage_files::WriteObjects("pause.res", {&first, &second});
        },
        "Check failed: pause component is a GameComponent"},
       {"no first stage", [] { std::filesystem::remove("logo.stg"); }, "Check failed: \"logo.stg\" exists"},

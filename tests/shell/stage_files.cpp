@@ -22,33 +22,6 @@ namespace {
 
 constexpr Rect kScreen{0, 0, 320, 240};
 
-Bitmap MakePicture(const Picture& picture) {
-  const auto height = static_cast<uint32_t>(picture.rows.size());
-  const auto width = static_cast<uint32_t>(picture.rows.front().size());
-  auto* block = new uint8_t[8 + width * height];
-  std::memcpy(block, &width, 4);
-  std::memcpy(block + 4, &height, 4);
-  // Column-major, the bottom pixel of each column first.
-  for (uint32_t x = 0; x < width; ++x) {
-    for (uint32_t y = 0; y < height; ++y) block[8 + x * height + y] = picture.rows[height - 1 - y][x];
-  }
-  return Bitmap(new Bitimage(block));
-}
-
-// An actor on the play field whose start script answers the stage.
-GameComponent* Answerer(const StageSpec& stage) {
-  RefCount<MapStringToObj> scripts = animation_builder::NewDictionary();
-  auto* wait = new WaitType(stage.ticks);
-  auto* answer = new EvPostCommandType(1, *stage.answer);
-  if (stage.sound.empty()) {
-    animation_builder::AddScript(*scripts, "Start", {wait, answer});
-  } else {
-    animation_builder::AddScript(*scripts, "Start",
-                                 {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer});
-  }
-  return new Actor(new OnTracker(new TranslucentView(Rect{0, 0, 1, 1}), scripts));
-}
-
 template <class Write>
 void WriteFile(const std::string& path, Write write) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -56,7 +29,44 @@ void WriteFile(const std::string& path, Write write) {
   write(out);
 }
 
+// An actor on the play field whose start script answers the stage.
+GameComponent* Answerer(const StageSpec& stage) {
+  auto* wait = new WaitType(stage.ticks);
+  auto* answer = new EvPostCommandType(1, *stage.answer);
+  auto* hidden = new TranslucentView(Rect{0, 0, 1, 1});
+  if (stage.sound.empty()) return ScriptedActor(hidden, {{"Start", {wait, answer}}});
+  return ScriptedActor(hidden,
+                       {{"Start", {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer}}});
+}
+
 }  // namespace
+
+Bitmap PictureBitmap(const std::vector<std::vector<uint8_t>>& rows) {
+  const auto height = static_cast<uint32_t>(rows.size());
+  const auto width = static_cast<uint32_t>(rows.front().size());
+  auto* block = new uint8_t[8 + width * height];
+  std::memcpy(block, &width, 4);
+  std::memcpy(block + 4, &height, 4);
+  // Column-major, the bottom pixel of each column first.
+  for (uint32_t x = 0; x < width; ++x) {
+    for (uint32_t y = 0; y < height; ++y) block[8 + x * height + y] = rows[height - 1 - y][x];
+  }
+  return Bitmap(new Bitimage(block));
+}
+
+GameComponent* Scripted(GameComponent* inner, std::initializer_list<Script> scripts) {
+  RefCount<MapStringToObj> dictionary = animation_builder::NewDictionary();
+  for (const Script& script : scripts) animation_builder::AddScript(*dictionary, script.name, script.commands);
+  return new OnTracker(inner, dictionary);
+}
+
+GameComponent* ScriptedActor(GameComponent* view, std::initializer_list<Script> scripts) {
+  return new Actor(Scripted(view, scripts));
+}
+
+void WriteGlass(const std::string& path, const LookingGlass& glass) {
+  WriteFile(path, [&glass](ObjectOutput& out) { glass.WriteTo(out); });
+}
 
 void SetTestPalette() {
   uint8_t* palette = ThePalette();
@@ -84,7 +94,7 @@ void WriteStage(const std::string& path, const StageSpec& stage) {
     glass.Add(view);
   }
   for (const Picture& picture : stage.pictures) {
-    const Bitmap bitmap = MakePicture(picture);
+    const Bitmap bitmap = PictureBitmap(picture.rows);
     const Point size{static_cast<int32_t>(bitmap.Width()), static_cast<int32_t>(bitmap.Height())};
     auto* view = new StillView(
         Rect{picture.position.x, picture.position.y, picture.position.x + size.x, picture.position.y + size.y},
@@ -97,17 +107,19 @@ void WriteStage(const std::string& path, const StageSpec& stage) {
     glass.Add(field);
     field->Add(Answerer(stage));
   }
-  WriteFile(path, [&glass](ObjectOutput& out) { glass.WriteTo(out); });
+  WriteGlass(path, glass);
 }
 
 void WritePauseFile(const std::string& path, int32_t colour) {
   FillRectView square(kPauseSquare, colour);
   square.SetZ(100);
   TranslucentView hidden(Rect{0, 0, 1, 1});
-  // Two top-level objects, each in its own brackets.
-  WriteFile(path, [&](ObjectOutput& out) {
-    out.WriteObject(&square);
-    out.WriteObject(&hidden);
+  WriteObjects(path, {&square, &hidden});
+}
+
+void WriteObjects(const std::string& path, std::initializer_list<const Object*> objects) {
+  WriteFile(path, [objects](ObjectOutput& out) {
+    for (const Object* object : objects) out.WriteObject(object);
   });
 }
 

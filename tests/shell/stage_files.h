@@ -3,11 +3,18 @@
 // Stage files and "pause.res" built in code, as the game reads them.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "graphics/rect.h"
+
+class CommandType;
+class GameComponent;
+class LookingGlass;
+class Object;
 
 namespace stage_files {
 
@@ -55,9 +62,27 @@ void SetTestPalette();
 int32_t IndexOf(uint8_t red, uint8_t green, uint8_t blue);
 
 void WriteStage(const std::string& path, const StageSpec& stage);
+// A stage built in code, written as the game reads it.
+void WriteGlass(const std::string& path, const LookingGlass& glass);
+
+// A picture given row by row, top row first.
+Bitmap PictureBitmap(const std::vector<std::vector<uint8_t>>& rows);
+
+struct Script {
+  const char* name;
+  std::initializer_list<CommandType*> commands;
+};
+// Runs the named scripts on what it wraps.
+GameComponent* Scripted(GameComponent* inner, std::initializer_list<Script> scripts);
+// The same as an actor of the play field.
+GameComponent* ScriptedActor(GameComponent* view, std::initializer_list<Script> scripts);
 // Two pause components: a square of `colour` at the top-left corner of the
 // screen (10 × 10) and an invisible one.
 void WritePauseFile(const std::string& path, int32_t colour);
+
+// Top-level objects one after the other, each in its own brackets, as
+// "pause.res" holds its two.
+void WriteObjects(const std::string& path, std::initializer_list<const Object*> objects);
 
 inline constexpr Rect kPauseSquare{0, 230, 10, 240};
 

@@ -52,7 +52,7 @@ TEST(ElementsInPlay, AGrabberCatchesAFallingBallAndLetsItGoAbove) {
 }
 
 TEST(ElementsInPlay, AReflectorKicksAFallingBallUp) {
-  element_test::SampleFile sample;
+  element_test::HitSample sample;
   auto* reflector = new Reflector(Outline({40, 20, 80, 40}), 10, std::numbers::pi / 2, sample.Track());
   Drop drop(reflector);
   int32_t ticks = 0;

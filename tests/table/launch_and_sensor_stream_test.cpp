@@ -22,7 +22,7 @@ using motion_test::Outline;
 
 
 TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
-  element_test::SampleFile sample;
+  element_test::HitSample sample;
   const GrabberSettings settings{150, 12, Grabber::KeepShown | Grabber::CentreHeld, 2, 3};
   struct Case {
     const char* name;

@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "audio/sound_player.h"
 #include "foundation/object_stream.h"
 #include "foundation/report_capture.h"
 #include "kernel/game_object_factory.h"
@@ -13,7 +12,6 @@
 #include "kernel/playground.h"
 #include "table/pause.h"
 #include "table/scene_probe.h"
-#include "table/table_sound.h"
 
 namespace {
 

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "counting_player.h"
-#include "audio/sound_player.h"
 #include "graphics/bitmap_font.h"
 #include "kernel/game_view.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
-#include "table/table_sound.h"
 
 namespace table_test {
 

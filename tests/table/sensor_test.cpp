@@ -30,7 +30,7 @@ class LitView : public GameView {
 struct SensorStage {
   ScoreCard card{3};
   CountingPlayer player;
-  SampleFile sample;
+  HitSample sample;
 };
 
 TEST(Reflector, KicksOffAtItsAngleDampedButNeverSlowerThanTheMinimum) {
