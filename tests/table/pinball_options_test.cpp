@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "audio/sample_file.h"
+#include "counting_player.h"
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
+#include "setup/temp_dir.h"
 #include "table/scene_probe.h"
 
 namespace {
@@ -73,12 +76,9 @@ TEST(PinballOptions, TheMusicAndSoundRowsWrapAroundTheirTables) {
 }
 
 TEST(PinballOptions, APreviewedTuneGivesWayToTheTitleTuneOnExit) {
-  namespace fs = std::filesystem;
-  const fs::path previous = fs::current_path();
-  const fs::path dir = fs::temp_directory_path() / ("t4_options_" + std::to_string(::getpid()));
-  fs::create_directories(dir / "music");
-  for (const char* tune : {"BONUS.MOD", "TITLE.MOD"}) std::ofstream(dir / "music" / tune) << "tune";
-  fs::current_path(dir);
+  TempDir dir;
+  std::filesystem::create_directory("music");
+  for (const char* tune : {"BONUS.MOD", "TITLE.MOD"}) dir.WriteText(std::string("music/") + tune, "tune");
   stage::ScriptedHost host;
   Options o;
   Press(*o.options, kDown);
@@ -99,8 +99,25 @@ TEST(PinballOptions, APreviewedTuneGivesWayToTheTitleTuneOnExit) {
   Press(*o.options, kUp);
   Press(*o.options, kEnter);
   EXPECT_EQ(host.modulePlays.size(), 2u);
-  fs::current_path(previous);
-  fs::remove_all(dir);
+}
+
+TEST(PinballOptions, TheSoundRowPreviewsItsSampleAndSkipsAMissingOne) {
+  TempDir dir;
+  std::filesystem::create_directory("sound");
+  std::ofstream("sound/SE04.WAU", std::ios::binary) << SampleFile(11025, {1, 2, 3, 4});
+  CountingPlayer host;
+  Options o;
+  Press(*o.options, kDown);
+  Press(*o.options, kDown);
+  Press(*o.options, kRight);  // SE04.WAU
+  Press(*o.options, kEnter);
+  EXPECT_TRUE(o.options->IsPreviewing());
+  EXPECT_EQ(host.fades, (std::vector<int32_t>{4}));
+  EXPECT_EQ(host.plays, 1);
+  Press(*o.options, kRight);  // SE07.WAU, not there
+  Press(*o.options, kEnter);
+  EXPECT_EQ(host.fades, (std::vector<int32_t>{4, 4}));
+  EXPECT_EQ(host.plays, 1);
 }
 
 }  // namespace
