@@ -1,5 +1,7 @@
 #include "kernel/performer.h"
 
+#include <algorithm>
+
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
 #include "kernel/packets.h"
@@ -7,11 +9,51 @@
 
 REGISTER_STREAMABLE(Performer);
 
+namespace {
+
+// One entry per AddDeathObserver, as in the performer's list.
+void DropWatched(std::vector<Performer*>& watched, const Performer& performer) {
+  const auto entry = std::find(watched.begin(), watched.end(), &performer);
+  if (entry != watched.end()) watched.erase(entry);
+}
+
+// By identity: IsEqual compares cores, and observers in one chain share theirs.
+void DropObserver(List& observers, const DeathObserver& observer) {
+  bool dropped = false;
+  for (int32_t n = observers.GetItemsInContainer(); n > 0; --n) {
+    Object* item = observers.RemoveFirst();
+    if (!dropped && item == &observer) {
+      dropped = true;
+    } else {
+      observers.AddAtTail(item);
+    }
+  }
+}
+
+}  // namespace
+
+DeathObserver::~DeathObserver() {
+  for (Performer* performer : watched) DropObserver(performer->deathObservers, *this);
+}
+
 Performer::~Performer() {
   // A performer deleted without ending must not stay in the play field's list.
   Unlink();
-  // The observers belong to their spawners.
+  // The observers are not ours; they only learn that it is gone.
+  deathObservers.ForEach(
+      [](Object& item, void* gone) {
+        auto& observer = static_cast<DeathObserver&>(item);
+        auto& performer = *static_cast<Performer*>(gone);
+        DropWatched(observer.watched, performer);
+        observer.PerformerGone(performer);
+      },
+      this);
   deathObservers.Flush();
+}
+
+void Performer::AddDeathObserver(DeathObserver& observer) {
+  deathObservers.Add(&observer);
+  observer.watched.push_back(this);
 }
 
 void Performer::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/list.h"
 #include "kernel/actor.h"
@@ -8,13 +9,22 @@
 class Performer;
 
 // A component told when a performer it watches ends (spawners of the table).
+// Either side may be deleted first: each takes itself off the other's list.
 class DeathObserver : public GameDecorator {
  public:
   explicit DeathObserver(StreamableInit init) : GameDecorator(init) {}
   explicit DeathObserver(GameComponent* inner) : GameDecorator(inner) {}
-  DeathObserver(const DeathObserver& other) = default;
+  // The copy watches nothing.
+  DeathObserver(const DeathObserver& other) : GameDecorator(other) {}
+  ~DeathObserver() override;
 
   virtual void PerformerEnded(Performer& performer) = 0;
+  // The performer is being deleted, ended or not; it is no longer watched.
+  virtual void PerformerGone(Performer&) {}
+
+ private:
+  friend class Performer;
+  std::vector<Performer*> watched;
 };
 
 // An actor that can be touched: registered with the play field from its
@@ -36,13 +46,13 @@ class Performer : public Actor, public GameLink {
   void WriteTo(ObjectOutput& out) const override;
 
   uint32_t PeekCategory() const { return category; }
-  void AddDeathObserver(DeathObserver& observer) { deathObservers.Add(&observer); }
-  void RemoveDeathObserver(DeathObserver& observer) { deathObservers.Detach(observer); }
+  void AddDeathObserver(DeathObserver& observer);
 
   // The performer a link of the play field's list belongs to.
   static Performer& Of(GameLink& link) { return static_cast<Performer&>(link); }
 
  protected:
+  friend class DeathObserver;
   uint32_t category = 0;
   List deathObservers;
 };

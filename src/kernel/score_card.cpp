@@ -18,46 +18,32 @@ ScoreCard* currentCard = nullptr;
 
 // Every subscriber gets a pointer at its own copy of the value: a display
 // may change what it reads (a lamp row counts down a BM or BT value).
-void DeliverEach(List& subscribers, auto&& deliver) {
+template <class T>
+void DeliverCopy(GameComponent& subscriber, T copy) {
+  BroadcastPkt packet(kValueChanged, &copy);
+  Deliver(subscriber, packet);
+}
+
+}  // namespace
+
+template <class T>
+void ScoreCard::ValuePublisher<T>::Broadcast() {
   Iterator* it = subscribers.InitIterator();
   while (it->HasMore()) {
-    deliver(static_cast<GameComponent&>(*it->Current()));
+    DeliverCopy(static_cast<GameComponent&>(*it->Current()), value);
     it->Next();
   }
   delete it;
 }
 
-}  // namespace
-
-void ScoreCard::Publisher::Broadcast() {
-  DeliverEach(subscribers, [this](GameComponent& c) {
-    int32_t copy = value;
-    BroadcastPkt packet(kValueChanged, &copy);
-    Deliver(c, packet);
-  });
-}
-
-void ScoreCard::Publisher::Watch(GameComponent& component) {
+template <class T>
+void ScoreCard::ValuePublisher<T>::Watch(GameComponent& component) {
   subscribers.Add(&component);
-  int32_t copy = value;
-  BroadcastPkt packet(kValueChanged, &copy);
-  Deliver(component, packet);
+  DeliverCopy(component, value);
 }
 
-void ScoreCard::DoublePublisher::Broadcast() {
-  DeliverEach(subscribers, [this](GameComponent& c) {
-    double copy = value;
-    BroadcastPkt packet(kValueChanged, &copy);
-    Deliver(c, packet);
-  });
-}
-
-void ScoreCard::DoublePublisher::Watch(GameComponent& component) {
-  subscribers.Add(&component);
-  double copy = value;
-  BroadcastPkt packet(kValueChanged, &copy);
-  Deliver(component, packet);
-}
+template class ScoreCard::ValuePublisher<int32_t>;
+template class ScoreCard::ValuePublisher<double>;
 
 ScoreCard* ScoreCard::Current() { return currentCard; }
 

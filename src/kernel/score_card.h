@@ -13,20 +13,16 @@ class ScoreCard : public Object {
   static constexpr double kMaxScore = 999999999.0;
 
   // A value with the components that watch it; the card never deletes them.
-  class Publisher {
+  template <class T>
+  class ValuePublisher {
    public:
-    int32_t value = 0;
+    T value{};
     List subscribers;
     void Watch(GameComponent& component);
     void Broadcast();
   };
-  class DoublePublisher {
-   public:
-    double value = 0.0;
-    List subscribers;
-    void Watch(GameComponent& component);
-    void Broadcast();
-  };
+  using Publisher = ValuePublisher<int32_t>;
+  using DoublePublisher = ValuePublisher<double>;
 
   // Becomes the current card.
   explicit ScoreCard(int32_t initialLives = 3);

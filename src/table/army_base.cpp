@@ -27,12 +27,16 @@ void ArmyBase::OnTimer(TimerEvent* event) {
   countdown += interval;
 }
 
-void ArmyBase::PerformerEnded(Performer& performer) {
-  alivePerformers.Detach(performer);
+void ArmyBase::Forget(Performer& performer) {
+  if (alivePerformers.Detach(performer) == NILOBJECT) return;
   if (alivePerformers.GetItemsInContainer() == 0 && spawned == waveSize) {
     spawned = 0;
     countdown = period;
   }
+}
+
+void ArmyBase::PerformerEnded(Performer& performer) {
+  Forget(performer);
   TellObservers(IsShotDown(performer));
 }
 

@@ -24,6 +24,10 @@ class ArmyBase : public Barracks {
   int32_t PeekAlive() const { return alivePerformers.GetItemsInContainer(); }
   int32_t PeekSpawned() const { return spawned; }
 
+ protected:
+  // Off the alive list; the last of a full wave starts the pause.
+  void Forget(Performer& performer) override;
+
  private:
   int32_t waveSize = 0;
   int32_t spawned = 0;

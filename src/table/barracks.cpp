@@ -23,6 +23,10 @@ bool Barracks::IsShotDown(const Performer& performer) {
   return performer.HasEnded() && performer.PeekLife() != 0;
 }
 
+void Barracks::PerformerGone(Performer& performer) {
+  if (!performer.HasEnded()) Forget(performer);
+}
+
 void Barracks::OnNotify(NotifyEvent* event) {
   if (event->code == 19) ownMask = 0;
 }

@@ -35,6 +35,9 @@ class Barracks : public DeathObserver {
 
   void OnNotify(NotifyEvent* event) override;
   void Handle(MsgPkt& packet) override;
+  // One that ended was told of already; one deleted without ending (the
+  // field cleared) is forgotten untold.
+  void PerformerGone(Performer& performer) final;
 
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -51,6 +54,8 @@ class Barracks : public DeathObserver {
   // performer or there is no play field.
   Performer* Spawn(const GameObjectFactory& factory);
   void TellObservers(bool shotDown);
+  // Takes a performer that is gone off the books.
+  virtual void Forget(Performer&) {}
 
   int32_t period = 0;
   int32_t countdown = 0;

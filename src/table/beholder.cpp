@@ -20,8 +20,21 @@ constexpr const char* kTurns[3][3] = {
 
 }  // namespace
 
-Beholder::Beholder(GameComponent* inner, GameComponent* target) : GameDecorator(inner), target(target) {
+Beholder::Beholder(GameComponent* inner, GameComponent* target) : DeathObserver(inner), target(target) {
   AddOwnMask(kPlayKind | kTimerKind);
+  WatchTarget();
+}
+
+Beholder::Beholder(const Beholder& other)
+    : DeathObserver(other), target(other.target), countdown(other.countdown), facing(other.facing) {
+  WatchTarget();
+}
+
+void Beholder::WatchTarget() {
+  if (IsNil(target)) return;
+  auto* performer = dynamic_cast<Performer*>(target);
+  if (performer == nullptr) performer = dynamic_cast<Performer*>(target->PeekUtmostSkin());
+  if (performer != nullptr) performer->AddDeathObserver(*this);
 }
 
 void Beholder::Turn(int32_t to) {
@@ -55,12 +68,13 @@ void Beholder::OnPlay(PlayEventType* event) {
 }
 
 void Beholder::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
+  DeathObserver::ReadFrom(in);
   auto* component = dynamic_cast<GameComponent*>(in.ReadObject("target"));
   target = component != nullptr ? component : NilComponent();
+  WatchTarget();
 }
 
 void Beholder::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
+  DeathObserver::WriteTo(out);
   out.WriteObject(target, "target");
 }

@@ -2,20 +2,25 @@
 
 #include <cstdint>
 
-#include "kernel/game_decorator.h"
+#include "kernel/performer.h"
 
 // An eye that turns left, middle or right toward its target every 20 ticks.
-class Beholder : public GameDecorator {
+// A performer as target (or around it) may be deleted first: the eye watches
+// for that and then looks nowhere.
+class Beholder : public DeathObserver {
  public:
   enum Facing : int32_t { Left = 0, Middle = 1, Right = 2 };
 
-  explicit Beholder(StreamableInit init) : GameDecorator(init) {}
+  explicit Beholder(StreamableInit init) : DeathObserver(init) {}
   // The target is watched, not owned.
   Beholder(GameComponent* inner, GameComponent* target);
-  Beholder(const Beholder& other) = default;
+  Beholder(const Beholder& other);
 
   void OnTimer(TimerEvent* event) override;
   void OnPlay(PlayEventType* event) override;
+  // It keeps following a target whose "End" still plays.
+  void PerformerEnded(Performer&) override {}
+  void PerformerGone(Performer&) override { target = NilComponent(); }
 
   Object* Clone() const override { return new Beholder(*this); }
   void ReadFrom(ObjectInput& in) override;
@@ -25,6 +30,7 @@ class Beholder : public GameDecorator {
 
  private:
   void Turn(int32_t to);
+  void WatchTarget();
 
   GameComponent* target = NilComponent();
   int32_t countdown = 30;

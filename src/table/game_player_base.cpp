@@ -23,9 +23,13 @@ void GamePlayerBase::OnTimer(TimerEvent* event) {
 }
 
 void GamePlayerBase::PerformerEnded(Performer& performer) {
+  Forget(performer);
+  TellObservers(IsShotDown(performer));
+}
+
+void GamePlayerBase::Forget(Performer&) {
   current = NilComponent();
   countdown = period;
-  TellObservers(IsShotDown(performer));
 }
 
 void GamePlayerBase::ReadFrom(ObjectInput& in) {

@@ -21,6 +21,9 @@ class GamePlayerBase : public Barracks {
   GameComponent* PeekCurrent() const { return current; }
 
  protected:
+  // Back a period later.
+  void Forget(Performer& performer) override;
+
   GameComponent* current = NilComponent();
   GameObjectFactory factory;
 };

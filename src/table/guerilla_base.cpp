@@ -31,6 +31,15 @@ void GuerillaBase::OnTimer(TimerEvent* event) {
 void GuerillaBase::PerformerEnded(Performer& performer) {
   --alive;
   TellObservers(IsShotDown(performer));
+  RestartIfCleared();
+}
+
+void GuerillaBase::Forget(Performer&) {
+  --alive;
+  RestartIfCleared();
+}
+
+void GuerillaBase::RestartIfCleared() {
   if (alive == 0 && !HasFactoriesLeft()) {
     cursor = 0;
     countdown = period;

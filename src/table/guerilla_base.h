@@ -24,7 +24,12 @@ class GuerillaBase : public Barracks {
 
   int32_t PeekAlive() const { return alive; }
 
+ protected:
+  void Forget(Performer& performer) override;
+
  private:
+  // After the last of a wave: the pause, then the wave from its first factory.
+  void RestartIfCleared();
   bool HasFactoriesLeft() const { return cursor < factories.GetItemsInContainer(); }
 
   int32_t alive = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <type_traits>
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
@@ -16,8 +17,16 @@ constexpr int32_t kValueChanged = 17;
 // stage file is cut there rather than filling memory.
 constexpr int32_t kMaxText = 80;
 
+}  // namespace
+
 template <class T>
-std::string Format(T value, int32_t width) {
+NumberView<T>::NumberView(const Rect& rect, int32_t width, const BitmapFont& font)
+    : GameView(rect), width(width), font(font) {
+  mask |= kBroadcastKind;
+}
+
+template <class T>
+std::string NumberView<T>::Text() const {
   std::ostringstream os;
   os << std::setfill('0') << std::setw(std::clamp(width, 0, kMaxText)) << value;
   std::string text = os.str();
@@ -25,79 +34,45 @@ std::string Format(T value, int32_t width) {
   return text;
 }
 
-// A shown display is drawn again with its new value.
-void Redisplay(GameView& view) {
-  if (view.TestState(GameComponent::Displayed)) {
-    view.SetState(GameComponent::Displayed, true);
-  }
+template <class T>
+void NumberView<T>::Draw(DrawTarget&) {
+  DrawTarget::DrawText(0, 0, Text().c_str(), font);
 }
 
-}  // namespace
-
-GameInt::GameInt(const Rect& rect, int32_t width, const BitmapFont& font) : GameView(rect), width(width), font(font) {
-  mask |= kBroadcastKind;
-}
-
-std::string GameInt::Text() const { return Format(value, width); }
-
-void GameInt::Draw(DrawTarget&) { DrawTarget::DrawText(0, 0, Text().c_str(), font); }
-
-void GameInt::OnBroadcast(BroadcastEvent* event) {
+template <class T>
+void NumberView<T>::OnBroadcast(BroadcastEvent* event) {
   if (event->code != kValueChanged) {
     return;
   }
-  value = event->TakeInt32();
-  Redisplay(*this);
+  if constexpr (std::is_same_v<T, double>) {
+    value = event->TakeFloat64();
+  } else {
+    value = event->TakeInt32();
+  }
+  // A shown display is drawn again with its new value.
+  if (TestState(Displayed)) {
+    SetState(Displayed, true);
+  }
 }
 
-void GameInt::ReadFrom(ObjectInput& in) {
+template <class T>
+void NumberView<T>::ReadFrom(ObjectInput& in) {
   GameView::ReadFrom(in);
   in.Field(value, "value");
   in.Field(width, "width");
   in.Member(font, "font");
 }
 
-void GameInt::WriteTo(ObjectOutput& out) const {
+template <class T>
+void NumberView<T>::WriteTo(ObjectOutput& out) const {
   GameView::WriteTo(out);
   out.Field(value, "value");
   out.Field(width, "width");
   out.Member(font, "font");
 }
 
-Object* GameInt::Clone() const { return new GameInt(*this); }
-
-GameDouble::GameDouble(const Rect& rect, int32_t width, const BitmapFont& font)
-    : GameView(rect), width(width), font(font) {
-  mask |= kBroadcastKind;
-}
-
-std::string GameDouble::Text() const { return Format(value, width); }
-
-void GameDouble::Draw(DrawTarget&) { DrawTarget::DrawText(0, 0, Text().c_str(), font); }
-
-void GameDouble::OnBroadcast(BroadcastEvent* event) {
-  if (event->code != kValueChanged) {
-    return;
-  }
-  value = event->TakeFloat64();
-  Redisplay(*this);
-}
-
-void GameDouble::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(value, "value");
-  in.Field(width, "width");
-  in.Member(font, "font");
-}
-
-void GameDouble::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(value, "value");
-  out.Field(width, "width");
-  out.Member(font, "font");
-}
-
-Object* GameDouble::Clone() const { return new GameDouble(*this); }
+template class NumberView<int32_t>;
+template class NumberView<double>;
 
 REGISTER_STREAMABLE(GameInt);
 REGISTER_STREAMABLE(GameDouble);

@@ -7,46 +7,39 @@
 #include "kernel/game_view.h"
 
 // A number drawn with a bitmap font, zero-filled to a width of digits; it
-// takes its value from code-17 broadcasts.
-class GameInt : public GameView {
+// takes its value (an int32 or a float64) from code-17 broadcasts.
+template <class T>
+class NumberView : public GameView {
  public:
-  explicit GameInt(StreamableInit init) : GameView(init), font(streamableInit) {}
-  GameInt(const Rect& rect, int32_t width, const BitmapFont& font);
-  GameInt(const GameInt& other) = default;
+  explicit NumberView(StreamableInit init) : GameView(init), font(streamableInit) {}
+  NumberView(const Rect& rect, int32_t width, const BitmapFont& font);
+  NumberView(const NumberView& other) = default;
 
   void Draw(DrawTarget& pass) override;
   void OnBroadcast(BroadcastEvent* event) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
-  Object* Clone() const override;
+  // Each kind copies itself: its class name is what the stream records.
+  Object* Clone() const override = 0;
 
   std::string Text() const;
-  int32_t PeekValue() const { return value; }
+  T PeekValue() const { return value; }
 
  private:
   int32_t width = 0;
-  int32_t value = 0;
+  T value{};
   BitmapFont font;
 };
 
-// The same for a float64, in the stream's general format of six digits.
-class GameDouble : public GameView {
+class GameInt : public NumberView<int32_t> {
  public:
-  explicit GameDouble(StreamableInit init) : GameView(init), font(streamableInit) {}
-  GameDouble(const Rect& rect, int32_t width, const BitmapFont& font);
-  GameDouble(const GameDouble& other) = default;
+  using NumberView::NumberView;
+  Object* Clone() const override { return new GameInt(*this); }
+};
 
-  void Draw(DrawTarget& pass) override;
-  void OnBroadcast(BroadcastEvent* event) override;
-  void ReadFrom(ObjectInput& in) override;
-  void WriteTo(ObjectOutput& out) const override;
-  Object* Clone() const override;
-
-  std::string Text() const;
-  double PeekValue() const { return value; }
-
- private:
-  int32_t width = 0;
-  double value = 0.0;
-  BitmapFont font;
+// Shown in the stream's general format of six digits.
+class GameDouble : public NumberView<double> {
+ public:
+  using NumberView::NumberView;
+  Object* Clone() const override { return new GameDouble(*this); }
 };

@@ -43,6 +43,15 @@ void RotationBase::OnTimer(TimerEvent* event) {
 void RotationBase::PerformerEnded(Performer& performer) {
   --alive;
   TellObservers(IsShotDown(performer));
+  RotateIfCleared();
+}
+
+void RotationBase::Forget(Performer&) {
+  --alive;
+  RotateIfCleared();
+}
+
+void RotationBase::RotateIfCleared() {
   if (IsCleared()) {
     onB = !onB;
     cursor = 0;

@@ -25,7 +25,12 @@ class RotationBase : public Barracks {
   int32_t PeekAlive() const { return alive; }
   bool IsOnSecondWave() const { return onB; }
 
+ protected:
+  void Forget(Performer& performer) override;
+
  private:
+  // After the last of a wave: the pause, then the other wave.
+  void RotateIfCleared();
   const List& Current() const { return onB ? listB : listA; }
   bool HasFactoriesLeft() const { return cursor < Current().GetItemsInContainer(); }
 

@@ -20,6 +20,9 @@ class WaitNotifyBase : public Barracks {
 
   GameComponent* PeekCurrent() const { return current; }
 
+ protected:
+  void Forget(Performer&) override { current = NilComponent(); }
+
  private:
   GameComponent* current = NilComponent();
   GameObjectFactory factory;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,4 +54,17 @@ inline std::unique_ptr<Object> ReadBack(const std::string& bytes) {
   std::unique_ptr<Object> object(reader.ReadObject());
   EXPECT_EQ(reader.State() & ~uint32_t{ObjectIO::EndOfData}, 0u);
   return object;
+}
+
+// A row of a table of classes to round-trip: how to make one, and what the
+// read object must hold besides writing the same bytes (may be empty).
+struct StreamCase {
+  const char* className;
+  std::function<Object*()> make;
+  std::function<void(const Object&)> check;
+};
+
+template <class T>
+const T& As(const Object& o) {
+  return dynamic_cast<const T&>(o);
 }

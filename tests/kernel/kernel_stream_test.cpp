@@ -27,17 +27,7 @@ Bitmap Picture(uint32_t w, uint32_t h, uint8_t colour) {
 }
 
 
-struct Case {
-  const char* className;
-  std::function<Object*()> make;
-  // Checks what the read object must hold besides writing the same bytes.
-  std::function<void(const Object&)> check;
-};
-
-template <class T>
-const T& As(const Object& o) {
-  return dynamic_cast<const T&>(o);
-}
+using Case = StreamCase;
 
 TEST(StreamForms, EveryClassWritesReadsAndWritesTheSameBytes) {
   const Point square[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}};
@@ -151,6 +141,16 @@ TEST(StreamForms, AGroupCountBeyondTheDataIsReportedBeforeAnythingIsRead) {
   EXPECT_NE(ReportCapture::Reports()[0].find("file GAMEGRUP"), std::string::npos);
 }
 
+// The bytes of a stage root holding one filled rectangle.
+std::string OneViewStage() {
+  LookingGlass glass(Rect{0, 0, 320, 240});
+  glass.Add(new FillRectView({0, 0, 10, 10}, 4));
+  std::stringstream out;
+  ObjectStreamOutput writer(out);
+  glass.WriteTo(writer);
+  return out.str();
+}
+
 class StageFile : public ::testing::Test {
  protected:
   stage::Screen screen;
@@ -206,15 +206,7 @@ TEST_F(StageFile, ARootReadsBackWithItsPaletteShadesMusicAndChildren) {
 }
 
 TEST_F(StageFile, ATruncatedStageLeavesTheReaderInAFailedState) {
-  std::string bytes;
-  {
-    LookingGlass glass(Rect{0, 0, 320, 240});
-    glass.Add(new FillRectView({0, 0, 10, 10}, 4));
-    std::stringstream out;
-    ObjectStreamOutput writer(out);
-    glass.WriteTo(writer);
-    bytes = out.str();
-  }
+  const std::string bytes = OneViewStage();
   for (size_t keep : {size_t{0}, size_t{20}, size_t{60}, bytes.size() / 2, bytes.size() - 3}) {
     ReportCapture capture;
     std::stringstream in(bytes.substr(0, keep));
@@ -231,15 +223,7 @@ namespace {
 
 TEST(StageFileWithoutScreen, ReadsTheDataOnlyForTools) {
   stage::ScriptedHost host;
-  std::string bytes;
-  {
-    LookingGlass glass(Rect{0, 0, 320, 240});
-    glass.Add(new FillRectView({0, 0, 10, 10}, 4));
-    std::stringstream out;
-    ObjectStreamOutput writer(out);
-    glass.WriteTo(writer);
-    bytes = out.str();
-  }
+  const std::string bytes = OneViewStage();
   ASSERT_FALSE(platform::Machine::Exists());
   std::stringstream in(bytes);
   ObjectStreamInput reader(in);

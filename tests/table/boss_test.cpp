@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,7 @@ TEST(BossController, RunsTheSpeedStepsThenSplitsAndBringsTheHalvesBack) {
   EXPECT_EQ(tape->played, (std::vector<std::string>{"15:", "Split", "Start"}));
   // "Start" comes the length of "Split" after the split.
   EXPECT_EQ(tick - changedAt.back(), 6);
-  ASSERT_EQ(f.glass.QueuedPackets(), 1);
-  MsgPkt* posted = f.glass.NextPacket();
-  auto* notify = dynamic_cast<NotifyPkt*>(posted);
-  ASSERT_NE(notify, nullptr);
-  EXPECT_EQ(notify->event.code, 1001);
-  EXPECT_EQ(notify->event.sender, &boss);
-  delete posted;
+  EXPECT_EQ(TakeNotices(f.glass), (Notices{{1001, &boss}}));
 }
 
 TEST(BossTemp, ShowsAndHidesOnItsScriptsForAtLeastTheirTimes) {
@@ -162,6 +157,35 @@ TEST(Beholder, FollowsAMovingTargetAndLooksAheadAtItsEnd) {
   Tick(beholder, 100);
   EXPECT_EQ(eye->played, (std::vector<std::string>{"MiddleToLeft", "LeftToRight", "End", "RightToMiddle"}));
   delete target;
+}
+
+// The eye watches a performer that may be removed before the eye: shot away
+// at once, or cleared with the whole field. One still playing its "End" is
+// followed until it is gone.
+TEST(Beholder, StopsLookingWhenItsTargetIsGone) {
+  const struct {
+    const char* way;
+    bool atInside;
+    std::function<void(Field&, Performer&)> remove;
+    bool gone;
+  } cases[] = {
+      {"shot away", false, [](Field&, Performer& target) { EndPerformer(target, 2); }, true},
+      {"shot away, watched at its inside", true, [](Field&, Performer& target) { EndPerformer(target, 2); }, true},
+      {"field cleared", false, [](Field& f, Performer&) { f.field.DestroyAll(); }, true},
+      {"shot down, still ending", false, [](Field&, Performer& target) { EndPerformer(target, 18); }, false},
+  };
+  for (const auto& c : cases) {
+    Field f;
+    auto* target = new Performer(new Tape({0, 0, 5, 5}, {{"End", 50}}), 4);
+    f.field.Add(target);
+    auto* eye = new Tape({10, 0, 30, 10});
+    Beholder beholder(eye, c.atInside ? target->PeekInner() : target);
+    c.remove(f, *target);
+    ASSERT_EQ(f.field.CountChildren(), c.gone ? 0 : 1) << c.way;
+    Tick(beholder, 30);
+    EXPECT_EQ(beholder.PeekFacing(), c.gone ? Beholder::Middle : Beholder::Left) << c.way;
+    EXPECT_EQ(eye->played, c.gone ? std::vector<std::string>{} : std::vector<std::string>{"MiddleToLeft"}) << c.way;
+  }
 }
 
 }  // namespace

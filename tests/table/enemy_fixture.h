@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/looking_glass.h"
@@ -61,6 +62,20 @@ inline std::vector<Performer*> Standing(const Playground& field) {
 inline void EndPerformer(Performer& performer, int32_t code) {
   NotifyPkt end(code, &performer);
   Deliver(performer, end);
+}
+
+// The packets posted to the stage, taken from it: code and sender of each
+// notification; anything else shows as code -1.
+using Notices = std::vector<std::pair<int32_t, const GameComponent*>>;
+inline Notices TakeNotices(LookingGlass& glass) {
+  Notices notices;
+  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
+    const auto* notify = dynamic_cast<const NotifyPkt*>(p);
+    notices.emplace_back(notify != nullptr ? notify->event.code : -1,
+                         notify != nullptr ? notify->event.sender : nullptr);
+    delete p;
+  }
+  return notices;
 }
 
 // A stage root for what spawners post, and an empty play field.

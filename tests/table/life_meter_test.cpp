@@ -11,25 +11,14 @@
 #include "table/life_meter.h"
 #include "table/life_states.h"
 #include "table/scripted_view.h"
+#include "table/silent_track.h"
 #include "table/weapon_charge.h"
 
 namespace {
 
 using table_test::CardStage;
 using table_test::ScriptedView;
-
-// A sound effect without a sample file, as a stage read without a card has.
-SoundEffectTrack SilentTrack() {
-  std::stringstream bytes;
-  {
-    ObjectStreamOutput out(bytes);
-    out.Member(SoundEffectTrack(streamableInit), "track");
-  }
-  ObjectStreamInput in(bytes);
-  SoundEffectTrack track(streamableInit);
-  in.Member(track, "track");
-  return track;
-}
+using table_test::SilentTrack;
 
 List* Phases(std::initializer_list<LifeState*> states) {
   auto* list = new List;

@@ -14,46 +14,27 @@
 #include "table/number_views.h"
 #include "table/score_subscribers.h"
 #include "table/scripted_view.h"
+#include "table/silent_track.h"
 #include "table/weapon_charge.h"
 #include "foundation/stream_bytes.h"
 
 namespace {
 
+using table_test::SilentTrack;
 using table_test::SmallFont;
 
-
-SoundEffectTrack Track() {
-  std::stringstream bytes;
-  {
-    ObjectStreamOutput out(bytes);
-    out.Member(SoundEffectTrack(streamableInit), "track");
-  }
-  ObjectStreamInput in(bytes);
-  SoundEffectTrack track(streamableInit);
-  in.Member(track, "track");
-  return track;
-}
 
 GameInt* Digits(int32_t width) { return new GameInt({2, 3, 40, 9}, width, SmallFont()); }
 
 List* AllPhases() {
   auto* phases = new List;
-  phases->AddAtTail(new NormalHP(3, 25, Track()));
+  phases->AddAtTail(new NormalHP(3, 25, SilentTrack()));
   phases->AddAtTail(new RockShield());
-  phases->AddAtTail(new PlayHP(2, 50, Track(), "Angry"));
+  phases->AddAtTail(new PlayHP(2, 50, SilentTrack(), "Angry"));
   return phases;
 }
 
-struct Case {
-  const char* className;
-  std::function<Object*()> make;
-  std::function<void(const Object&)> check;
-};
-
-template <class T>
-const T& As(const Object& o) {
-  return dynamic_cast<const T&>(o);
-}
+using Case = StreamCase;
 
 class ScoreAndLivesStreams : public ::testing::Test, protected table_test::CardStage {};
 
@@ -103,9 +84,9 @@ TEST_F(ScoreAndLivesStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
          return meter;
        },
        meterCheck},
-      {"NormalHP", [] { return new NormalHP(3, 25, Track()); },
+      {"NormalHP", [] { return new NormalHP(3, 25, SilentTrack()); },
        [](const Object& o) { EXPECT_EQ(As<NormalHP>(o).PeekScorePerHit(), 25); }},
-      {"PlayHP", [] { return new PlayHP(2, 50, Track(), "Angry"); },
+      {"PlayHP", [] { return new PlayHP(2, 50, SilentTrack(), "Angry"); },
        [](const Object& o) { EXPECT_STREQ(As<PlayHP>(o).PeekScript().Text(), "Angry"); }},
       {"RockShield", [] { return new RockShield(); }, {}},
       {"WeaponSpecial", [] { return new WeaponSpecial(Digits(1), 7); },

@@ -189,25 +189,35 @@ TEST(RotationBase, AlternatesItsTwoWavesOneEnemyPerInterval) {
   EXPECT_FALSE(base.IsOnSecondWave());
 }
 
-TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToEnd) {
-  Field f;
-  ArmyBase base(motion_test::Outline({0, 0, 8, 8}), 7, 2, 3, EnemyFactory());
-  Tick(base, 7);
-  Tick(base, 2);
-  Tick(base, 2);
-  EXPECT_EQ(base.PeekSpawned(), 3);
-  Tick(base, 20);
-  EXPECT_EQ(base.PeekSpawned(), 3);
-  const std::vector<Performer*> army = Standing(f.field);
-  ASSERT_EQ(army.size(), 3u);
-  EndPerformer(*army[1], 18);
-  EXPECT_EQ(base.PeekAlive(), 2);
-  EXPECT_EQ(base.PeekSpawned(), 3);
-  EndPerformer(*army[0], 18);
-  EndPerformer(*army[2], 2);
-  EXPECT_TRUE(base.IsCleared());
-  EXPECT_EQ(base.PeekSpawned(), 0);
-  EXPECT_EQ(base.PeekCountdown(), 7);
+TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToGo) {
+  // Which enemy goes, and how: shot down (18), gone at once (2), or deleted
+  // without ending (0), as clearing the field does.
+  using Departures = std::vector<std::pair<size_t, int32_t>>;
+  for (const Departures& departures : {Departures{{1, 18}, {0, 18}, {2, 2}}, Departures{{0, 0}, {2, 18}, {1, 0}}}) {
+    Field f;
+    ArmyBase base(motion_test::Outline({0, 0, 8, 8}), 7, 2, 3, EnemyFactory());
+    Tick(base, 7);
+    Tick(base, 2);
+    Tick(base, 2);
+    EXPECT_EQ(base.PeekSpawned(), 3);
+    Tick(base, 20);
+    const std::vector<Performer*> army = Standing(f.field);
+    ASSERT_EQ(army.size(), 3u);
+    int32_t alive = 3;
+    for (const auto& [index, code] : departures) {
+      EXPECT_FALSE(base.IsCleared());
+      EXPECT_EQ(base.PeekSpawned(), 3);
+      if (code == 0) {
+        f.field.Destroy(army[index]);
+      } else {
+        EndPerformer(*army[index], code);
+      }
+      EXPECT_EQ(base.PeekAlive(), --alive);
+    }
+    EXPECT_TRUE(base.IsCleared());
+    EXPECT_EQ(base.PeekSpawned(), 0);
+    EXPECT_EQ(base.PeekCountdown(), 7);
+  }
 }
 
 TEST(WaitNotifyBase, WaitsFor1001AndAnnouncesTheEndWith1002) {
@@ -223,13 +233,7 @@ TEST(WaitNotifyBase, WaitsFor1001AndAnnouncesTheEndWith1002) {
   ASSERT_EQ(Standing(f.field).size(), 1u);
   EndPerformer(*Standing(f.field)[0], 18);
   EXPECT_TRUE(IsNil(base.PeekCurrent()));
-  ASSERT_EQ(f.glass.QueuedPackets(), 1);
-  MsgPkt* posted = f.glass.NextPacket();
-  auto* notify = dynamic_cast<NotifyPkt*>(posted);
-  ASSERT_NE(notify, nullptr);
-  EXPECT_EQ(notify->event.code, 1002);
-  EXPECT_EQ(notify->event.sender, &base);
-  delete posted;
+  EXPECT_EQ(TakeNotices(f.glass), (Notices{{1002, &base}}));
   Tick(base, 50);
   EXPECT_TRUE(Standing(f.field).empty());
 }
@@ -287,6 +291,56 @@ TEST(Barracks, EverySpawnerWaitsWhileTheGameIsPausedButItsInsideRuns) {
     PauseCount() = 0;
     Tick(*base);
     EXPECT_FALSE(Standing(f.field).empty()) << name;
+  }
+}
+
+// A spawner can ride an enemy of its own, which may be shot away before its
+// brood: their ends must not reach the spawner that went with it.
+TEST(Barracks, EnemiesOutlivingTheirSpawnerEndWithoutReachingIt) {
+  for (const auto& [name, make] : Spawners()) {
+    Field f;
+    auto* carrier = new Performer(make(), 4);
+    f.field.Add(carrier);
+    Tick(*carrier);
+    EndPerformer(*carrier, 2);
+    const std::vector<Performer*> brood = Standing(f.field);
+    ASSERT_FALSE(brood.empty()) << name;
+    ASSERT_EQ(static_cast<size_t>(f.field.CountChildren()), brood.size()) << name;
+    for (Performer* enemy : brood) EndPerformer(*enemy, 18);
+    EXPECT_TRUE(Standing(f.field).empty()) << name;
+    for (Performer* enemy : brood) EXPECT_EQ(enemy->PeekLife(), 5) << name;
+  }
+}
+
+// Clearing the field deletes enemies without ending them: their spawner
+// forgets them untold and spawns anew. An enemy deleted after its end (its
+// "End" has run) was forgotten at its end already, whatever came since.
+TEST(Barracks, EnemiesDeletedWithoutEndingAreForgottenAndEndedOnesOnlyOnce) {
+  // Time for a whole wave, asked for where a spawner waits to be asked.
+  const auto next = [](Barracks& base) {
+    NotifyPkt request(1001, NilComponent());
+    Deliver(base, request);
+    for (int i = 0; i < 3; ++i) Tick(base);
+  };
+  for (const auto& [name, make] : Spawners()) {
+    Field f;
+    std::unique_ptr<Barracks> base(make());
+    next(*base);
+    const size_t wave = Standing(f.field).size();
+    ASSERT_GT(wave, 0u) << name;
+    f.field.DestroyAll();
+    // A spawner that carries its enemy along must not reach the deleted one.
+    base->MoveBy({1, 1});
+    next(*base);
+    ASSERT_EQ(Standing(f.field).size(), wave) << name << ": spawns anew";
+
+    const std::vector<Performer*> ended = Standing(f.field);
+    for (Performer* enemy : ended) EndPerformer(*enemy, 18);
+    next(*base);
+    EXPECT_EQ(Standing(f.field).size(), wave) << name;
+    for (Performer* enemy : ended) f.field.Destroy(enemy);
+    next(*base);
+    EXPECT_EQ(Standing(f.field).size(), wave) << name << ": the new ones are still counted";
   }
 }
 

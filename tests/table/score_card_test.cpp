@@ -2,14 +2,13 @@
 
 #include <sstream>
 
-#include "kernel/looking_glass.h"
-#include "kernel/score_card.h"
-#include "kernel/stage_fixture.h"
 #include "kernel/views.h"
+#include "table/scripted_view.h"
 
 namespace {
 
 using stage::Probe;
+using table_test::TakePosted;
 
 // Shows the score: takes float64 values from code-17 broadcasts.
 class ScoreDisplay : public GameView {
@@ -20,26 +19,7 @@ class ScoreDisplay : public GameView {
   std::vector<double> seen;
 };
 
-class Card : public ::testing::Test {
- protected:
-  // The packets posted to the stage so far, as "command/notify code value".
-  std::vector<std::string> Posted() {
-    std::vector<std::string> posted;
-    for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
-      if (auto* c = dynamic_cast<CommandPkt*>(p)) {
-        posted.push_back("command " + std::to_string(c->event.command) + " " + std::to_string(c->event.value));
-      } else if (auto* n = dynamic_cast<NotifyPkt*>(p)) {
-        posted.push_back("notify " + std::to_string(n->event.code) + " " + std::to_string(n->event.value));
-      }
-      delete p;
-    }
-    return posted;
-  }
-
-  stage::ScriptedHost host;
-  LookingGlass glass{Rect{0, 0, 320, 240}};
-  ScoreCard card{3};
-};
+class Card : public ::testing::Test, protected table_test::CardStage {};
 
 TEST_F(Card, TakeBonusPaysHundredsPerFiftyHitsTimesBTTimesBM) {
   struct Case {
@@ -65,18 +45,18 @@ TEST_F(Card, BTWrapsAtAHundredAndGrantsALife) {
   card.AddBT(1);
   EXPECT_EQ(card.BT(), 0);
   EXPECT_EQ(watcher.received, (std::vector<int32_t>{99, 0}));
-  EXPECT_EQ(Posted(), (std::vector<std::string>{"notify 1005 1"}));
+  EXPECT_EQ(TakePosted(glass), (std::vector<std::string>{"notify 1005 1"}));
 }
 
 TEST_F(Card, ScoreStopsAtItsCeilingAndEndsTheStageTowardStageEleven) {
   ScoreDisplay display;
   card.AddScore(999999000.0);
-  EXPECT_TRUE(Posted().empty());
+  EXPECT_TRUE(TakePosted(glass).empty());
   card.WatchScore(display);
   card.AddScore(5000.0);
   EXPECT_EQ(card.Score(), 999999999.0);
   EXPECT_EQ(display.seen, (std::vector<double>{999999000.0, 999999999.0}));
-  EXPECT_EQ(Posted(), (std::vector<std::string>{"command 1 11"}));
+  EXPECT_EQ(TakePosted(glass), (std::vector<std::string>{"command 1 11"}));
 }
 
 TEST_F(Card, EverySubscriberSeesTheWholeValue) {
