@@ -41,7 +41,7 @@ class Lives : public ::testing::Test, protected CardStage {
     Deliver(c, packet);
   }
 
-  CountingPlayer sound;
+  CountingHost sound;
   stage::RecordingRoot root;
 };
 

@@ -1,4 +1,4 @@
-#include "counting_player.h"
+#include "counting_host.h"
 #include "table/menus.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ SoundEffectTrack NamedTrack(const std::string& name) {
 }
 
 TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
-  CountingPlayer player;
+  CountingHost player;
   auto* probe = new ScriptProbe;
   SelectStart menu(probe, NamedTrack("SE03.WAU"));
   const struct {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "audio/sample_file.h"
-#include "counting_player.h"
+#include "counting_host.h"
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
 #include "setup/temp_dir.h"
@@ -105,7 +105,7 @@ TEST(PinballOptions, TheSoundRowPreviewsItsSampleAndSkipsAMissingOne) {
   TempDir dir;
   std::filesystem::create_directory("sound");
   std::ofstream("sound/SE04.WAU", std::ios::binary) << SampleFile(11025, {1, 2, 3, 4});
-  CountingPlayer host;
+  CountingHost host;
   Options o;
   Press(*o.options, kDown);
   Press(*o.options, kDown);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "counting_player.h"
+#include "counting_host.h"
 #include "graphics/bitmap_font.h"
 #include "kernel/game_view.h"
 #include "kernel/looking_glass.h"

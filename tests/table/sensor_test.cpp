@@ -29,7 +29,7 @@ class LitView : public GameView {
 
 struct SensorStage {
   ScoreCard card{3};
-  CountingPlayer player;
+  CountingHost player;
   HitSample sample;
 };
 

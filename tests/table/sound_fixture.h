@@ -1,6 +1,6 @@
 #pragma once
 
-// A short sample file on disk and a player that counts what it is asked to play.
+// A short sample file on disk and a host that counts the sounds it is asked to play.
 
 #include <cstdint>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "counting_player.h"
+#include "counting_host.h"
 #include "audio/sample_file.h"
 #include "audio/sound_effect_track.h"
 

@@ -5,7 +5,7 @@
 #include "kernel/stage_fixture.h"
 
 // A host installed for its lifetime that counts the sounds it is asked to play.
-class CountingPlayer : public stage::ScriptedHost {
+class CountingHost : public stage::ScriptedHost {
  public:
   void PlaySound(const AudioTrack&) override { ++plays; }
 
