@@ -66,10 +66,11 @@ Object* List::RemoveFirst() {
   return item;
 }
 
-Object* List::Detach(const Object& x) {
+template <class Match>
+Object* List::DetachFirst(Match match) {
   for (Node* previous = &sentinel_; previous->next != &sentinel_; previous = previous->next) {
     Node* node = previous->next;
-    if (!x.IsEqual(*node->item)) continue;
+    if (!match(*node->item)) continue;
     previous->next = node->next;
     if (tail_ == node) tail_ = previous;
     --count_;
@@ -78,6 +79,14 @@ Object* List::Detach(const Object& x) {
     return item;
   }
   return NILOBJECT;
+}
+
+Object* List::Detach(const Object& x) {
+  return DetachFirst([&x](const Object& item) { return x.IsEqual(item); });
+}
+
+Object* List::DetachSame(const Object& x) {
+  return DetachFirst([&x](const Object& item) { return &item == &x; });
 }
 
 Object* List::First() const { return sentinel_.next->item; }

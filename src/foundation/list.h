@@ -21,6 +21,8 @@ class List : public SequenceCollection {
   Object*& ItemRef(int32_t index) override;
   Object* RemoveFirst();
   Object* Detach(const Object& x) override;
+  // Takes out the entry that is x itself, not one merely equal to it.
+  Object* DetachSame(const Object& x);
   Object* First() const override;
   Object* Last() const override;
   void ForEach(IterFuncType fn, void* arg) override;
@@ -38,6 +40,8 @@ class List : public SequenceCollection {
   };
   Node* NodeAt(int32_t index) const;
   Node* InsertAfter(Node* node, Object* p);
+  template <class Match>
+  Object* DetachFirst(Match match);
 
   Node* tail_;
   int32_t count_ = 0;

@@ -17,23 +17,11 @@ void DropWatched(std::vector<Performer*>& watched, const Performer& performer) {
   if (entry != watched.end()) watched.erase(entry);
 }
 
-// By identity: IsEqual compares cores, and observers in one chain share theirs.
-void DropObserver(List& observers, const DeathObserver& observer) {
-  bool dropped = false;
-  for (int32_t n = observers.GetItemsInContainer(); n > 0; --n) {
-    Object* item = observers.RemoveFirst();
-    if (!dropped && item == &observer) {
-      dropped = true;
-    } else {
-      observers.AddAtTail(item);
-    }
-  }
-}
-
 }  // namespace
 
 DeathObserver::~DeathObserver() {
-  for (Performer* performer : watched) DropObserver(performer->deathObservers, *this);
+  // By identity: IsEqual compares cores, and observers in one chain share theirs.
+  for (Performer* performer : watched) performer->deathObservers.DetachSame(*this);
 }
 
 Performer::~Performer() {

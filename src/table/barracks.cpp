@@ -1,5 +1,7 @@
 #include "table/barracks.h"
 
+#include <algorithm>
+
 #include "foundation/object_io.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
@@ -10,14 +12,34 @@ Barracks::Barracks(GameComponent* inner, int32_t period)
   AddOwnMask(kTimerKind | kNotifyKind);
 }
 
+BaseObserver::~BaseObserver() {
+  for (Barracks* teller : tellers) teller->observers.DetachSame(*this);
+}
+
 Barracks::Barracks(const Barracks& other)
     : DeathObserver(other), period(other.period), countdown(other.countdown) {
   List& source = const_cast<List&>(other.observers);
-  source.ForEach([](Object& observer, void* list) { static_cast<List*>(list)->Add(&observer); }, &observers);
+  source.ForEach(
+      [](Object& item, void* self) { static_cast<Barracks*>(self)->AddObserver(static_cast<BaseObserver&>(item)); },
+      this);
 }
 
-// The observers belong to the stage.
-Barracks::~Barracks() { observers.Flush(); }
+// The observers belong to the stage; they only forget this spawner.
+Barracks::~Barracks() {
+  observers.ForEach(
+      [](Object& item, void* self) {
+        auto& tellers = static_cast<BaseObserver&>(item).tellers;
+        const auto entry = std::find(tellers.begin(), tellers.end(), static_cast<Barracks*>(self));
+        if (entry != tellers.end()) tellers.erase(entry);
+      },
+      this);
+  observers.Flush();
+}
+
+void Barracks::AddObserver(BaseObserver& observer) {
+  observers.Add(&observer);
+  observer.tellers.push_back(this);
+}
 
 bool Barracks::IsShotDown(const Performer& performer) {
   return performer.HasEnded() && performer.PeekLife() != 0;
@@ -62,7 +84,7 @@ void Barracks::TellObservers(bool shotDown) {
   observers.ForEach(
       [](Object& item, void* arg) {
         auto& t = *static_cast<Telling*>(arg);
-        if (auto* observer = dynamic_cast<BaseObserver*>(&item)) observer->Observe(*t.spawner, t.shotDown);
+        static_cast<BaseObserver&>(item).Observe(*t.spawner, t.shotDown);
       },
       &telling);
 }
@@ -71,6 +93,10 @@ void Barracks::ReadFrom(ObjectInput& in) {
   DeathObserver::ReadFrom(in);
   in.Field(period, "period");
   in.Member(observers, "observers");
+  // Only observers can be told, and each learns who tells it.
+  for (int32_t n = observers.GetItemsInContainer(); n > 0; --n) {
+    if (auto* observer = dynamic_cast<BaseObserver*>(observers.RemoveFirst())) AddObserver(*observer);
+  }
   countdown = period;
 }
 

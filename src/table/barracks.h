@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/list.h"
 #include "kernel/game_object_factory.h"
@@ -8,19 +9,28 @@
 
 class Barracks;
 
-// Told by spawners of every end of one of their performers.
+// Told by spawners of every end of one of their performers. Either side may
+// be deleted first: each takes itself off the other's list.
 class BaseObserver : public GameDecorator {
  public:
   explicit BaseObserver(StreamableInit init) : GameDecorator(init) {}
   explicit BaseObserver(GameComponent* inner) : GameDecorator(inner) {}
-  BaseObserver(const BaseObserver& other) = default;
+  // The copy is told by no spawner.
+  BaseObserver(const BaseObserver& other) : GameDecorator(other) {}
+  ~BaseObserver() override;
 
   virtual void Observe(Barracks& spawner, bool shotDown) = 0;
+
+ private:
+  friend class Barracks;
+  std::vector<Barracks*> tellers;
 };
 
 // A spawner: makes performers from prototypes after a pause and hears of
 // their ends. Notify 19 stops it for good.
 class Barracks : public DeathObserver {
+  friend class BaseObserver;
+
  public:
   explicit Barracks(StreamableInit init) : DeathObserver(init) {}
   Barracks(GameComponent* inner, int32_t period);
@@ -42,7 +52,7 @@ class Barracks : public DeathObserver {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  void AddObserver(BaseObserver& observer) { observers.Add(&observer); }
+  void AddObserver(BaseObserver& observer);
   int32_t PeekCountdown() const { return countdown; }
 
   // Ended by playing its "End" script, not removed at once.

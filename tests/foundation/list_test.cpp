@@ -62,6 +62,17 @@ TEST(List, RemoveFirstAndDetachKeepTheTailRight) {
   EXPECT_THAT(Walk(list), ElementsAre(1));
 }
 
+TEST(List, DetachSameTakesTheVeryObjectNotAnEqualOne) {
+  ObjectInt first(7), second(7);
+  List list;
+  list.Add(&first);
+  list.Add(&second);
+  EXPECT_EQ(list.DetachSame(ObjectInt(7)), NILOBJECT);
+  EXPECT_EQ(list.DetachSame(second), &second);
+  EXPECT_EQ(list.Last(), &first);
+  EXPECT_EQ(list.GetItemsInContainer(), 1);
+}
+
 TEST(List, IterationStopsAtANilObjectItemButForEachDoesNot) {
   ObjectInt a(1), b(2);
   List list;

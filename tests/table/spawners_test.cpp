@@ -72,6 +72,25 @@ TEST(Actuator, GrabsForEveryEnemyShotDownOnly) {
   }
 }
 
+// A star may go with the target it sits on while its spawner lives on, and a
+// spawner may go first: neither is told of the other afterwards.
+TEST(Actuator, ObserversAndTheirSpawnerForgetEachOtherWhoeverGoesFirst) {
+  Field f;
+  auto* kept = new Tape({0, 0, 4, 4});
+  Actuator staying(kept);
+  auto base = std::make_unique<GamePlayerBase>(motion_test::Outline({0, 0, 8, 8}), 1, EnemyFactory());
+  auto* leaving = new Actuator(new Tape({0, 0, 4, 4}));
+  base->AddObserver(*leaving);
+  base->AddObserver(staying);
+  base->AddObserver(*leaving);
+  delete leaving;
+  Tick(*base);
+  ASSERT_EQ(Standing(f.field).size(), 1u);
+  EndPerformer(*Standing(f.field)[0], 18);
+  EXPECT_EQ(kept->played, std::vector<std::string>{"Grab"});
+  base.reset();
+}
+
 TEST(GuerillaBase, IntervalZeroSpawnsTheWholeWaveInOneTick) {
   Field f;
   std::unique_ptr<GuerillaBase> base(Guerilla(1, 0, 4));
