@@ -58,13 +58,21 @@ void ScrollScene::OnBroadcast(BroadcastEvent* event) {
   Redraw();
 }
 
+namespace {
+
+// Where the tiling from offset starts to reach the view: tiles wholly before
+// it are invisible, however far left a jump has left the offset.
+int32_t FirstTile(int32_t offset, int32_t size) { return offset > -size ? offset : offset % size; }
+
+}  // namespace
+
 void ParallaxScene::Draw(DrawTarget&) {
   const auto w = static_cast<int32_t>(picture.Width());
   const auto h = static_cast<int32_t>(picture.Height());
   // An empty picture has nothing to tile and would never advance.
   if (w <= 0 || h <= 0) return;
-  for (int32_t y = offset.y; y < height; y += h) {
-    for (int32_t x = offset.x; x < width; x += w) picture.DrawAt(x, y);
+  for (int32_t y = FirstTile(offset.y, h); y < height; y += h) {
+    for (int32_t x = FirstTile(offset.x, w); x < width; x += w) picture.DrawAt(x, y);
   }
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "graphics/pictures.h"
+#include "kernel/looking_glass.h"
+#include "kernel/stage_fixture.h"
 #include "table/scene_probe.h"
 
 namespace {
@@ -34,6 +39,29 @@ TEST(ParallaxScene, TheOffsetStaysWithinOneTile) {
     for (int i = 0; i < c.times; ++i) Move(scene, c.movement);
     EXPECT_EQ(scene.PeekOffset(), c.offset) << c.movement.x << "," << c.movement.y << " x" << c.times;
   }
+}
+
+// The picture of a 3 x 2 tile in the view, as rendered, with the scene's offset.
+std::vector<uint8_t> Tiled(Point offset) {
+  stage::Screen screen;
+  stage::ScriptedHost host;
+  LookingGlass glass{Rect{0, 0, 320, 240}};
+  glass.SetState(GameComponent::Displayed, true);
+  const pictures::Pixels px = {10, 11, 12, 13, 14, 15};
+  glass.Add(new ParallaxScene(Rect{20, 30, 30, 35},
+                              Bitmap(new Bitimage(pictures::Owned(pictures::BitimageBlock(3, 2, px)))), offset));
+  glass.Render();
+  std::vector<uint8_t> seen;
+  for (int y = 30; y < 35; ++y) {
+    for (int x = 20; x < 30; ++x) seen.push_back(screen.At(x, y));
+  }
+  return seen;
+}
+
+TEST(ParallaxScene, TilesTheWholeViewHoweverFarLeftItsOffsetLies) {
+  const std::vector<uint8_t> near = Tiled({-1, -1});
+  EXPECT_EQ(std::count(near.begin(), near.end(), 0), 0) << "every pixel covered";
+  EXPECT_EQ(Tiled({-1 - 3 * 700000000, -1 - 2 * 1000000000}), near);
 }
 
 TEST(ScrollScene, MovesItsPictureByEachMovementAndIgnoresOtherCodes) {
