@@ -12,6 +12,9 @@
 namespace {
 
 using table_test::CardStage;
+using table_test::SendCommand;
+using table_test::SendPlay;
+using table_test::SendTimer;
 using table_test::ScriptedView;
 using table_test::SmallFont;
 
@@ -41,18 +44,6 @@ struct Panel {
 
 class Bonus : public ::testing::Test, protected CardStage {
  protected:
-  void Timer(GameComponent& c, uint32_t ticks) {
-    TimerPkt packet(ticks);
-    Deliver(c, packet);
-  }
-  void Command(GameComponent& c, int32_t command, int32_t value) {
-    CommandPkt packet(command, value);
-    Deliver(c, packet);
-  }
-  void Play(GameComponent& c, const char* name) {
-    PlayPkt packet(13, name);
-    Deliver(c, packet);
-  }
   int32_t Count(const std::vector<std::string>& played, const std::string& name) {
     return static_cast<int32_t>(std::count(played.begin(), played.end(), name));
   }
@@ -65,27 +56,27 @@ TEST_F(Bonus, TheEndOfBallBonusIsShownThenPaidAHundredATick) {
   card.AddHits(149);
   card.AddBM(2);
   card.AddBT(3);
-  Command(popup, 1004, 1);
+  SendCommand(popup, 1004, 1);
   EXPECT_TRUE(popup.IsShowing());
   EXPECT_EQ(PauseCount(), 1);
   EXPECT_EQ(panel.script->played, (std::vector<std::string>{"Begin"}));
   EXPECT_EQ(panel.Shown(), (std::vector<std::string>{"5000", "1200", "200", "3", "2"}));
   EXPECT_EQ(card.Hits() + card.BM() + card.BT(), 0);
-  Timer(popup, 59);
+  SendTimer(popup, 59);
   EXPECT_EQ(card.Score(), 5000.0);
-  Timer(popup, 1);
+  SendTimer(popup, 1);
   EXPECT_EQ(card.Score(), 5100.0);
   EXPECT_EQ(panel.Shown(), (std::vector<std::string>{"5100", "1100", "200", "3", "2"}));
-  for (int tick = 0; tick < 11; ++tick) Timer(popup, 1);
+  for (int tick = 0; tick < 11; ++tick) SendTimer(popup, 1);
   EXPECT_EQ(card.Score(), 6200.0);
   EXPECT_EQ(popup.PeekRemaining(), 0.0);
   EXPECT_EQ(Count(panel.script->played, "Beep"), 12);
   EXPECT_EQ(panel.script->played.back(), "Stop");
-  Timer(popup, 5);
+  SendTimer(popup, 5);
   EXPECT_EQ(card.Score(), 6200.0);
   // Still showing until the drain's next word; then the play field moves.
   EXPECT_EQ(PauseCount(), 1);
-  Command(popup, 1004, 0);
+  SendCommand(popup, 1004, 0);
   EXPECT_FALSE(popup.IsShowing());
   EXPECT_EQ(PauseCount(), 0);
 }
@@ -100,13 +91,13 @@ TEST_F(Bonus, NoBonusWhenACounterIsEmpty) {
     card.AddHits(c.hits - card.Hits());
     card.AddBM(c.bm - card.BM());
     card.AddBT(c.bt - card.BT());
-    Command(popup, 1004, 1);
+    SendCommand(popup, 1004, 1);
     EXPECT_FALSE(popup.IsShowing());
     EXPECT_TRUE(panel.script->played.empty());
     EXPECT_EQ(card.Hits(), c.hits);
     EXPECT_EQ(card.BM(), c.bm);
     EXPECT_EQ(card.BT(), c.bt);
-    Command(popup, 1004, 0);
+    SendCommand(popup, 1004, 0);
     EXPECT_EQ(PauseCount(), 0) << c.hits;
   }
 }
@@ -117,7 +108,7 @@ TEST_F(Bonus, APopupDestroyedWhileShowingLetsThePlayFieldMove) {
     card.AddHits(50);
     card.AddBM(1);
     card.AddBT(1);
-    Command(popup, 1004, 1);
+    SendCommand(popup, 1004, 1);
     EXPECT_EQ(PauseCount(), 1);
   }
   EXPECT_EQ(PauseCount(), 0);
@@ -130,18 +121,18 @@ TEST_F(Bonus, TheTransferAfterABonusStageRestoresTheCardAndPaysWholeHundreds) {
   card.AddScore(250.0);
   Panel panel;
   ComputeBonus transfer(panel.group);
-  Play(transfer, "Start");
+  SendPlay(transfer, "Start");
   EXPECT_EQ(card.Score(), 7000.0);
   EXPECT_EQ(card.BM(), 2);
   EXPECT_EQ(panel.displayed->Text(), "7000");
   EXPECT_EQ(panel.remaining->Text(), "250");
-  Timer(transfer, 100);
+  SendTimer(transfer, 100);
   EXPECT_EQ(card.Score(), 7000.0);
-  Play(transfer, "Calculate");
-  Timer(transfer, 60);
-  Timer(transfer, 1);
+  SendPlay(transfer, "Calculate");
+  SendTimer(transfer, 60);
+  SendTimer(transfer, 1);
   EXPECT_EQ(panel.script->played.back(), "Beep");
-  Timer(transfer, 1);
+  SendTimer(transfer, 1);
   EXPECT_EQ(card.Score(), 7300.0);
   EXPECT_EQ(panel.displayed->Text(), "7300");
   EXPECT_EQ(panel.remaining->Text(), "-50");
@@ -154,8 +145,8 @@ TEST_F(Bonus, NothingEarnedStopsAtOnce) {
   card.Stash();
   ScriptedView* script = new ScriptedView();
   ComputeBonus transfer(script);
-  Play(transfer, "Start");
-  Play(transfer, "Calculate");
+  SendPlay(transfer, "Start");
+  SendPlay(transfer, "Calculate");
   EXPECT_EQ(script->played, (std::vector<std::string>{"Start", "Calculate", "Stop"}));
   EXPECT_EQ(transfer.PeekCountdown(), -1);
   EXPECT_EQ(card.Score(), 300.0);
@@ -171,13 +162,13 @@ TEST_F(Bonus, PacketsOfSeveralTicksStillPayEverything) {
     const double before = card.Score();
     ScriptedView* script = new ScriptedView();
     PopupBonus popup(script);
-    Command(popup, 1004, 1);
-    Timer(popup, 60);
-    for (int packet = 0; packet < 4; ++packet) Timer(popup, ticks);
+    SendCommand(popup, 1004, 1);
+    SendTimer(popup, 60);
+    for (int packet = 0; packet < 4; ++packet) SendTimer(popup, ticks);
     EXPECT_EQ(card.Score() - before, 500.0) << ticks;
     EXPECT_EQ(Count(script->played, "Beep"), 5) << ticks;
     EXPECT_EQ(script->played.back(), "Stop") << ticks;
-    Command(popup, 1004, 0);
+    SendCommand(popup, 1004, 0);
   }
 }
 

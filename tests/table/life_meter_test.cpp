@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/object_stream.h"
 #include "kernel/playground.h"
 #include "table/extra_ball.h"
 #include "table/life_meter.h"
@@ -17,6 +15,9 @@
 namespace {
 
 using table_test::CardStage;
+using table_test::SendCommand;
+using table_test::SendPlay;
+using table_test::SendTimer;
 using table_test::ScriptedView;
 using table_test::SilentTrack;
 
@@ -28,18 +29,6 @@ List* Phases(std::initializer_list<LifeState*> states) {
 
 class Lives : public ::testing::Test, protected CardStage {
  protected:
-  void Tick(GameComponent& c, uint32_t ticks = 1) {
-    TimerPkt packet(ticks);
-    Deliver(c, packet);
-  }
-  void Damage(GameComponent& c, int32_t command, int32_t value) {
-    CommandPkt packet(command, value);
-    Deliver(c, packet);
-  }
-  void Play(GameComponent& c, const char* name) {
-    PlayPkt packet(13, name);
-    Deliver(c, packet);
-  }
 
   CountingHost sound;
   stage::RecordingRoot root;
@@ -50,12 +39,12 @@ class Lives : public ::testing::Test, protected CardStage {
 TEST_F(Lives, AHitInTheFirstSevenFlashTicksIsIgnored) {
   for (int32_t later = 1; later <= 10; ++later) {
     LifeMeter meter(new ScriptedView(), Phases({new NormalHP(3, 25, SilentTrack())}), 0);
-    Play(meter, "Start");
+    SendPlay(meter, "Start");
     const double score = card.Score();
     const int32_t hits = card.Hits();
-    Damage(meter, 9, 1);
-    Tick(meter, static_cast<uint32_t>(later));
-    Damage(meter, 9, 1);
+    SendCommand(meter, 9, 1);
+    SendTimer(meter, static_cast<uint32_t>(later));
+    SendCommand(meter, 9, 1);
     const int32_t counted = later >= 7 ? 2 : 1;
     EXPECT_EQ(meter.hitPoints, 3 - counted) << later;
     EXPECT_EQ(card.Hits() - hits, counted) << later;
@@ -68,17 +57,17 @@ TEST_F(Lives, AHitInTheFirstSevenFlashTicksIsIgnored) {
 TEST_F(Lives, ThreeHitsFiveTicksApartLeaveOnePointThenAThirdEndsThePhase) {
   auto* core = new ScriptedView();
   LifeMeter meter(core, Phases({new NormalHP(3, 0, SilentTrack()), new NormalHP(9, 0, SilentTrack())}), 0);
-  Play(meter, "Start");
+  SendPlay(meter, "Start");
   for (int hit = 0; hit < 3; ++hit) {
-    Damage(meter, 9, 1);
-    Tick(meter, 5);
+    SendCommand(meter, 9, 1);
+    SendTimer(meter, 5);
   }
   EXPECT_EQ(meter.hitPoints, 1);
   EXPECT_EQ(meter.PeekPhaseIndex(), 0);
-  Tick(meter, 2);
-  Damage(meter, 9, 1);
+  SendTimer(meter, 2);
+  SendCommand(meter, 9, 1);
   EXPECT_EQ(meter.hitPoints, 0);
-  Tick(meter);
+  SendTimer(meter);
   EXPECT_EQ(meter.PeekPhaseIndex(), 1);
   EXPECT_EQ(meter.hitPoints, 9);
 }
@@ -93,11 +82,11 @@ TEST_F(Lives, TheLastHitEndsAPhaseAfterItsFlash) {
   for (const Case& c : {Case{new NormalHP(1, 0, SilentTrack()), 1}, Case{new PlayHP(1, 0, SilentTrack(), "Angry"), 19}}) {
     auto* core = new ScriptedView();
     LifeMeter meter(core, Phases({c.first, new NormalHP(5, 0, SilentTrack())}), 0);
-    Play(meter, "Start");
-    Damage(meter, 9, 1);
-    if (c.ticksToEnd > 1) Tick(meter, static_cast<uint32_t>(c.ticksToEnd - 1));
+    SendPlay(meter, "Start");
+    SendCommand(meter, 9, 1);
+    if (c.ticksToEnd > 1) SendTimer(meter, static_cast<uint32_t>(c.ticksToEnd - 1));
     EXPECT_EQ(meter.PeekPhaseIndex(), 0) << c.ticksToEnd;
-    Tick(meter);
+    SendTimer(meter);
     EXPECT_EQ(meter.PeekPhaseIndex(), 1) << c.ticksToEnd;
     EXPECT_EQ(meter.hitPoints, 5);
   }
@@ -112,18 +101,18 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
         repeat);
     root.Add(meter);
     const int32_t bt = card.BT();
-    Play(*meter, "Start");
-    Damage(*meter, 9, 1);
-    Tick(*meter, 19);
+    SendPlay(*meter, "Start");
+    SendCommand(*meter, 9, 1);
+    SendTimer(*meter, 19);
     EXPECT_EQ(meter->PeekPhaseIndex(), 1);
     // The shield lasts as long as "Ready" plays and takes no hits.
-    Damage(*meter, 9, 1);
-    Tick(*meter, 29);
+    SendCommand(*meter, 9, 1);
+    SendTimer(*meter, 29);
     EXPECT_EQ(meter->PeekPhaseIndex(), 1);
-    Tick(*meter, 1);
+    SendTimer(*meter, 1);
     EXPECT_EQ(meter->PeekPhaseIndex(), 2);
-    Damage(*meter, 9, 1);
-    Tick(*meter);
+    SendCommand(*meter, 9, 1);
+    SendTimer(*meter);
     if (repeat == 0) {
       EXPECT_EQ(card.BT(), bt + 1);
       EXPECT_EQ(core->played, (std::vector<std::string>{"Start", "Angry", "Ready", "notify18"}));
@@ -140,15 +129,15 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
 
 TEST_F(Lives, OnlyAChargedBallHurtsASpecialMeter) {
   LifeSpecial boss(new ScriptedView(), Phases({new NormalHP(50, 0, SilentTrack())}), 0);
-  Play(boss, "Start");
-  Damage(boss, 9, 5);
+  SendPlay(boss, "Start");
+  SendCommand(boss, 9, 5);
   EXPECT_EQ(boss.hitPoints, 50);
   auto* ballCore = new ScriptedView();
   WeaponSpecial ball(ballCore, 7);
   CollideToPkt touch(11, &boss, nullptr);
   Deliver(ball, touch);
   EXPECT_EQ(boss.hitPoints, 50);
-  Damage(ball, 1000, 100);
+  SendCommand(ball, 1000, 100);
   Deliver(ball, touch);
   EXPECT_EQ(boss.hitPoints, 43);
 }
@@ -156,16 +145,16 @@ TEST_F(Lives, OnlyAChargedBallHurtsASpecialMeter) {
 TEST_F(Lives, ARechargeOnlyRenewsTheChargeTime) {
   auto* core = new ScriptedView();
   WeaponSpecial ball(core, 7);
-  Damage(ball, 1000, 150);
-  Tick(ball, 50);
-  Damage(ball, 1000, 300);
+  SendCommand(ball, 1000, 150);
+  SendTimer(ball, 50);
+  SendCommand(ball, 1000, 300);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Charge"}));
-  Tick(ball, 299);
+  SendTimer(ball, 299);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Charge"}));
-  Tick(ball, 1);
+  SendTimer(ball, 1);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Charge", "Drain"}));
   EXPECT_EQ(ball.PeekCharge(), 0);
-  Tick(ball, 10);
+  SendTimer(ball, 10);
   EXPECT_EQ(core->played.size(), 2u);
 }
 
@@ -207,10 +196,10 @@ TEST_F(Lives, BTWrapAndExtraBallCatchEachGiveOneLifeAndAToken) {
 TEST_F(Lives, TheExtraBallKickerStaysLitFiveHundredTicks) {
   auto* core = new ScriptedView();
   ExtraBall kicker(core, GrabberSettings{}, Vector{0.0, 5.0});
-  Play(kicker, "Star");
-  Tick(kicker, 499);
+  SendPlay(kicker, "Star");
+  SendTimer(kicker, 499);
   EXPECT_EQ(kicker.PeekLit(), 1);
-  Tick(kicker, 1);
+  SendTimer(kicker, 1);
   EXPECT_EQ(kicker.PeekLit(), -1);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Star", "Start"}));
 }
@@ -221,7 +210,7 @@ TEST_F(Lives, CopiesShareThePhasesAndTheLastOneDeletesThem) {
   EXPECT_EQ(copy->PeekPhases().Count(), 2u);
   delete first;
   EXPECT_EQ(copy->PeekPhases().Count(), 1u);
-  Play(*copy, "Start");
+  SendPlay(*copy, "Start");
   EXPECT_EQ(copy->hitPoints, 2);
   delete copy;
 }

@@ -1,34 +1,22 @@
-#include "counting_host.h"
 #include "table/menus.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "foundation/object_stream.h"
+#include "counting_host.h"
 #include "foundation/report_capture.h"
 #include "kernel/game_object_factory.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "table/pause.h"
 #include "table/scene_probe.h"
+#include "table/silent_track.h"
 
 namespace {
 
 using t4::Press;
 using t4::ScriptProbe;
+using table_test::NamedTrack;
 
-
-// A sound effect track as a stage holds it: only its name.
-SoundEffectTrack NamedTrack(const std::string& name) {
-  std::string bytes(4, '\0');
-  bytes[0] = static_cast<char>(name.size());
-  std::istringstream stream(bytes + name);
-  ObjectStreamInput in(stream);
-  SoundEffectTrack track(streamableInit);
-  track.ReadFrom(in);
-  return track;
-}
 
 TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
   CountingHost player;

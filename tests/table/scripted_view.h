@@ -50,6 +50,20 @@ inline std::vector<std::string> TakePosted(LookingGlass& glass) {
 }
 
 
+// Packets handed to a component as the stage loop hands them.
+inline void SendTimer(GameComponent& component, uint32_t ticks = 1) {
+  TimerPkt packet(ticks);
+  Deliver(component, packet);
+}
+inline void SendCommand(GameComponent& component, int32_t command, int32_t value) {
+  CommandPkt packet(command, value);
+  Deliver(component, packet);
+}
+inline void SendPlay(GameComponent& component, const char* name) {
+  PlayPkt packet(13, name);
+  Deliver(component, packet);
+}
+
 inline BitmapFont SmallFont() { return BitmapFont(new BitmapFontRep(4, 6)); }
 
 // A stage root to post to, a card of 3 lives, and the play field moving.

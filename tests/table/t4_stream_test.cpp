@@ -19,9 +19,12 @@
 #include "table/pause.h"
 #include "table/pinball_options.h"
 #include "table/scroll_scenes.h"
+#include "table/silent_track.h"
 #include "table/slot_machine.h"
 
 namespace {
+
+using table_test::NamedTrack;
 
 namespace fs = std::filesystem;
 
@@ -31,16 +34,6 @@ Bitmap Picture() {
 }
 
 GameComponent* Plain() { return new TranslucentView(Rect{3, 4, 13, 24}); }
-
-SoundEffectTrack NamedTrack(const std::string& name) {
-  std::string bytes(4, '\0');
-  bytes[0] = static_cast<char>(name.size());
-  std::istringstream stream(bytes + name);
-  ObjectStreamInput in(stream);
-  SoundEffectTrack track(streamableInit);
-  track.ReadFrom(in);
-  return track;
-}
 
 ByteString WriteOne(const Object& object) {
   return WriteBytes([&](ObjectOutput& out) { out.WriteObject(&object); });
