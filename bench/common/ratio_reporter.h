@@ -14,41 +14,41 @@
 namespace bench {
 
 struct Comparison {
-    const char* name;
-    const char* ours;
-    const char* peer;
+  const char* name;
+  const char* ours;
+  const char* peer;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
+    ConsoleReporter::ReportRuns(runs);
+  }
 
-    void PrintRatios(const std::vector<Comparison>& comparisons) const {
-        for (const Comparison& c : comparisons) {
-            const auto ours = times_.find(c.ours);
-            const auto peer = times_.find(c.peer);
-            if (ours != times_.end() && peer != times_.end() && peer->second > 0) {
-                std::printf("%s: ours/peer = %.2f\n", c.name, ours->second / peer->second);
-            }
-        }
+  void PrintRatios(const std::vector<Comparison>& comparisons) const {
+    for (const Comparison& c : comparisons) {
+      const auto ours = times_.find(c.ours);
+      const auto peer = times_.find(c.peer);
+      if (ours != times_.end() && peer != times_.end() && peer->second > 0) {
+        std::printf("%s: ours/peer = %.2f\n", c.name, ours->second / peer->second);
+      }
     }
+  }
 
-private:
-    std::map<std::string, double> times_;
+ private:
+  std::map<std::string, double> times_;
 };
 
 inline int RunComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.PrintRatios(comparisons);
-    return 0;
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  reporter.PrintRatios(comparisons);
+  return 0;
 }
 
 }  // namespace bench

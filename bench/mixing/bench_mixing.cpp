@@ -33,8 +33,8 @@ std::string BusyModule(int channels) {
     for (int row = 0; row < 64; row += 2) {
       for (int c = 0; c < channels; ++c) {
         const int k = pattern * 64 + row + c;
-        module.SetCell(pattern, row, c, static_cast<uint16_t>(200 + (k * 37) % 600),
-                       static_cast<uint8_t>(1 + k % 4), effects[k % 8][0], effects[k % 8][1]);
+        module.SetCell(pattern, row, c, static_cast<uint16_t>(200 + (k * 37) % 600), static_cast<uint8_t>(1 + k % 4),
+                       effects[k % 8][0], effects[k % 8][1]);
       }
     }
   }

@@ -29,8 +29,8 @@ constexpr Signature kSignatures[] = {{"M.K.", 4}, {"M!K!", 4}, {"FLT4", 4}, {"8C
 
 ModuleNote Decode(const uint8_t* cell) {
   return ModuleNote{static_cast<uint16_t>((cell[0] & 0x0F) << 8 | cell[1]),
-                    static_cast<uint8_t>((cell[0] & 0xF0) | cell[2] >> 4),
-                    static_cast<uint8_t>(cell[2] & 0x0F), cell[3]};
+                    static_cast<uint8_t>((cell[0] & 0xF0) | cell[2] >> 4), static_cast<uint8_t>(cell[2] & 0x0F),
+                    cell[3]};
 }
 
 }  // namespace
@@ -45,8 +45,7 @@ int32_t ModuleSong::ChannelsForSignature(const char* signature) {
 ModuleSong::ModuleSong(std::istream& file, int32_t repeat)
     : repeat_(repeat), samplesPerTick_(SoundPlayer::Rate() * 5 / 250) {
   // The whole file at once: the caller may close it right after.
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   Parse(bytes);
 }
 
@@ -157,8 +156,7 @@ void ModuleSong::PrintOn(std::ostream& os) const {
     const WaveInstrument* instrument = waveTable_.At(i);
     if (instrument == nullptr) continue;
     os << "The " << i + 1 << " instrument name is "
-       << std::string(instrument->name, strnlen(instrument->name, sizeof instrument->name))
-       << '\n';
+       << std::string(instrument->name, strnlen(instrument->name, sizeof instrument->name)) << '\n';
   }
   for (int32_t c = 0; c < channelCount_; ++c) tracks_[c]->PrintOn(os);
 }

@@ -22,24 +22,18 @@ const double* SemitoneTable() {
   return table.data();
 }
 
-constexpr int32_t kVibratoHalf[32] = {0,   24,  49,  74,  97,  120, 141, 161, 180, 197, 212,
-                                      224, 235, 244, 250, 253, 255, 253, 250, 244, 235, 224,
-                                      212, 197, 180, 161, 141, 120, 97,  74,  49,  24};
+constexpr int32_t kVibratoHalf[32] = {0,   24,  49,  74,  97,  120, 141, 161, 180, 197, 212, 224, 235, 244, 250, 253,
+                                      255, 253, 250, 244, 235, 224, 212, 197, 180, 161, 141, 120, 97,  74,  49,  24};
 
-int32_t VibratoAt(int32_t phase) {
-  return phase < 32 ? kVibratoHalf[phase] : -kVibratoHalf[phase - 32];
-}
+int32_t VibratoAt(int32_t phase) { return phase < 32 ? kVibratoHalf[phase] : -kVibratoHalf[phase - 32]; }
 
 int32_t K() { return SoftwarePlayer::PeriodConstant(); }
 
 }  // namespace
 
-bool ModuleTrack::TakeCell(const ModuleNote& note, const SoftwareWaveTable& table,
-                           int32_t speed, float loudness) {
+bool ModuleTrack::TakeCell(const ModuleNote& note, const SoftwareWaveTable& table, int32_t speed, float loudness) {
   if (note.instrument != 0) {
-    instrument_ = note.instrument <= SoftwareWaveTable::kInstruments
-                      ? table.At(note.instrument - 1)
-                      : nullptr;
+    instrument_ = note.instrument <= SoftwareWaveTable::kInstruments ? table.At(note.instrument - 1) : nullptr;
     if (instrument_ == nullptr) return false;
     volume_ = static_cast<int32_t>(std::min<int32_t>(instrument_->volume, 64) * loudness);
   }
@@ -57,8 +51,7 @@ bool ModuleTrack::TakeCell(const ModuleNote& note, const SoftwareWaveTable& tabl
   return true;
 }
 
-void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep,
-                              int32_t speed, float loudness) {
+void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep, int32_t speed, float loudness) {
   const int32_t x = parameter >> 4;
   const int32_t y = parameter & 0x0F;
   const int32_t slide = x != 0 ? x : -y;
@@ -146,12 +139,18 @@ void ModuleTrack::RunTickEffect() {
 
 bool ModuleTrack::Run(Routine routine) {
   switch (routine) {
-    case Routine::Arpeggio: return Arpeggio();
-    case Routine::PitchUp: return PitchUp();
-    case Routine::PitchDown: return PitchDown();
-    case Routine::Vibrato: return Vibrato();
-    case Routine::VolumeSlide: return VolumeSlide();
-    case Routine::None: break;
+    case Routine::Arpeggio:
+      return Arpeggio();
+    case Routine::PitchUp:
+      return PitchUp();
+    case Routine::PitchDown:
+      return PitchDown();
+    case Routine::Vibrato:
+      return Vibrato();
+    case Routine::VolumeSlide:
+      return VolumeSlide();
+    case Routine::None:
+      break;
   }
   return false;
 }
@@ -181,8 +180,7 @@ bool ModuleTrack::PitchDown() {
 }
 
 bool ModuleTrack::Vibrato() {
-  step_ = static_cast<int32_t>(
-      limit_ * std::pow(1.003616666, VibratoAt(vibratoPhase_) * vibratoDepth_ * 0.00390625));
+  step_ = static_cast<int32_t>(limit_ * std::pow(1.003616666, VibratoAt(vibratoPhase_) * vibratoDepth_ * 0.00390625));
   vibratoPhase_ = (vibratoPhase_ + vibratoSpeed_) & 63;
   return false;
 }

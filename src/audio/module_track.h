@@ -5,7 +5,7 @@
 
 // One decoded pattern cell.
 struct ModuleNote {
-  uint16_t period;  // Amiga period, 0 = no note
+  uint16_t period;     // Amiga period, 0 = no note
   uint8_t instrument;  // 1..31, 0 = none
   uint8_t effect;
   uint8_t parameter;
@@ -19,8 +19,7 @@ class ModuleTrack : public AudioTrack {
 
   // Takes this channel's cell of a new row. Answers false when the cell names
   // an instrument the song does not have; the rest of the cell is then void.
-  bool TakeCell(const ModuleNote& note, const SoftwareWaveTable& table, int32_t speed,
-                float loudness);
+  bool TakeCell(const ModuleNote& note, const SoftwareWaveTable& table, int32_t speed, float loudness);
   // The per-tick routine, once per tick between rows.
   void RunTickEffect();
 
@@ -40,8 +39,7 @@ class ModuleTrack : public AudioTrack {
  private:
   enum class Routine : uint8_t { None, Arpeggio, PitchUp, PitchDown, Vibrato, VolumeSlide };
 
-  void ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep, int32_t speed,
-                   float loudness);
+  void ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep, int32_t speed, float loudness);
   // Each answers true when its work is done and it should stop.
   bool Run(Routine routine);
   bool PitchUp();

@@ -38,7 +38,8 @@ class SoftwarePlayer : public SoundPlayer {
   static uint8_t OutputSample(int32_t sum) {
     // Sums out of range are rare, so the test for them costs little.
     const auto index = static_cast<uint32_t>(sum + kOutputTableSize / 2);
-    if (index < kOutputTableSize) [[likely]] return outputTable_[index];
+    if (index < kOutputTableSize) [[likely]]
+      return outputTable_[index];
     return outputTable_[sum < 0 ? 0 : kOutputTableSize - 1];
   }
   // Turns count mixed sums into samples through the output table.

@@ -10,7 +10,7 @@ struct WaveInstrument {
   uint32_t loopStart = 0;  // offsets in data; equal to length when it does not loop
   uint32_t loopEnd = 0;
   bool loops = false;
-  uint8_t volume = 0;      // default volume, 0..64 in a sound file
+  uint8_t volume = 0;  // default volume, 0..64 in a sound file
   char name[22] = {};
   std::vector<uint8_t> data;
 };

@@ -31,8 +31,8 @@ constexpr int kDspPatience = 65536;
 
 }  // namespace
 
-SoundBlasterPlayer* SoundBlasterPlayer::Create(uint16_t port, uint16_t irq, uint16_t dmaChannel,
-                                               int32_t rate, int32_t flag) {
+SoundBlasterPlayer* SoundBlasterPlayer::Create(uint16_t port, uint16_t irq, uint16_t dmaChannel, int32_t rate,
+                                               int32_t flag) {
   port_ = port;
   irq_ = irq;
   dmaChannel_ = dmaChannel & 3;
@@ -59,9 +59,7 @@ SoundBlasterPlayer::~SoundBlasterPlayer() {
   --instanceCount_;
 }
 
-uint8_t SoundBlasterPlayer::TimeConstant(int32_t rate) {
-  return static_cast<uint8_t>((65536 - 256000000 / rate) >> 8);
-}
+uint8_t SoundBlasterPlayer::TimeConstant(int32_t rate) { return static_cast<uint8_t>((65536 - 256000000 / rate) >> 8); }
 
 uint16_t SoundBlasterPlayer::BlockOffset(uint16_t segment) {
   const bool crosses = (segment >> 12) != ((segment + kBlockSize / 16) >> 12);
@@ -185,7 +183,6 @@ void SoundBlasterPlayer::PrintOn(std::ostream& os) const {
   os << "SoundBlasterPlayer\n"
      << "The DSP I/O port is " << std::hex << port_ << std::dec << '\n'
      << "The SB interrupt # is " << irq_ << '\n'
-     << "The DMA buffer's selector is " << selector_ << ", and the segment is " << segment_
-     << '\n'
+     << "The DMA buffer's selector is " << selector_ << ", and the segment is " << segment_ << '\n'
      << "The offset address is " << offset_ << '\n';
 }

@@ -13,8 +13,7 @@ class SoundBlasterPlayer : public SoftwarePlayer {
   static constexpr uint16_t kBlockSize = 2048;
 
   // Answers nullptr when there is no DOS memory for the DMA block.
-  static SoundBlasterPlayer* Create(uint16_t port, uint16_t irq, uint16_t dmaChannel,
-                                    int32_t rate, int32_t flag);
+  static SoundBlasterPlayer* Create(uint16_t port, uint16_t irq, uint16_t dmaChannel, int32_t rate, int32_t flag);
   ~SoundBlasterPlayer() override;
 
   int32_t Output(BlockBuffer& buffer) override;

@@ -35,8 +35,7 @@ SoundEffectTrack::SoundEffectTrack(const char* fileName) : name_(fileName) {
 
 SoundEffectTrack::SoundEffectTrack(StreamableInit) : name_(streamableInit) {}
 
-SoundEffectTrack::SoundEffectTrack(const SoundEffectTrack& other)
-    : AudioTrack(other), name_(other.name_) {
+SoundEffectTrack::SoundEffectTrack(const SoundEffectTrack& other) : AudioTrack(other), name_(other.name_) {
   Share(other.sample_, other.step_);
 }
 
@@ -96,12 +95,23 @@ void SoundEffectTrack::PrintOn(std::ostream& os) const {
      << "File type is " << chars(8) << '\n'
      << "Chunk type is " << chars(12) << '\n'
      << "Chunk size is " << static_cast<int32_t>(s.Read32(16)) << '\n'
-     << "Compress type is " << (format == 1 ? "PCM" : format == 2 ? "ADPCM" : "") << '\n'
-     << "Channel type is " << (channels == 1 ? "MONO" : channels == 2 ? "STEREO" : "") << '\n'
+     << "Compress type is "
+     << (format == 1   ? "PCM"
+         : format == 2 ? "ADPCM"
+                       : "")
+     << '\n'
+     << "Channel type is "
+     << (channels == 1   ? "MONO"
+         : channels == 2 ? "STEREO"
+                         : "")
+     << '\n'
      << "Sample rate is " << static_cast<int32_t>(s.Read32(24)) << '\n'
      << "Average data rate is " << static_cast<int32_t>(s.Read32(28)) << '\n'
      << "Data block alignment is "
-     << (alignment == 1 ? "BYTE" : alignment == 2 ? "WORD" : "") << '\n'
+     << (alignment == 1   ? "BYTE"
+         : alignment == 2 ? "WORD"
+                          : "")
+     << '\n'
      << "Bit per sample is " << static_cast<int16_t>(s.Read16(34)) << '\n'
      << "Data type is " << chars(36) << '\n'
      << "Data size is " << static_cast<int32_t>(s.Read32(40)) << '\n';

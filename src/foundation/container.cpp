@@ -13,12 +13,14 @@ void Container::FlushDestroy() {
   IdentitySet seen(2 * static_cast<uint32_t>(GetItemsInContainer()));
   seen.Add(NILOBJECT);
   // ForEach rather than an iterator: a List's iterator stops at a NILOBJECT item.
-  ForEach([](Object& element, void* arg) {
-    auto& deleted = *static_cast<IdentitySet*>(arg);
-    if (deleted.Contains(element)) return;
-    deleted.Add(&element);
-    delete &element;
-  }, &seen);
+  ForEach(
+      [](Object& element, void* arg) {
+        auto& deleted = *static_cast<IdentitySet*>(arg);
+        if (deleted.Contains(element)) return;
+        deleted.Add(&element);
+        delete &element;
+      },
+      &seen);
   Flush();
 }
 
@@ -84,16 +86,18 @@ void Container::PrintOn(std::ostream& os) const {
 void Container::WriteTo(ObjectOutput& out) const {
   out.Field(GetItemsInContainer(), "count");
   // ForEach visits every element the count promises, NILOBJECT items included.
-  const_cast<Container*>(this)->ForEach([](Object& element, void* arg) {
-    auto& output = *static_cast<ObjectOutput*>(arg);
-    if (!output.Broken()) output.WriteObject(&element, "element");
-  }, &out);
+  const_cast<Container*>(this)->ForEach(
+      [](Object& element, void* arg) {
+        auto& output = *static_cast<ObjectOutput*>(arg);
+        if (!output.Broken()) output.WriteObject(&element, "element");
+      },
+      &out);
 }
 
 Object* Collection::Find(const Object& x) const {
-  return FirstThat([](const Object& element, void* arg) {
-    return element.IsEqual(*static_cast<const Object*>(arg)) ? 1 : 0;
-  }, const_cast<Object*>(&x));
+  return FirstThat(
+      [](const Object& element, void* arg) { return element.IsEqual(*static_cast<const Object*>(arg)) ? 1 : 0; },
+      const_cast<Object*>(&x));
 }
 
 bool Collection::HasMember(const Object& x) const { return Find(x) != NILOBJECT; }

@@ -15,9 +15,11 @@ void Dictionary::Flush() {
 }
 
 void Dictionary::FlushDestroy() {
-  pairs_.ForEach([](Object& pair, void*) {
-    if (auto* owner = dynamic_cast<ShouldDeleteObject*>(&pair)) owner->SetOwnsObjects(1);
-  }, nullptr);
+  pairs_.ForEach(
+      [](Object& pair, void*) {
+        if (auto* owner = dynamic_cast<ShouldDeleteObject*>(&pair)) owner->SetOwnsObjects(1);
+      },
+      nullptr);
   Flush();
 }
 

@@ -46,9 +46,7 @@ const FunctionAssociation* StreamableFactory::Entry(const char* className) const
   return entry == NILOBJECT ? nullptr : static_cast<const FunctionAssociation*>(entry);
 }
 
-bool StreamableFactory::IsRegistered(const char* className) const {
-  return Entry(className) != nullptr;
-}
+bool StreamableFactory::IsRegistered(const char* className) const { return Entry(className) != nullptr; }
 
 Object* StreamableFactory::Create(const char* className) {
   const FunctionAssociation* createobject = Entry(className);
@@ -56,8 +54,7 @@ Object* StreamableFactory::Create(const char* className) {
   return createobject->Create();
 }
 
-StreamableRegistrar::StreamableRegistrar(const char* className, CreationFunction create)
-    : name_(className) {
+StreamableRegistrar::StreamableRegistrar(const char* className, CreationFunction create) : name_(className) {
   StreamableFactory::Instance().Register(create, className);
 }
 

@@ -8,8 +8,7 @@ using CreationFunction = Object* (*)();
 // that class for reading from a stream.
 class FunctionAssociation : public Object {
  public:
-  FunctionAssociation(const char* className, CreationFunction create)
-      : name_(className), create_(create) {}
+  FunctionAssociation(const char* className, CreationFunction create) : name_(className), create_(create) {}
 
   const char* Name() const { return name_; }
   Object* Create() const { return create_(); }
@@ -58,6 +57,6 @@ class StreamableRegistrar {
 // namespace: its stream name is its full C++ name. Programs link the library
 // whole (jadeflip_link, jadeflip_program) so that the registrars
 // of classes that no code names are kept.
-#define REGISTER_STREAMABLE(Class)                                          \
-  static const StreamableRegistrar registrarOf##Class(                      \
-      ClassNameOf(typeid(Class)), []() -> Object* { return new Class(streamableInit); })
+#define REGISTER_STREAMABLE(Class)                                                \
+  static const StreamableRegistrar registrarOf##Class(ClassNameOf(typeid(Class)), \
+                                                      []() -> Object* { return new Class(streamableInit); })

@@ -45,13 +45,11 @@ class MatricesIterator : public Iterator {
 
 }  // namespace
 
-Matrices::Table::Table(uint32_t w, uint32_t h)
-    : width(w), height(h), data(std::make_unique<Object*[]>(size_t{w} * h)) {
+Matrices::Table::Table(uint32_t w, uint32_t h) : width(w), height(h), data(std::make_unique<Object*[]>(size_t{w} * h)) {
   std::fill(data.get(), data.get() + size_t{w} * h, NILOBJECT);
 }
 
-Matrices::Matrices(uint32_t width, uint32_t height)
-    : _matrix(std::make_unique<Table>(width, height)) {}
+Matrices::Matrices(uint32_t width, uint32_t height) : _matrix(std::make_unique<Table>(width, height)) {}
 
 Matrices::Matrices(const Matrices&) : AbstractMatrices() { PRECONDITION(0); }
 

@@ -12,9 +12,7 @@
 
 REPORT_SOURCE("OBJECTRT");
 
-uint32_t Object::HashValue() const {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this));
-}
+uint32_t Object::HashValue() const { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this)); }
 
 bool Object::IsEqual(const Object& other) const { return this == &other; }
 

@@ -18,8 +18,7 @@ constexpr uint32_t kNameSize = 128;
 
 }  // namespace
 
-ObjectInput::ObjectInput(std::ios& stream)
-    : ObjectIO(stream), objects_(new OrderedCollection()) {
+ObjectInput::ObjectInput(std::ios& stream) : ObjectIO(stream), objects_(new OrderedCollection()) {
   objects_->Add(NILOBJECT);
 }
 
@@ -40,29 +39,17 @@ void ObjectInput::ReadField(void* data, uint32_t size, FieldKind kind, const cha
   TraceField(kind, name);
 }
 
-void ObjectInput::Field(int32_t& value, const char* name) {
-  ReadField(&value, sizeof value, FieldKind::Int32, name);
-}
+void ObjectInput::Field(int32_t& value, const char* name) { ReadField(&value, sizeof value, FieldKind::Int32, name); }
 
-void ObjectInput::Field(uint32_t& value, const char* name) {
-  ReadField(&value, sizeof value, FieldKind::UInt32, name);
-}
+void ObjectInput::Field(uint32_t& value, const char* name) { ReadField(&value, sizeof value, FieldKind::UInt32, name); }
 
-void ObjectInput::Field(float& value, const char* name) {
-  ReadField(&value, sizeof value, FieldKind::Float32, name);
-}
+void ObjectInput::Field(float& value, const char* name) { ReadField(&value, sizeof value, FieldKind::Float32, name); }
 
-void ObjectInput::Field(double& value, const char* name) {
-  ReadField(&value, sizeof value, FieldKind::Float64, name);
-}
+void ObjectInput::Field(double& value, const char* name) { ReadField(&value, sizeof value, FieldKind::Float64, name); }
 
-void ObjectInput::Bytes(void* data, uint32_t size, const char* name) {
-  ReadField(data, size, FieldKind::Bytes, name);
-}
+void ObjectInput::Bytes(void* data, uint32_t size, const char* name) { ReadField(data, size, FieldKind::Bytes, name); }
 
-void ObjectInput::Chars(char* text, uint32_t size, const char* name) {
-  ReadField(text, size, FieldKind::Chars, name);
-}
+void ObjectInput::Chars(char* text, uint32_t size, const char* name) { ReadField(text, size, FieldKind::Chars, name); }
 
 void ObjectInput::Member(Object& member, const char* name) {
   TraceStart();

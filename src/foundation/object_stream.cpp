@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-ObjectStreamInput::ObjectStreamInput(std::istream& stream)
-    : ObjectInput(stream), buffer_(*stream.rdbuf()) {}
+ObjectStreamInput::ObjectStreamInput(std::istream& stream) : ObjectInput(stream), buffer_(*stream.rdbuf()) {}
 
 int32_t ObjectStreamInput::Get() {
   int c = buffer_.sbumpc();
@@ -37,8 +36,7 @@ uint64_t ObjectStreamInput::Remaining() const {
   return end_ > here ? static_cast<uint64_t>(end_ - here) : 0;
 }
 
-ObjectStreamOutput::ObjectStreamOutput(std::ostream& stream)
-    : ObjectOutput(stream), buffer_(*stream.rdbuf()) {}
+ObjectStreamOutput::ObjectStreamOutput(std::ostream& stream) : ObjectOutput(stream), buffer_(*stream.rdbuf()) {}
 
 void ObjectStreamOutput::Put(int32_t byte) {
   if (buffer_.sputc(static_cast<char>(byte)) == std::char_traits<char>::eof()) SetState(StreamBad);

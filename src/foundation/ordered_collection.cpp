@@ -7,14 +7,11 @@ REPORT_SOURCE("ORDCOLCT");
 
 REGISTER_STREAMABLE(OrderedCollection);
 
-OrderedCollection::OrderedCollection(int32_t capacity)
-    : items_(static_cast<uint32_t>(capacity > 0 ? capacity : 0)) {}
+OrderedCollection::OrderedCollection(int32_t capacity) : items_(static_cast<uint32_t>(capacity > 0 ? capacity : 0)) {}
 
 OrderedCollection::OrderedCollection(StreamableInit) {}
 
-OrderedCollection::OrderedCollection(const OrderedCollection&) : SequenceCollection() {
-  PRECONDITION(0);
-}
+OrderedCollection::OrderedCollection(const OrderedCollection&) : SequenceCollection() { PRECONDITION(0); }
 
 OrderedCollection& OrderedCollection::operator=(const OrderedCollection&) {
   PRECONDITION(0);
@@ -66,9 +63,7 @@ Object* OrderedCollection::Detach(const Object& x) {
 Object* OrderedCollection::First() const { return count_ > 0 ? items_[0] : NILOBJECT; }
 Object* OrderedCollection::Last() const { return count_ > 0 ? items_[count_ - 1] : NILOBJECT; }
 
-Object* OrderedCollection::At(int32_t index) const {
-  return InRange(index) ? items_[index] : NILOBJECT;
-}
+Object* OrderedCollection::At(int32_t index) const { return InRange(index) ? items_[index] : NILOBJECT; }
 
 Object*& OrderedCollection::ItemRef(int32_t index) {
   // Out of range, the array's own check guards the slot.
@@ -118,9 +113,7 @@ Object* OrderedIterator::Current() {
   return position_ < collection_.GetItemsInContainer() ? collection_.At(position_) : NILOBJECT;
 }
 
-int OrderedIterator::HasMore() {
-  return position_ >= 0 && position_ < collection_.GetItemsInContainer();
-}
+int OrderedIterator::HasMore() { return position_ >= 0 && position_ < collection_.GetItemsInContainer(); }
 
 Object* OrderedIterator::Next() { return collection_.At(position_++); }
 

@@ -29,8 +29,7 @@ bool SetOf2::IsEqual(const Object& other) const {
 
 void SetOf2::PrintOn(std::ostream& os) const { os << "{" << Key() << ", " << *Value() << "}"; }
 
-Pair::Pair(Object* first, Object* second, int32_t owns)
-    : ShouldDeleteObject(owns), first_(first), second_(second) {}
+Pair::Pair(Object* first, Object* second, int32_t owns) : ShouldDeleteObject(owns), first_(first), second_(second) {}
 
 Pair::Pair(const Pair& other)
     : SetOf2(),
@@ -64,10 +63,7 @@ PairStringToObj::PairStringToObj(const ObjString& key, Object* value, int32_t ow
     : ShouldDeleteObject(owns), key_(key), value_(value) {}
 
 PairStringToObj::PairStringToObj(const PairStringToObj& other)
-    : SetOf2(),
-      ShouldDeleteObject(other.owns_),
-      key_(other.key_),
-      value_(CopyIfOwned(other.value_, other.owns_)) {}
+    : SetOf2(), ShouldDeleteObject(other.owns_), key_(other.key_), value_(CopyIfOwned(other.value_, other.owns_)) {}
 
 PairStringToObj::~PairStringToObj() { DeleteIfOwned(value_, owns_); }
 

@@ -59,8 +59,7 @@ class IdentityPair : public Pair {
 class PairStringToObj : public SetOf2, public ShouldDeleteObject {
  public:
   PairStringToObj(const ObjString& key, Object* value, int32_t owns = 0);
-  explicit PairStringToObj(StreamableInit)
-      : ShouldDeleteObject(1), key_(streamableInit) {}
+  explicit PairStringToObj(StreamableInit) : ShouldDeleteObject(1), key_(streamableInit) {}
   PairStringToObj(const PairStringToObj& other);
   PairStringToObj& operator=(const PairStringToObj&) = delete;
   ~PairStringToObj() override;
@@ -82,8 +81,7 @@ class PairStringToObj : public SetOf2, public ShouldDeleteObject {
 class PairObjectToInt : public SetOf2, public ShouldDeleteObject {
  public:
   PairObjectToInt(Object* key, int32_t value, int32_t owns = 0);
-  explicit PairObjectToInt(StreamableInit)
-      : ShouldDeleteObject(1), value_(streamableInit) {}
+  explicit PairObjectToInt(StreamableInit) : ShouldDeleteObject(1), value_(streamableInit) {}
   PairObjectToInt(const PairObjectToInt& other);
   PairObjectToInt& operator=(const PairObjectToInt&) = delete;
   ~PairObjectToInt() override;

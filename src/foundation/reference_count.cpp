@@ -15,9 +15,7 @@ ReferenceCount::~ReferenceCount() {
   if (object_ != NILOBJECT) delete object_;
 }
 
-void ReferenceCount::PrintOn(std::ostream& os) const {
-  os << "{" << *object_ << ", " << _refcount << "}";
-}
+void ReferenceCount::PrintOn(std::ostream& os) const { os << "{" << *object_ << ", " << _refcount << "}"; }
 
 Object* ReferenceCount::Clone() const {
   PRECONDITION(false);

@@ -65,9 +65,7 @@ class RefCount {
       shared_ = nullptr;
     }
   }
-  void WriteTo(ObjectOutput& out, const char* name) const {
-    refcount_detail::Write(out, shared_, name);
-  }
+  void WriteTo(ObjectOutput& out, const char* name) const { refcount_detail::Write(out, shared_, name); }
 
   // The shared object, or nullptr when the holder shares nothing.
   T* Get() const { return shared_ ? static_cast<T*>(shared_->Counted()) : nullptr; }

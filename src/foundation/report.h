@@ -27,8 +27,10 @@ void PostconditionViolated(const char* expression, const char* source, int line)
 //   if (!PRECONDITION(index < size)) return NILOBJECT;
 // The _AT forms give a fixed line number instead of __LINE__; the _TEXT forms
 // report a text that differs from the C++ expression.
-#define REPORT_SOURCE(name) \
-  namespace { [[maybe_unused]] constexpr const char* kReportSource = name; }
+#define REPORT_SOURCE(name)                                    \
+  namespace {                                                  \
+  [[maybe_unused]] constexpr const char* kReportSource = name; \
+  }
 
 #define JF_REPORT_UNLESS(reporter, cond, text, line) \
   (static_cast<bool>(cond) ? true : (reporter(text, kReportSource, line), false))

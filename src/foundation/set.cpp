@@ -27,9 +27,7 @@ void Set::CopyElements(const Set& other) {
 }
 
 // Its own copy, so that the copies go in through the identity probe.
-IdentitySet::IdentitySet(const IdentitySet& other) : Set(other.TablePositions()) {
-  CopyElements(other);
-}
+IdentitySet::IdentitySet(const IdentitySet& other) : Set(other.TablePositions()) { CopyElements(other); }
 
 Set& Set::operator=(const Set&) {
   PRECONDITION(0);
@@ -124,9 +122,7 @@ void Set::Rehash() {
   }
 }
 
-void Set::PrepareFor(int32_t count) {
-  Allocate(static_cast<uint32_t>(count));
-}
+void Set::PrepareFor(int32_t count) { Allocate(static_cast<uint32_t>(count)); }
 
 Iterator* Set::InitIterator() const { return new SetIterator(*this); }
 

@@ -10,16 +10,16 @@ uint32_t canvasSize = 0;
 }  // namespace
 
 BufferMedium::BufferMedium(unsigned size) {
-    canvas = new uint8_t[size];
-    canvasSize = size;
-    BufferPainter::SetCanvas(canvas);
+  canvas = new uint8_t[size];
+  canvasSize = size;
+  BufferPainter::SetCanvas(canvas);
 }
 
 BufferMedium::~BufferMedium() {
-    delete[] canvas;
-    canvas = nullptr;
-    canvasSize = 0;
-    BufferPainter::SetCanvas(nullptr);
+  delete[] canvas;
+  canvas = nullptr;
+  canvasSize = 0;
+  BufferPainter::SetCanvas(nullptr);
 }
 
 Painter* BufferMedium::GetPainter() { return &BufferNormal::Instance(); }

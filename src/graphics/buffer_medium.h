@@ -7,13 +7,13 @@
 // The off-screen canvas. Scratch memory: each drawing pass carves it into one
 // block per rectangle to redraw. One exists at a time; its state is class-wide.
 class BufferMedium : public GraphicsMedium {
-public:
-    explicit BufferMedium(unsigned size);
-    ~BufferMedium() override;
-    BufferMedium(const BufferMedium&) = delete;
-    BufferMedium& operator=(const BufferMedium&) = delete;
+ public:
+  explicit BufferMedium(unsigned size);
+  ~BufferMedium() override;
+  BufferMedium(const BufferMedium&) = delete;
+  BufferMedium& operator=(const BufferMedium&) = delete;
 
-    Painter* GetPainter() override;
+  Painter* GetPainter() override;
 
-    static uint32_t CanvasSize();
+  static uint32_t CanvasSize();
 };

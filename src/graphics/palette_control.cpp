@@ -24,151 +24,151 @@ bool InPalette(int64_t first, int64_t count) { return first >= 0 && count > 0 &&
 uint8_t* ThePalette() { return palette; }
 
 void UploadPalette(int32_t first, int32_t count) {
-    if (first < 0 || first > 255) {
-        return;
-    }
-    const int32_t last = std::min<int64_t>(int64_t{first} + count, 256);
-    platform::outp(0x3C8, static_cast<uint8_t>(first));
-    for (int32_t i = 3 * first; i < 3 * last; ++i) {
-        platform::outp(0x3C9, palette[i]);
-    }
+  if (first < 0 || first > 255) {
+    return;
+  }
+  const int32_t last = std::min<int64_t>(int64_t{first} + count, 256);
+  platform::outp(0x3C8, static_cast<uint8_t>(first));
+  for (int32_t i = 3 * first; i < 3 * last; ++i) {
+    platform::outp(0x3C9, palette[i]);
+  }
 }
 
 void SetPalette(const uint8_t* source) {
-    std::memcpy(palette, source, kPaletteBytes);
-    UploadPalette(0, 256);
+  std::memcpy(palette, source, kPaletteBytes);
+  UploadPalette(0, 256);
 }
 
 void RotatePalette(int32_t first, int32_t n) {
-    const int64_t size = std::llabs(int64_t{n});
-    if (!InPalette(first, size)) {
-        return;
-    }
-    uint8_t* begin = palette + 3 * first;
-    uint8_t* end = begin + 3 * size;
-    uint8_t saved[3];
-    if (n > 0) {
-        std::memcpy(saved, begin, 3);
-        std::memmove(begin, begin + 3, end - begin - 3);
-        std::memcpy(end - 3, saved, 3);
-    } else {
-        std::memcpy(saved, end - 3, 3);
-        std::memmove(begin + 3, begin, end - begin - 3);
-        std::memcpy(begin, saved, 3);
-    }
+  const int64_t size = std::llabs(int64_t{n});
+  if (!InPalette(first, size)) {
+    return;
+  }
+  uint8_t* begin = palette + 3 * first;
+  uint8_t* end = begin + 3 * size;
+  uint8_t saved[3];
+  if (n > 0) {
+    std::memcpy(saved, begin, 3);
+    std::memmove(begin, begin + 3, end - begin - 3);
+    std::memcpy(end - 3, saved, 3);
+  } else {
+    std::memcpy(saved, end - 3, 3);
+    std::memmove(begin + 3, begin, end - begin - 3);
+    std::memcpy(begin, saved, 3);
+  }
 }
 
 PaletteControl::PaletteControl(int32_t interval) : interval_(interval), countdown_(interval) {
-    PRECONDITION(interval >= 1);
+  PRECONDITION(interval >= 1);
 }
 
 PaletteControl::PaletteControl(const PaletteControl& other)
     : Object(other), interval_(other.interval_), countdown_(other.countdown_) {}
 
 PaletteControl::~PaletteControl() {
-    if (IsActive()) {
-        Deactivate(*this);
-    }
+  if (IsActive()) {
+    Deactivate(*this);
+  }
 }
 
 void PaletteControl::PrintOn(std::ostream&) const {}
 
 void PaletteControl::ReadFrom(ObjectInput& in) {
-    Object::ReadFrom(in);
-    in.Field(interval_, "interval");
-    // A step loops until the countdown is positive again.
-    if (!CHECK(interval_ >= 1)) {
-        interval_ = 1;
-    }
-    countdown_ = interval_;
+  Object::ReadFrom(in);
+  in.Field(interval_, "interval");
+  // A step loops until the countdown is positive again.
+  if (!CHECK(interval_ >= 1)) {
+    interval_ = 1;
+  }
+  countdown_ = interval_;
 }
 
 void PaletteControl::WriteTo(ObjectOutput& out) const {
-    Object::WriteTo(out);
-    out.Field(interval_, "interval");
+  Object::WriteTo(out);
+  out.Field(interval_, "interval");
 }
 
 PaletteCycle::PaletteCycle(int32_t interval, int32_t first, int32_t count)
     : PaletteControl(interval), first_(first), count_(count) {}
 
 void PaletteCycle::Step(int32_t elapsed) {
-    countdown_ -= elapsed;
-    if (countdown_ >= 1) {
-        return;
-    }
-    do {
-        RotatePalette(first_, count_);
-        countdown_ += interval_;
-    } while (countdown_ < 1);
-    UploadPalette(first_, static_cast<int32_t>(std::min<int64_t>(std::llabs(int64_t{count_}), 256)));
+  countdown_ -= elapsed;
+  if (countdown_ >= 1) {
+    return;
+  }
+  do {
+    RotatePalette(first_, count_);
+    countdown_ += interval_;
+  } while (countdown_ < 1);
+  UploadPalette(first_, static_cast<int32_t>(std::min<int64_t>(std::llabs(int64_t{count_}), 256)));
 }
 
 void PaletteCycle::ReadFrom(ObjectInput& in) {
-    PaletteControl::ReadFrom(in);
-    in.Field(first_, "first");
-    in.Field(count_, "count");
+  PaletteControl::ReadFrom(in);
+  in.Field(first_, "first");
+  in.Field(count_, "count");
 }
 
 void PaletteCycle::WriteTo(ObjectOutput& out) const {
-    PaletteControl::WriteTo(out);
-    out.Field(first_, "first");
-    out.Field(count_, "count");
+  PaletteControl::WriteTo(out);
+  out.Field(first_, "first");
+  out.Field(count_, "count");
 }
 
 Object* PaletteCycle::Clone() const { return new PaletteCycle(*this); }
 
 PaletteFadeTo::PaletteFadeTo(int32_t interval, int32_t steps, const uint8_t* target)
     : PaletteControl(interval), steps_(steps), stepsLeft_(steps) {
-    PRECONDITION(steps >= 1);
-    std::memcpy(target_, target, kPaletteBytes);
+  PRECONDITION(steps >= 1);
+  std::memcpy(target_, target, kPaletteBytes);
 }
 
 void PaletteFadeTo::ComputeSteps(const uint8_t* start) {
-    for (int i = 0; i < kPaletteBytes; ++i) {
-        differences[i] = static_cast<float>(target_[i] - start[i]) / static_cast<float>(steps_);
-    }
+  for (int i = 0; i < kPaletteBytes; ++i) {
+    differences[i] = static_cast<float>(target_[i] - start[i]) / static_cast<float>(steps_);
+  }
 }
 
 void PaletteFadeTo::Step(int32_t elapsed) {
-    countdown_ -= elapsed;
-    if (countdown_ >= 1) {
-        return;
+  countdown_ -= elapsed;
+  if (countdown_ >= 1) {
+    return;
+  }
+  uint8_t work[kPaletteBytes];
+  std::memcpy(work, palette_, kPaletteBytes);
+  if (stepsLeft_ == steps_) {
+    ComputeSteps(work);
+  }
+  do {
+    if (--stepsLeft_ < 1) {
+      stepsLeft_ = steps_;
+      SetPalette(target_);
+      Deactivate(*this);
+      return;
     }
-    uint8_t work[kPaletteBytes];
-    std::memcpy(work, palette_, kPaletteBytes);
-    if (stepsLeft_ == steps_) {
-        ComputeSteps(work);
+    for (int i = 0; i < kPaletteBytes; ++i) {
+      work[i] = static_cast<uint8_t>(work[i] + static_cast<int32_t>(differences[i]));
     }
-    do {
-        if (--stepsLeft_ < 1) {
-            stepsLeft_ = steps_;
-            SetPalette(target_);
-            Deactivate(*this);
-            return;
-        }
-        for (int i = 0; i < kPaletteBytes; ++i) {
-            work[i] = static_cast<uint8_t>(work[i] + static_cast<int32_t>(differences[i]));
-        }
-        countdown_ += interval_;
-    } while (countdown_ < 1);
-    SetPalette(work);
+    countdown_ += interval_;
+  } while (countdown_ < 1);
+  SetPalette(work);
 }
 
 void PaletteFadeTo::ReadFrom(ObjectInput& in) {
-    PaletteControl::ReadFrom(in);
-    in.Field(steps_, "steps");
-    if (!CHECK(steps_ >= 1)) {
-        steps_ = 1;
-    }
-    in.Bytes(target_, kPaletteBytes, "target");
-    stepsLeft_ = steps_;
-    UploadPalette(0, 256);
+  PaletteControl::ReadFrom(in);
+  in.Field(steps_, "steps");
+  if (!CHECK(steps_ >= 1)) {
+    steps_ = 1;
+  }
+  in.Bytes(target_, kPaletteBytes, "target");
+  stepsLeft_ = steps_;
+  UploadPalette(0, 256);
 }
 
 void PaletteFadeTo::WriteTo(ObjectOutput& out) const {
-    PaletteControl::WriteTo(out);
-    out.Field(steps_, "steps");
-    out.Bytes(target_, kPaletteBytes, "target");
+  PaletteControl::WriteTo(out);
+  out.Field(steps_, "steps");
+  out.Bytes(target_, kPaletteBytes, "target");
 }
 
 Object* PaletteFadeTo::Clone() const { return new PaletteFadeTo(*this); }
@@ -176,50 +176,50 @@ Object* PaletteFadeTo::Clone() const { return new PaletteFadeTo(*this); }
 PaletteSentinel::PaletteSentinel() : PaletteControl(1) { next_ = previous_ = this; }
 
 PaletteSentinel::PaletteSentinel(StreamableInit init) : PaletteControl(init) {
-    next_ = previous_ = this;
-    CHECK_AT(false, 141);
+  next_ = previous_ = this;
+  CHECK_AT(false, 141);
 }
 
 void PaletteSentinel::Step(int32_t) { CHECK_AT(false, 168); }
 
 Object* PaletteSentinel::Clone() const {
-    CHECK_AT(false, 181);
-    return NILOBJECT;
+  CHECK_AT(false, 181);
+  return NILOBJECT;
 }
 
 PaletteSentinel& PaletteSentinel::Instance() {
-    static PaletteSentinel sentinel;
-    return sentinel;
+  static PaletteSentinel sentinel;
+  return sentinel;
 }
 
 void Activate(PaletteControl& control) {
-    if (control.IsActive()) {
-        return;
-    }
-    PaletteControl& head = PaletteSentinel::Instance();
-    control.previous_ = head.previous_;
-    control.next_ = &head;
-    head.previous_->next_ = &control;
-    head.previous_ = &control;
-    control.palette_ = palette;
+  if (control.IsActive()) {
+    return;
+  }
+  PaletteControl& head = PaletteSentinel::Instance();
+  control.previous_ = head.previous_;
+  control.next_ = &head;
+  head.previous_->next_ = &control;
+  head.previous_ = &control;
+  control.palette_ = palette;
 }
 
 Object* Deactivate(PaletteControl& control) {
-    if (!control.IsActive()) {
-        return NILOBJECT;
-    }
-    control.previous_->next_ = control.next_;
-    control.next_->previous_ = control.previous_;
-    control.next_ = control.previous_ = nullptr;
-    control.palette_ = nullptr;
-    return &control;
+  if (!control.IsActive()) {
+    return NILOBJECT;
+  }
+  control.previous_->next_ = control.next_;
+  control.next_->previous_ = control.previous_;
+  control.next_ = control.previous_ = nullptr;
+  control.palette_ = nullptr;
+  return &control;
 }
 
 void TickPalettes(int32_t elapsed) {
-    PaletteControl& head = PaletteSentinel::Instance();
-    for (PaletteControl* control = head.next_; control != &head;) {
-        PaletteControl* next = control->next_;
-        control->Step(elapsed);
-        control = next;
-    }
+  PaletteControl& head = PaletteSentinel::Instance();
+  for (PaletteControl* control = head.next_; control != &head;) {
+    PaletteControl* next = control->next_;
+    control->Step(elapsed);
+    control = next;
+  }
 }

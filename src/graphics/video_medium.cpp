@@ -33,11 +33,11 @@ const char* BuiltinName() { return "VGA"; }
 
 // The BIOS's display combination: a VGA with a monochrome or colour display.
 int BuiltinDetect() {
-    Registers regs;
-    regs.ax = 0x1A00;
-    Int10h(regs);
-    const auto isVga = [](uint8_t code) { return code == 7 || code == 8; };
-    return regs.al() == 0x1A && (isVga(regs.bl()) || isVga(regs.bh()));
+  Registers regs;
+  regs.ax = 0x1A00;
+  Int10h(regs);
+  const auto isVga = [](uint8_t code) { return code == 7 || code == 8; };
+  return regs.al() == 0x1A && (isVga(regs.bl()) || isVga(regs.bh()));
 }
 
 int BuiltinPowerOn(const PowerOnInfo*) { return 1; }
@@ -47,178 +47,178 @@ int BuiltinShutDown() { return 1; }
 // bottom-left pixel at (x, y), already inside video memory, a plane at a time
 // starting at plane x mod 4; after plane 3 the byte column moves on by one.
 void CopyColumns(int x, int y, int width, int rows, int stride, const uint8_t* pixels) {
-    const int top = VideoMedium::kLines - (y + rows);
-    int plane = x & 3;
-    int byteColumn = x >> 2;
-    for (int k = 0; k < std::min(4, width); ++k) {
-        uint8_t* memory = VideoMedium::SelectPlane(plane) + top * VideoMedium::kLineBytes + byteColumn;
-        CopyToPlane(memory, VideoMedium::kLineBytes, pixels + k * stride, (width - k + 3) / 4, rows, stride);
-        if (++plane == 4) {
-            plane = 0;
-            ++byteColumn;
-        }
+  const int top = VideoMedium::kLines - (y + rows);
+  int plane = x & 3;
+  int byteColumn = x >> 2;
+  for (int k = 0; k < std::min(4, width); ++k) {
+    uint8_t* memory = VideoMedium::SelectPlane(plane) + top * VideoMedium::kLineBytes + byteColumn;
+    CopyToPlane(memory, VideoMedium::kLineBytes, pixels + k * stride, (width - k + 3) / 4, rows, stride);
+    if (++plane == 4) {
+      plane = 0;
+      ++byteColumn;
     }
+  }
 }
 
 // Anything outside video memory is left out rather than wrapped.
 void BuiltinPutBufferToVRAM(int x, int y, int width, int height, const uint8_t* pixels) {
-    const int i0 = std::max(0, -x);
-    const int i1 = std::min(width, VideoMedium::kWidth - x);
-    const int j0 = std::max(0, -y);
-    const int j1 = std::min(height, VideoMedium::kLines - y);
-    if (i0 >= i1 || j0 >= j1) {
-        return;
-    }
-    CopyColumns(x + i0, y + j0, i1 - i0, j1 - j0, height, pixels + i0 * height + j0);
+  const int i0 = std::max(0, -x);
+  const int i1 = std::min(width, VideoMedium::kWidth - x);
+  const int j0 = std::max(0, -y);
+  const int j1 = std::min(height, VideoMedium::kLines - y);
+  if (i0 >= i1 || j0 >= j1) {
+    return;
+  }
+  CopyColumns(x + i0, y + j0, i1 - i0, j1 - j0, height, pixels + i0 * height + j0);
 }
 
 VideoFunctions& Table() {
-    static VideoFunctions table{BuiltinName, BuiltinDetect, BuiltinPowerOn, BuiltinShutDown, BuiltinPutBufferToVRAM};
-    return table;
+  static VideoFunctions table{BuiltinName, BuiltinDetect, BuiltinPowerOn, BuiltinShutDown, BuiltinPutBufferToVRAM};
+  return table;
 }
 
 struct ScreenState {
-    HMODULE module = nullptr;
-    uint8_t savedMode = 0;
-    uint8_t savedPage = 0;
-    Rect window{0, 0, VideoMedium::kWidth, VideoMedium::kVisibleLines};
-    bool windowBusy = false;
-    bool windowPending = false;
+  HMODULE module = nullptr;
+  uint8_t savedMode = 0;
+  uint8_t savedPage = 0;
+  Rect window{0, 0, VideoMedium::kWidth, VideoMedium::kVisibleLines};
+  bool windowBusy = false;
+  bool windowPending = false;
 };
 
 ScreenState screen;
 
 uint16_t Selector(uint16_t segment) {
-    uint16_t selector = 0;
-    DpmiSegmentToDescriptor(segment, selector);
-    return selector;
+  uint16_t selector = 0;
+  DpmiSegmentToDescriptor(segment, selector);
+  return selector;
 }
 
 [[noreturn]] void Fail(const char* first, const char* second, const char* third) {
-    std::cerr << first << second << third;
-    std::exit(1);
+  std::cerr << first << second << third;
+  std::exit(1);
 }
 
 [[noreturn]] void FailModule(const char* first, const char* second, const char* third) {
-    FreeLibrary(screen.module);
-    screen.module = nullptr;
-    Fail(first, second, third);
+  FreeLibrary(screen.module);
+  screen.module = nullptr;
+  Fail(first, second, third);
 }
 
 void LoadModule(const char* name) {
-    screen.module = LoadLibraryA(name);
-    if (!screen.module) {
-        Fail("Unable to load ", name, "\n");
+  screen.module = LoadLibraryA(name);
+  if (!screen.module) {
+    Fail("Unable to load ", name, "\n");
+  }
+  auto capability = reinterpret_cast<int (*)()>(GetProcAddress(screen.module, "Capability"));
+  if (!capability) {
+    FailModule("No Capability() function found.\n", "", "");
+  }
+  const int bits = capability();
+  const auto lookUp = [](const char* exportName) {
+    void* entry = GetProcAddress(screen.module, exportName);
+    if (!entry) {
+      FailModule("'", exportName, "' video function is not found\n");
     }
-    auto capability = reinterpret_cast<int (*)()>(GetProcAddress(screen.module, "Capability"));
-    if (!capability) {
-        FailModule("No Capability() function found.\n", "", "");
-    }
-    const int bits = capability();
-    const auto lookUp = [](const char* exportName) {
-        void* entry = GetProcAddress(screen.module, exportName);
-        if (!entry) {
-            FailModule("'", exportName, "' video function is not found\n");
-        }
-        return entry;
-    };
-    VideoFunctions& table = Table();
-    if (bits & 1) {
-        table.PowerOn = reinterpret_cast<int (*)(const PowerOnInfo*)>(lookUp("PowerOn"));
-    }
-    if (bits & 2) {
-        table.ShutDown = reinterpret_cast<int (*)()>(lookUp("ShutDown"));
-    }
-    if (bits & 4) {
-        table.PutBufferToVRAM = reinterpret_cast<PutBufferFunction>(lookUp("PutBufferToVRAM"));
-    }
+    return entry;
+  };
+  VideoFunctions& table = Table();
+  if (bits & 1) {
+    table.PowerOn = reinterpret_cast<int (*)(const PowerOnInfo*)>(lookUp("PowerOn"));
+  }
+  if (bits & 2) {
+    table.ShutDown = reinterpret_cast<int (*)()>(lookUp("ShutDown"));
+  }
+  if (bits & 4) {
+    table.PutBufferToVRAM = reinterpret_cast<PutBufferFunction>(lookUp("PutBufferToVRAM"));
+  }
 }
 
 void WriteIndexed(uint16_t port, uint8_t index, uint8_t value) {
-    outp(port, index);
-    outp(port + 1, value);
+  outp(port, index);
+  outp(port + 1, value);
 }
 
 // Runs `body` with interrupts off, restoring the flag as it was (the tick may
 // call in with interrupts already off).
 template <class Body>
 void WithInterruptsOff(Body body) {
-    const bool enabled = Machine::Current().InterruptsEnabled();
-    cli();
-    body();
-    if (enabled) {
-        sti();
-    }
+  const bool enabled = Machine::Current().InterruptsEnabled();
+  cli();
+  body();
+  if (enabled) {
+    sti();
+  }
 }
 
 void SetBlank(bool blank) {
-    outp(kSequencer, 1);
-    const uint8_t clocking = inp(kSequencer + 1);
-    outp(kSequencer + 1, blank ? clocking | kBlank : clocking & ~kBlank);
+  outp(kSequencer, 1);
+  const uint8_t clocking = inp(kSequencer + 1);
+  outp(kSequencer + 1, blank ? clocking | kBlank : clocking & ~kBlank);
 }
 
 void SetMode841(bool clearMemory) {
-    SetBlank(true);
-    WriteIndexed(kSequencer, 0x00, 0x01);
-    outp(kMiscOutput, 0xE3);
-    constexpr uint8_t sequencer[][2] = {{0x01, 0x21}, {0x02, 0x0F}, {0x03, 0x00}, {0x04, 0x06}, {0x00, 0x03}};
-    for (const auto& r : sequencer) {
-        WriteIndexed(kSequencer, r[0], r[1]);
+  SetBlank(true);
+  WriteIndexed(kSequencer, 0x00, 0x01);
+  outp(kMiscOutput, 0xE3);
+  constexpr uint8_t sequencer[][2] = {{0x01, 0x21}, {0x02, 0x0F}, {0x03, 0x00}, {0x04, 0x06}, {0x00, 0x03}};
+  for (const auto& r : sequencer) {
+    WriteIndexed(kSequencer, r[0], r[1]);
+  }
+  constexpr uint8_t crtc[][2] = {{0x11, 0x2C}, {0x00, 0x5F}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x82}, {0x04, 0x54},
+                                 {0x05, 0x80}, {0x06, 0x0B}, {0x07, 0x3E}, {0x08, 0x00}, {0x09, 0xC0}, {0x0A, 0x00},
+                                 {0x0B, 0x00}, {0x0C, 0x00}, {0x0D, 0x00}, {0x0E, 0x00}, {0x0F, 0x00}, {0x10, 0xEA},
+                                 {0x11, 0xAC}, {0x12, 0xDF}, {0x13, 0x28}, {0x14, 0x00}, {0x15, 0xE7}, {0x16, 0x05},
+                                 {0x17, 0xE3}, {0x18, 0xFF}};
+  for (const auto& r : crtc) {
+    WriteIndexed(kCrtc, r[0], r[1]);
+  }
+  constexpr uint8_t graphics[][2] = {{0x00, 0x00}, {0x01, 0x00}, {0x02, 0x00}, {0x03, 0x00}, {0x04, 0x00},
+                                     {0x05, 0x40}, {0x06, 0x05}, {0x07, 0x0F}, {0x08, 0xFF}};
+  for (const auto& r : graphics) {
+    WriteIndexed(kGraphics, r[0], r[1]);
+  }
+  inp(kInputStatus);
+  WithInterruptsOff([] {
+    constexpr uint8_t modeControl[] = {0x41, 0x00, 0x0F, 0x00, 0x00};
+    for (uint8_t i = 0; i < 0x15; ++i) {
+      outp(kAttribute, i);
+      outp(kAttribute, i < 0x10 ? i : modeControl[i - 0x10]);
     }
-    constexpr uint8_t crtc[][2] = {
-        {0x11, 0x2C}, {0x00, 0x5F}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x82}, {0x04, 0x54}, {0x05, 0x80},
-        {0x06, 0x0B}, {0x07, 0x3E}, {0x08, 0x00}, {0x09, 0xC0}, {0x0A, 0x00}, {0x0B, 0x00}, {0x0C, 0x00},
-        {0x0D, 0x00}, {0x0E, 0x00}, {0x0F, 0x00}, {0x10, 0xEA}, {0x11, 0xAC}, {0x12, 0xDF}, {0x13, 0x28},
-        {0x14, 0x00}, {0x15, 0xE7}, {0x16, 0x05}, {0x17, 0xE3}, {0x18, 0xFF}};
-    for (const auto& r : crtc) {
-        WriteIndexed(kCrtc, r[0], r[1]);
-    }
-    constexpr uint8_t graphics[][2] = {{0x00, 0x00}, {0x01, 0x00}, {0x02, 0x00}, {0x03, 0x00}, {0x04, 0x00},
-                                       {0x05, 0x40}, {0x06, 0x05}, {0x07, 0x0F}, {0x08, 0xFF}};
-    for (const auto& r : graphics) {
-        WriteIndexed(kGraphics, r[0], r[1]);
-    }
-    inp(kInputStatus);
-    WithInterruptsOff([] {
-        constexpr uint8_t modeControl[] = {0x41, 0x00, 0x0F, 0x00, 0x00};
-        for (uint8_t i = 0; i < 0x15; ++i) {
-            outp(kAttribute, i);
-            outp(kAttribute, i < 0x10 ? i : modeControl[i - 0x10]);
-        }
-        outp(kAttribute, 0x20);
-    });
+    outp(kAttribute, 0x20);
+  });
 
-    // BIOS data area from 49h: mode, columns, page length and start, eight
-    // cursor positions, cursor shape, active page, CRTC port, two spare bytes.
-    uint8_t data[30] = {0x41, 40, 0, 0x00, 0x4B};
-    data[0x63 - 0x49] = 0xD4;
-    data[0x64 - 0x49] = 0x03;
-    const uint16_t biosData = Selector(bios::kDataSegment);
-    for (uint32_t i = 0; i < sizeof data; ++i) {
-        PokeByte(biosData, bios::kVideoMode + i, data[i]);
+  // BIOS data area from 49h: mode, columns, page length and start, eight
+  // cursor positions, cursor shape, active page, CRTC port, two spare bytes.
+  uint8_t data[30] = {0x41, 40, 0, 0x00, 0x4B};
+  data[0x63 - 0x49] = 0xD4;
+  data[0x64 - 0x49] = 0x03;
+  const uint16_t biosData = Selector(bios::kDataSegment);
+  for (uint32_t i = 0; i < sizeof data; ++i) {
+    PokeByte(biosData, bios::kVideoMode + i, data[i]);
+  }
+
+  Registers font;
+  font.ax = 0x1123;
+  font.dl() = 30;
+  Int10h(font);
+
+  WithInterruptsOff([] {
+    outp(kDacWrite, 0);
+    const uint8_t* palette = VideoMedium::DefaultPalette();
+    for (int i = 0; i < 768; ++i) {
+      outp(kDacData, palette[i]);
     }
+  });
 
-    Registers font;
-    font.ax = 0x1123;
-    font.dl() = 30;
-    Int10h(font);
-
-    WithInterruptsOff([] {
-        outp(kDacWrite, 0);
-        const uint8_t* palette = VideoMedium::DefaultPalette();
-        for (int i = 0; i < 768; ++i) {
-            outp(kDacData, palette[i]);
-        }
-    });
-
-    if (clearMemory) {
-        WriteIndexed(kSequencer, 0x02, 0x0F);
-        const uint16_t video = Selector(0xA000);
-        for (uint32_t offset = 0; offset < 0x10000; offset += 4) {
-            PokeDword(video, offset, 0);
-        }
+  if (clearMemory) {
+    WriteIndexed(kSequencer, 0x02, 0x0F);
+    const uint16_t video = Selector(0xA000);
+    for (uint32_t offset = 0; offset < 0x10000; offset += 4) {
+      PokeDword(video, offset, 0);
     }
-    SetBlank(false);
+  }
+  SetBlank(false);
 }
 
 }  // namespace
@@ -228,85 +228,85 @@ void* VideoMedium::Module() { return screen.module; }
 const Rect& VideoMedium::Window() { return screen.window; }
 
 VideoMedium::VideoMedium(const char* moduleName) {
-    screen = ScreenState{};
-    if (moduleName) {
-        LoadModule(moduleName);
-    }
-    Registers mode;
-    mode.ah() = 0x0F;
-    Int10h(mode);
-    screen.savedMode = mode.al();
-    screen.savedPage = mode.bh();
+  screen = ScreenState{};
+  if (moduleName) {
+    LoadModule(moduleName);
+  }
+  Registers mode;
+  mode.ah() = 0x0F;
+  Int10h(mode);
+  screen.savedMode = mode.al();
+  screen.savedPage = mode.bh();
 
-    VideoFunctions& table = Table();
-    if (!table.detect()) {
-        Fail("\nNo ", table.name(), " detected.");
-    }
-    SetMode(kGameMode, true);
-    SetDisplayStart(screen.window.x0, screen.window.y0);
-    const PowerOnInfo info{Selector(0xA000), Selector(0xB000), Selector(0xB800), 0,
-                           static_cast<uint32_t>(screen.window.x1 - screen.window.x0)};
-    table.PowerOn(&info);
+  VideoFunctions& table = Table();
+  if (!table.detect()) {
+    Fail("\nNo ", table.name(), " detected.");
+  }
+  SetMode(kGameMode, true);
+  SetDisplayStart(screen.window.x0, screen.window.y0);
+  const PowerOnInfo info{Selector(0xA000), Selector(0xB000), Selector(0xB800), 0,
+                         static_cast<uint32_t>(screen.window.x1 - screen.window.x0)};
+  table.PowerOn(&info);
 }
 
 VideoMedium::~VideoMedium() {
-    VideoFunctions& table = Table();
-    table.ShutDown();
-    Registers mode;
-    mode.al() = screen.savedMode;
-    Int10h(mode);
-    Registers page;
-    page.ah() = 0x05;
-    page.al() = screen.savedPage;
-    Int10h(page);
-    if (screen.module) {
-        FreeLibrary(screen.module);
-        screen.module = nullptr;
-    }
-    table = VideoFunctions{BuiltinName, BuiltinDetect, BuiltinPowerOn, BuiltinShutDown, BuiltinPutBufferToVRAM};
+  VideoFunctions& table = Table();
+  table.ShutDown();
+  Registers mode;
+  mode.al() = screen.savedMode;
+  Int10h(mode);
+  Registers page;
+  page.ah() = 0x05;
+  page.al() = screen.savedPage;
+  Int10h(page);
+  if (screen.module) {
+    FreeLibrary(screen.module);
+    screen.module = nullptr;
+  }
+  table = VideoFunctions{BuiltinName, BuiltinDetect, BuiltinPowerOn, BuiltinShutDown, BuiltinPutBufferToVRAM};
 }
 
 Painter* VideoMedium::GetPainter() { return &VideoPainter::Instance(); }
 
 void VideoMedium::SetMode(uint16_t mode, bool clearMemory) {
-    if (mode < 0x840 || mode > 0x845) {
-        Registers regs;
-        regs.al() = static_cast<uint8_t>(mode);
-        Int10h(regs);
-        return;
-    }
-    // Of the table of register sets only the game's own is used.
-    SetMode841(clearMemory);
+  if (mode < 0x840 || mode > 0x845) {
+    Registers regs;
+    regs.al() = static_cast<uint8_t>(mode);
+    Int10h(regs);
+    return;
+  }
+  // Of the table of register sets only the game's own is used.
+  SetMode841(clearMemory);
 }
 
 void VideoMedium::SetWindow(const Rect& window) {
-    screen.windowBusy = true;
-    screen.window = window;
-    screen.windowPending = true;
-    screen.windowBusy = false;
+  screen.windowBusy = true;
+  screen.window = window;
+  screen.windowPending = true;
+  screen.windowBusy = false;
 }
 
 void VideoMedium::ApplyPendingWindow() {
-    if (!screen.windowBusy && screen.windowPending) {
-        screen.windowPending = false;
-        SetDisplayStart(screen.window.x0, screen.window.y0);
-    }
+  if (!screen.windowBusy && screen.windowPending) {
+    screen.windowPending = false;
+    SetDisplayStart(screen.window.x0, screen.window.y0);
+  }
 }
 
 // Horizontal panning is not programmed: the window moves sideways in steps of
 // four pixels, which is all the game's vertical scrolling ever needs.
 void VideoMedium::SetDisplayStart(int x, int y) {
-    const uint32_t start = (kLines - y - kVisibleLines) * kLineBytes + x / 4;
-    inp(kInputStatus);
-    WithInterruptsOff([start] {
-        WriteIndexed(kCrtc, 0x0D, static_cast<uint8_t>(start));
-        WriteIndexed(kCrtc, 0x0C, static_cast<uint8_t>(start >> 8));
-    });
+  const uint32_t start = (kLines - y - kVisibleLines) * kLineBytes + x / 4;
+  inp(kInputStatus);
+  WithInterruptsOff([start] {
+    WriteIndexed(kCrtc, 0x0D, static_cast<uint8_t>(start));
+    WriteIndexed(kCrtc, 0x0C, static_cast<uint8_t>(start >> 8));
+  });
 }
 
 uint8_t* VideoMedium::SelectPlane(int plane) {
-    WriteIndexed(kSequencer, 0x02, static_cast<uint8_t>(1 << plane));
-    // With one plane selected by the map mask a write through A000h reaches
-    // exactly that plane, so the copy loops write the window directly.
-    return PlaneWindow(Selector(0xA000), 0, 0x10000);
+  WriteIndexed(kSequencer, 0x02, static_cast<uint8_t>(1 << plane));
+  // With one plane selected by the map mask a write through A000h reaches
+  // exactly that plane, so the copy loops write the window directly.
+  return PlaneWindow(Selector(0xA000), 0, 0x10000);
 }

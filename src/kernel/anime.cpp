@@ -33,9 +33,8 @@ bool IsPairOf(const Object& object, bool (*keyFits)(const Object&)) {
 }
 
 bool IsFrame(const Object& object) {
-  return IsPairOf(object, [](const Object& key) {
-    return &key == NILOBJECT || dynamic_cast<const Celluloid*>(&key) != nullptr;
-  });
+  return IsPairOf(
+      object, [](const Object& key) { return &key == NILOBJECT || dynamic_cast<const Celluloid*>(&key) != nullptr; });
 }
 
 // A sequence has frames; a loop must take time, or a timer step would never end.
@@ -61,17 +60,15 @@ void GatherSequence(Object& sequence, IdentitySet& into) {
   if (pair == nullptr) return;
   auto* frames = dynamic_cast<List*>(const_cast<Object*>(&pair->Key()));
   if (frames == nullptr) return;
-  frames->ForEach([](Object& frame, void* arg) {
-    shared_dictionary::GatherPair(frame, *static_cast<IdentitySet*>(arg));
-  }, &into);
+  frames->ForEach(
+      [](Object& frame, void* arg) { shared_dictionary::GatherPair(frame, *static_cast<IdentitySet*>(arg)); }, &into);
 }
 
 }  // namespace
 
 Anime::Anime(StreamableInit init) : GameView(init) {}
 
-Anime::Anime(const Rect& rect, const RefCount<MapStringToObj>& sequences)
-    : GameView(rect), sequences(sequences) {
+Anime::Anime(const Rect& rect, const RefCount<MapStringToObj>& sequences) : GameView(rect), sequences(sequences) {
   mask = kPlayKind | kTimerKind;
   CheckSequences();
 }

@@ -11,9 +11,7 @@ namespace {
 
 Point BottomLeft(const Rect& r) { return {r.x0, r.y0}; }
 
-Rect RectAt(Point position, Point size) {
-  return {position.x, position.y, position.x + size.x, position.y + size.y};
-}
+Rect RectAt(Point position, Point size) { return {position.x, position.y, position.x + size.x, position.y + size.y}; }
 
 // Positive when an edge of direction (dx, dy) lies across the motion m so that m runs into it.
 int64_t Across(Point m, int32_t dx, int32_t dy) {

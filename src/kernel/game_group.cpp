@@ -47,9 +47,7 @@ GameComponent* GameGroup::SkinAt(GameLink* link) const {
 GameComponent* GameGroup::Front() const { return SkinAt(children.Next()); }
 GameComponent* GameGroup::Back() const { return SkinAt(children.Previous()); }
 GameComponent* GameGroup::After(const GameComponent& child) const { return SkinAt(child.PeekCore()->Next()); }
-GameComponent* GameGroup::Before(const GameComponent& child) const {
-  return SkinAt(child.PeekCore()->Previous());
-}
+GameComponent* GameGroup::Before(const GameComponent& child) const { return SkinAt(child.PeekCore()->Previous()); }
 
 int32_t GameGroup::CountChildren() const {
   int32_t n = 0;

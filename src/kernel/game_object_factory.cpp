@@ -7,8 +7,7 @@
 
 REGISTER_STREAMABLE(GameObjectFactory);
 
-GameObjectFactory::GameObjectFactory(Point offset, GameComponent* prototype)
-    : offset(offset), prototype(prototype) {}
+GameObjectFactory::GameObjectFactory(Point offset, GameComponent* prototype) : offset(offset), prototype(prototype) {}
 
 GameComponent* GameObjectFactory::Create(const GameComponent& where, bool centred) const {
   if (!prototype.IsSet()) {

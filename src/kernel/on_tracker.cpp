@@ -60,8 +60,7 @@ OnTracker::OnTracker(GameComponent* inner, const RefCount<MapStringToObj>& scrip
   CheckScripts();
 }
 
-OnTracker::OnTracker(const OnTracker& other)
-    : GameDecorator(other), scripts(other.scripts), runnable(other.runnable) {}
+OnTracker::OnTracker(const OnTracker& other) : GameDecorator(other), scripts(other.scripts), runnable(other.runnable) {}
 
 OnTracker::~OnTracker() {
   cpu.Reset();

@@ -43,8 +43,7 @@ CommandPkt::CommandPkt(int32_t command, double value) : MsgPkt(kCommandKind), ev
 }
 void CommandPkt::DispatchTo(GameComponent& component) { component.OnCommand(&event); }
 
-NotifyPkt::NotifyPkt(int32_t code, GameComponent* sender)
-    : MsgPkt(kNotifyKind), event{code, sender, 0, 0, nullptr} {}
+NotifyPkt::NotifyPkt(int32_t code, GameComponent* sender) : MsgPkt(kNotifyKind), event{code, sender, 0, 0, nullptr} {}
 NotifyPkt::NotifyPkt(int32_t code, GameComponent* sender, int32_t extra)
     : MsgPkt(kNotifyKind), event{code, sender, 0, extra, nullptr} {}
 NotifyPkt::NotifyPkt(int32_t code, int32_t value)

@@ -103,8 +103,7 @@ void ShadeTracker::WriteTo(ObjectOutput& out) const {
   out.WriteObject(shade, "shade");
 }
 
-Recoiler::Recoiler(GameComponent* inner, uint32_t category, uint32_t mask)
-    : Performer(inner, category), mask(mask) {
+Recoiler::Recoiler(GameComponent* inner, uint32_t category, uint32_t mask) : Performer(inner, category), mask(mask) {
   AddOwnMask(kCollideFromKind);
 }
 
@@ -133,8 +132,8 @@ void Recoiler::OnCollideFrom(CollideEvent* event) {
   } else {
     direction = o.x < t.x ? 180 : 0;
   }
-  double reach = std::sqrt(static_cast<double>(own.Width()) * own.Width() +
-                           static_cast<double>(own.Height()) * own.Height());
+  double reach =
+      std::sqrt(static_cast<double>(own.Width()) * own.Width() + static_cast<double>(own.Height()) * own.Height());
   for (const int32_t turn : {0, 45, -45, 90, -90, 135, -135, 180}) {
     const double angle = (direction + turn) * std::numbers::pi / 180.0;
     const Point offset{static_cast<int32_t>(std::round(std::cos(angle) * reach)),
@@ -163,9 +162,7 @@ void Recoiler::WriteTo(ObjectOutput& out) const {
   out.Field(mask, "mask");
 }
 
-Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) {
-  AddOwnMask(kCollideToKind);
-}
+Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) { AddOwnMask(kCollideToKind); }
 
 void Weapon::OnCollideTo(CollideEvent* event) {
   CommandPkt packet(9, power);

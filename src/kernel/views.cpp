@@ -31,9 +31,7 @@ Object* StillView::Clone() const { return new StillView(*this); }
 
 FillRectView::FillRectView(const Rect& rect, int32_t colour) : GameView(rect), colour(colour) {}
 
-void FillRectView::Draw(DrawTarget&) {
-  DrawTarget::FillRect(0, 0, width, height, static_cast<uint8_t>(colour & 0xFF));
-}
+void FillRectView::Draw(DrawTarget&) { DrawTarget::FillRect(0, 0, width, height, static_cast<uint8_t>(colour & 0xFF)); }
 
 void FillRectView::ReadFrom(ObjectInput& in) {
   GameView::ReadFrom(in);

@@ -170,8 +170,7 @@ void Int16h(Registers& regs) {
       if (!enabled) machine.DisableInterrupts();
       uint16_t head = DataWord(bios::kKeyboardHead);
       regs.ax = DataWord(head);
-      SetDataWord(bios::kKeyboardHead,
-                  uint16_t(head + 2 == bios::kKeyboardEnd ? bios::kKeyboardStart : head + 2));
+      SetDataWord(bios::kKeyboardHead, uint16_t(head + 2 == bios::kKeyboardEnd ? bios::kKeyboardStart : head + 2));
       return;
     }
     case 0x01:

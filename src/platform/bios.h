@@ -42,7 +42,7 @@ inline constexpr uint32_t kColumns = 0x4A;
 inline constexpr uint32_t kCrtcPort = 0x63;
 inline constexpr uint32_t kVideoMode = 0x49;
 inline constexpr uint32_t kActivePage = 0x62;
-inline constexpr uint32_t kTextRows = 0x84;      // rows on screen minus one
+inline constexpr uint32_t kTextRows = 0x84;  // rows on screen minus one
 inline constexpr uint32_t kCharHeight = 0x85;
 inline constexpr uint32_t kDayTicks = 0x1800B0;  // time-of-day ticks in 24 hours
 }  // namespace bios

@@ -39,9 +39,7 @@ class Dma8237 : public Device {
   const Channel& PeekChannel(int channel) const { return channels_[channel]; }
   // Linear address of the channel's next byte.
   uint32_t LinearAddress(int channel) const;
-  void SetTranslationDisabled(int channel, bool disabled) {
-    channels_[channel].translationDisabled = disabled;
-  }
+  void SetTranslationDisabled(int channel, bool disabled) { channels_[channel].translationDisabled = disabled; }
 
  private:
   static int ChannelOfPage(uint16_t port);

@@ -14,8 +14,7 @@ namespace platform {
 // The host path for a DOS name; no safe point.
 std::string DosPath(std::string_view dosName);
 
-bool DosOpenInput(std::ifstream& stream, std::string_view dosName,
-                  std::ios::openmode mode = std::ios::binary);
+bool DosOpenInput(std::ifstream& stream, std::string_view dosName, std::ios::openmode mode = std::ios::binary);
 bool DosOpenOutput(std::ofstream& stream, std::string_view dosName,
                    std::ios::openmode mode = std::ios::binary | std::ios::trunc);
 std::FILE* DosFopen(std::string_view dosName, const char* mode);

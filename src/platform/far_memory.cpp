@@ -20,8 +20,7 @@ namespace {
 // Linear address of selector:offset for `size` bytes within the limit.
 uint32_t Resolve(uint16_t selector, uint32_t offset, uint32_t size) {
   uint32_t base;
-  if (!Machine::Current().Memory().SelectorBase(selector, base) ||
-      offset > RealMemory::kSegmentLimit + 1 - size)
+  if (!Machine::Current().Memory().SelectorBase(selector, base) || offset > RealMemory::kSegmentLimit + 1 - size)
     Fault(selector, offset);
   uint32_t linear = base + offset;
   if (linear > RealMemory::kSize - size) Fault(selector, offset);
@@ -38,8 +37,8 @@ uint32_t Read(uint16_t selector, uint32_t offset, uint32_t size) {
   uint32_t value = 0;
   for (uint32_t i = 0; i < size; ++i) {
     uint32_t at = linear + i;
-    uint8_t byte = IsVideo(at) ? machine.Vga().ReadMemory(at - RealMemory::kVideoBase)
-                               : *machine.Memory().Linear(at, 1);
+    uint8_t byte =
+        IsVideo(at) ? machine.Vga().ReadMemory(at - RealMemory::kVideoBase) : *machine.Memory().Linear(at, 1);
     value |= uint32_t(byte) << (8 * i);
   }
   return value;
@@ -74,8 +73,8 @@ void PokeDword(uint16_t selector, uint32_t offset, uint32_t value) { Write(selec
 uint8_t* FarPointer(uint16_t selector, uint32_t offset, uint32_t length) {
   if (length == 0) length = 1;
   uint32_t base;
-  if (!Machine::Current().Memory().SelectorBase(selector, base) ||
-      length > RealMemory::kSegmentLimit + 1 || offset > RealMemory::kSegmentLimit + 1 - length)
+  if (!Machine::Current().Memory().SelectorBase(selector, base) || length > RealMemory::kSegmentLimit + 1 ||
+      offset > RealMemory::kSegmentLimit + 1 - length)
     Fault(selector, offset);
   uint8_t* p = Machine::Current().Memory().Linear(base + offset, length);
   if (p == nullptr) Fault(selector, offset);

@@ -2,8 +2,6 @@
 
 namespace platform {
 
-void HeadlessFrontEnd::WaitForHost() {
-  machine_.RunToNextTick();
-}
+void HeadlessFrontEnd::WaitForHost() { machine_.RunToNextTick(); }
 
 }  // namespace platform

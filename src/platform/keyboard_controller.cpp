@@ -4,9 +4,7 @@ namespace platform {
 
 KeyboardController::KeyboardController(Machine& machine) : Device(machine) {}
 
-uint64_t KeyboardController::NextEventTime() const {
-  return (!full_ && !queue_.empty()) ? machine_.Now() : kNever;
-}
+uint64_t KeyboardController::NextEventTime() const { return (!full_ && !queue_.empty()) ? machine_.Now() : kNever; }
 
 void KeyboardController::AdvanceTo(uint64_t) {
   if (full_ || queue_.empty()) return;

@@ -22,8 +22,7 @@ uint8_t Device::In(uint16_t) { return 0xFF; }
 void Device::Out(uint16_t, uint8_t) {}
 void Device::AdvanceTo(uint64_t) {}
 
-Machine::Machine()
-    : memory_(std::make_unique<RealMemory>()), defaultAudio_(std::make_unique<CountingAudioSink>()) {
+Machine::Machine() : memory_(std::make_unique<RealMemory>()), defaultAudio_(std::make_unique<CountingAudioSink>()) {
   if (current != nullptr) {
     std::fputs("platform: a second machine was powered on\n", stderr);
     std::abort();
@@ -57,9 +56,7 @@ Machine& Machine::Current() {
 
 bool Machine::Exists() { return current != nullptr; }
 
-void Machine::MapPorts(uint16_t first, uint16_t last, Device& device) {
-  ports_.push_back({first, last, &device});
-}
+void Machine::MapPorts(uint16_t first, uint16_t last, Device& device) { ports_.push_back({first, last, &device}); }
 
 Device* Machine::DeviceAt(uint16_t port) const {
   // Later mappings win, so a card can take over a range.

@@ -12,8 +12,7 @@ const char* const kUsage =
 namespace {
 
 bool ParseCount(std::string_view text, uint64_t limit, uint64_t& value) {
-  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return false;
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
   value = std::stoull(std::string(text));
   return value <= limit;
 }

@@ -56,9 +56,7 @@ uint8_t PicPair::In(uint16_t port) {
   return chip.readInService ? chip.inService : chip.requests;
 }
 
-void PicPair::Out(uint16_t port, uint8_t value) {
-  Write(chips_[port >= 0xA0 ? 1 : 0], port & 1, value);
-}
+void PicPair::Out(uint16_t port, uint8_t value) { Write(chips_[port >= 0xA0 ? 1 : 0], port & 1, value); }
 
 void PicPair::Write(Chip& chip, bool data, uint8_t value) {
   if (!data) {

@@ -22,8 +22,8 @@ class PitDevice : public Device {
 
  private:
   uint16_t divisor_ = 0;
-  uint8_t access_ = 3;      // 1 low byte, 2 high byte, 3 low then high
-  bool highNext_ = false;   // the next lo/hi byte is the high one
+  uint8_t access_ = 3;     // 1 low byte, 2 high byte, 3 low then high
+  bool highNext_ = false;  // the next lo/hi byte is the high one
   uint16_t latch_ = 0;
   bool latched_ = false;
   bool latchHighNext_ = false;

@@ -44,7 +44,7 @@ class SoundBlasterDsp : public Device {
   int dmaChannel_;
   bool resetting_ = false;
   std::vector<uint8_t> readQueue_;
-  uint8_t command_ = 0;      // a command waiting for its parameters
+  uint8_t command_ = 0;  // a command waiting for its parameters
   uint8_t parameters_[2] = {};
   int parametersWanted_ = 0;
   int parametersGot_ = 0;

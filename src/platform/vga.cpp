@@ -37,13 +37,20 @@ uint8_t VgaDevice::InputStatus() const {
 
 uint8_t VgaDevice::In(uint16_t port) {
   switch (port) {
-    case 0x3C0: return attributeIndex_;
-    case 0x3C1: return attribute_[attributeIndex_ & 0x1F];
-    case 0x3C4: return sequencerIndex_;
-    case 0x3C5: return sequencer_[sequencerIndex_ & 7];
-    case 0x3C6: return pixelMask_;
-    case 0x3C7: return dacWriteComponent_ == 0 && dacReadComponent_ == 0 ? 0x00 : 0x03;
-    case 0x3C8: return dacWrite_;
+    case 0x3C0:
+      return attributeIndex_;
+    case 0x3C1:
+      return attribute_[attributeIndex_ & 0x1F];
+    case 0x3C4:
+      return sequencerIndex_;
+    case 0x3C5:
+      return sequencer_[sequencerIndex_ & 7];
+    case 0x3C6:
+      return pixelMask_;
+    case 0x3C7:
+      return dacWriteComponent_ == 0 && dacReadComponent_ == 0 ? 0x00 : 0x03;
+    case 0x3C8:
+      return dacWrite_;
     case 0x3C9: {
       uint8_t value = dac_[dacRead_ * 3 + dacReadComponent_];
       if (++dacReadComponent_ == 3) {
@@ -52,15 +59,21 @@ uint8_t VgaDevice::In(uint16_t port) {
       }
       return value;
     }
-    case 0x3CC: return misc_;
-    case 0x3CE: return graphicsIndex_;
-    case 0x3CF: return graphics_[graphicsIndex_ & 0xF];
-    case 0x3D4: return crtcIndex_;
-    case 0x3D5: return crtc_[crtcIndex_ & 0x1F];
+    case 0x3CC:
+      return misc_;
+    case 0x3CE:
+      return graphicsIndex_;
+    case 0x3CF:
+      return graphics_[graphicsIndex_ & 0xF];
+    case 0x3D4:
+      return crtcIndex_;
+    case 0x3D5:
+      return crtc_[crtcIndex_ & 0x1F];
     case 0x3DA:
       flipFlopData_ = false;
       return InputStatus();
-    default: return 0xFF;
+    default:
+      return 0xFF;
   }
 }
 
@@ -74,11 +87,21 @@ void VgaDevice::WriteAttribute(uint8_t value) {
 
 void VgaDevice::Out(uint16_t port, uint8_t value) {
   switch (port) {
-    case 0x3C0: WriteAttribute(value); break;
-    case 0x3C2: misc_ = value; break;
-    case 0x3C4: sequencerIndex_ = value; break;
-    case 0x3C5: sequencer_[sequencerIndex_ & 7] = value; break;
-    case 0x3C6: pixelMask_ = value; break;
+    case 0x3C0:
+      WriteAttribute(value);
+      break;
+    case 0x3C2:
+      misc_ = value;
+      break;
+    case 0x3C4:
+      sequencerIndex_ = value;
+      break;
+    case 0x3C5:
+      sequencer_[sequencerIndex_ & 7] = value;
+      break;
+    case 0x3C6:
+      pixelMask_ = value;
+      break;
     case 0x3C7:
       dacRead_ = value;
       dacReadComponent_ = 0;
@@ -94,9 +117,15 @@ void VgaDevice::Out(uint16_t port, uint8_t value) {
         ++dacWrite_;
       }
       break;
-    case 0x3CE: graphicsIndex_ = value; break;
-    case 0x3CF: graphics_[graphicsIndex_ & 0xF] = value; break;
-    case 0x3D4: crtcIndex_ = value; break;
+    case 0x3CE:
+      graphicsIndex_ = value;
+      break;
+    case 0x3CF:
+      graphics_[graphicsIndex_ & 0xF] = value;
+      break;
+    case 0x3D4:
+      crtcIndex_ = value;
+      break;
     case 0x3D5: {
       int index = crtcIndex_ & 0x1F;
       // Bit 7 of 11h write-protects registers 0-7 (bit 4 of 07h stays writable).
@@ -107,7 +136,8 @@ void VgaDevice::Out(uint16_t port, uint8_t value) {
       crtc_[index] = value;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -123,9 +153,7 @@ void VgaDevice::WriteMemory32(uint32_t offset, uint32_t value) {
     if (mask & (1u << plane)) std::memcpy(&planes_[plane][offset], &value, 4);
 }
 
-uint8_t VgaDevice::ReadMemory(uint32_t offset) const {
-  return planes_[graphics_[0x04] & 3][offset & 0xFFFF];
-}
+uint8_t VgaDevice::ReadMemory(uint32_t offset) const { return planes_[graphics_[0x04] & 3][offset & 0xFFFF]; }
 
 uint8_t VgaDevice::BiosMode() const {
   return *machine_.Memory().Linear((uint32_t(bios::kDataSegment) << 4) + bios::kVideoMode, 1);
@@ -140,9 +168,7 @@ void VgaDevice::SetBiosMode(uint8_t mode, bool clear) {
   attribute_[0x14] = 0x00;
   // The 64 EGA colours: bits 0-2 give 2/3 of blue, green, red, bits 3-5 1/3.
   for (int i = 0; i < 64; ++i) {
-    auto level = [i](int high, int low) {
-      return uint8_t(((i >> high) & 1) * 42 + ((i >> low) & 1) * 21);
-    };
+    auto level = [i](int high, int low) { return uint8_t(((i >> high) & 1) * 42 + ((i >> low) & 1) * 21); };
     dac_[i * 3 + 0] = level(2, 5);
     dac_[i * 3 + 1] = level(1, 4);
     dac_[i * 3 + 2] = level(0, 3);

@@ -21,8 +21,8 @@ class SteadyClock : public Clock {
  public:
   uint64_t Now() override {
     auto elapsed = std::chrono::steady_clock::now() - start_;
-    uint64_t real = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) *
-                    kPitHz / 1000000000u;
+    uint64_t real =
+        uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) * kPitHz / 1000000000u;
     uint64_t now = real - dropped_;
     if (now > last_ + kMaxStep) {
       dropped_ += now - (last_ + kMaxStep);
@@ -42,59 +42,112 @@ class SteadyClock : public Clock {
 // Set-1 make codes of the SDL scan codes the programs can use.
 std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_ESCAPE: return ScanCodeByName("Esc");
-    case SDL_SCANCODE_MINUS: return ScanCodeByName("Minus");
-    case SDL_SCANCODE_EQUALS: return ScanCodeByName("Equals");
-    case SDL_SCANCODE_BACKSPACE: return ScanCodeByName("Backspace");
-    case SDL_SCANCODE_TAB: return ScanCodeByName("Tab");
-    case SDL_SCANCODE_LEFTBRACKET: return ScanCodeByName("LeftBracket");
-    case SDL_SCANCODE_RIGHTBRACKET: return ScanCodeByName("RightBracket");
-    case SDL_SCANCODE_RETURN: return ScanCodeByName("Enter");
-    case SDL_SCANCODE_LCTRL: return ScanCodeByName("LCtrl");
-    case SDL_SCANCODE_SEMICOLON: return ScanCodeByName("Semicolon");
-    case SDL_SCANCODE_APOSTROPHE: return ScanCodeByName("Quote");
-    case SDL_SCANCODE_GRAVE: return ScanCodeByName("Backquote");
-    case SDL_SCANCODE_LSHIFT: return ScanCodeByName("LShift");
-    case SDL_SCANCODE_BACKSLASH: return ScanCodeByName("Backslash");
-    case SDL_SCANCODE_COMMA: return ScanCodeByName("Comma");
-    case SDL_SCANCODE_PERIOD: return ScanCodeByName("Period");
-    case SDL_SCANCODE_SLASH: return ScanCodeByName("Slash");
-    case SDL_SCANCODE_RSHIFT: return ScanCodeByName("RShift");
-    case SDL_SCANCODE_KP_MULTIPLY: return ScanCodeByName("KpMultiply");
-    case SDL_SCANCODE_LALT: return ScanCodeByName("LAlt");
-    case SDL_SCANCODE_SPACE: return ScanCodeByName("Space");
-    case SDL_SCANCODE_CAPSLOCK: return ScanCodeByName("CapsLock");
-    case SDL_SCANCODE_NUMLOCKCLEAR: return ScanCodeByName("NumLock");
-    case SDL_SCANCODE_SCROLLLOCK: return ScanCodeByName("ScrollLock");
-    case SDL_SCANCODE_KP_7: return ScanCodeByName("Kp7");
-    case SDL_SCANCODE_KP_8: return ScanCodeByName("Kp8");
-    case SDL_SCANCODE_KP_9: return ScanCodeByName("Kp9");
-    case SDL_SCANCODE_KP_MINUS: return ScanCodeByName("KpMinus");
-    case SDL_SCANCODE_KP_4: return ScanCodeByName("Kp4");
-    case SDL_SCANCODE_KP_5: return ScanCodeByName("Kp5");
-    case SDL_SCANCODE_KP_6: return ScanCodeByName("Kp6");
-    case SDL_SCANCODE_KP_PLUS: return ScanCodeByName("KpPlus");
-    case SDL_SCANCODE_KP_1: return ScanCodeByName("Kp1");
-    case SDL_SCANCODE_KP_2: return ScanCodeByName("Kp2");
-    case SDL_SCANCODE_KP_3: return ScanCodeByName("Kp3");
-    case SDL_SCANCODE_KP_0: return ScanCodeByName("Kp0");
-    case SDL_SCANCODE_KP_PERIOD: return ScanCodeByName("KpPeriod");
-    case SDL_SCANCODE_F12: return ScanCodeByName("F12");
-    case SDL_SCANCODE_KP_ENTER: return ScanCodeByName("KpEnter");
-    case SDL_SCANCODE_RCTRL: return ScanCodeByName("RCtrl");
-    case SDL_SCANCODE_KP_DIVIDE: return ScanCodeByName("KpDivide");
-    case SDL_SCANCODE_RALT: return ScanCodeByName("RAlt");
-    case SDL_SCANCODE_HOME: return ScanCodeByName("Home");
-    case SDL_SCANCODE_UP: return ScanCodeByName("Up");
-    case SDL_SCANCODE_PAGEUP: return ScanCodeByName("PageUp");
-    case SDL_SCANCODE_LEFT: return ScanCodeByName("Left");
-    case SDL_SCANCODE_RIGHT: return ScanCodeByName("Right");
-    case SDL_SCANCODE_END: return ScanCodeByName("End");
-    case SDL_SCANCODE_DOWN: return ScanCodeByName("Down");
-    case SDL_SCANCODE_PAGEDOWN: return ScanCodeByName("PageDown");
-    case SDL_SCANCODE_INSERT: return ScanCodeByName("Insert");
-    case SDL_SCANCODE_DELETE: return ScanCodeByName("Delete");
-    default: break;
+    case SDL_SCANCODE_ESCAPE:
+      return ScanCodeByName("Esc");
+    case SDL_SCANCODE_MINUS:
+      return ScanCodeByName("Minus");
+    case SDL_SCANCODE_EQUALS:
+      return ScanCodeByName("Equals");
+    case SDL_SCANCODE_BACKSPACE:
+      return ScanCodeByName("Backspace");
+    case SDL_SCANCODE_TAB:
+      return ScanCodeByName("Tab");
+    case SDL_SCANCODE_LEFTBRACKET:
+      return ScanCodeByName("LeftBracket");
+    case SDL_SCANCODE_RIGHTBRACKET:
+      return ScanCodeByName("RightBracket");
+    case SDL_SCANCODE_RETURN:
+      return ScanCodeByName("Enter");
+    case SDL_SCANCODE_LCTRL:
+      return ScanCodeByName("LCtrl");
+    case SDL_SCANCODE_SEMICOLON:
+      return ScanCodeByName("Semicolon");
+    case SDL_SCANCODE_APOSTROPHE:
+      return ScanCodeByName("Quote");
+    case SDL_SCANCODE_GRAVE:
+      return ScanCodeByName("Backquote");
+    case SDL_SCANCODE_LSHIFT:
+      return ScanCodeByName("LShift");
+    case SDL_SCANCODE_BACKSLASH:
+      return ScanCodeByName("Backslash");
+    case SDL_SCANCODE_COMMA:
+      return ScanCodeByName("Comma");
+    case SDL_SCANCODE_PERIOD:
+      return ScanCodeByName("Period");
+    case SDL_SCANCODE_SLASH:
+      return ScanCodeByName("Slash");
+    case SDL_SCANCODE_RSHIFT:
+      return ScanCodeByName("RShift");
+    case SDL_SCANCODE_KP_MULTIPLY:
+      return ScanCodeByName("KpMultiply");
+    case SDL_SCANCODE_LALT:
+      return ScanCodeByName("LAlt");
+    case SDL_SCANCODE_SPACE:
+      return ScanCodeByName("Space");
+    case SDL_SCANCODE_CAPSLOCK:
+      return ScanCodeByName("CapsLock");
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return ScanCodeByName("NumLock");
+    case SDL_SCANCODE_SCROLLLOCK:
+      return ScanCodeByName("ScrollLock");
+    case SDL_SCANCODE_KP_7:
+      return ScanCodeByName("Kp7");
+    case SDL_SCANCODE_KP_8:
+      return ScanCodeByName("Kp8");
+    case SDL_SCANCODE_KP_9:
+      return ScanCodeByName("Kp9");
+    case SDL_SCANCODE_KP_MINUS:
+      return ScanCodeByName("KpMinus");
+    case SDL_SCANCODE_KP_4:
+      return ScanCodeByName("Kp4");
+    case SDL_SCANCODE_KP_5:
+      return ScanCodeByName("Kp5");
+    case SDL_SCANCODE_KP_6:
+      return ScanCodeByName("Kp6");
+    case SDL_SCANCODE_KP_PLUS:
+      return ScanCodeByName("KpPlus");
+    case SDL_SCANCODE_KP_1:
+      return ScanCodeByName("Kp1");
+    case SDL_SCANCODE_KP_2:
+      return ScanCodeByName("Kp2");
+    case SDL_SCANCODE_KP_3:
+      return ScanCodeByName("Kp3");
+    case SDL_SCANCODE_KP_0:
+      return ScanCodeByName("Kp0");
+    case SDL_SCANCODE_KP_PERIOD:
+      return ScanCodeByName("KpPeriod");
+    case SDL_SCANCODE_F12:
+      return ScanCodeByName("F12");
+    case SDL_SCANCODE_KP_ENTER:
+      return ScanCodeByName("KpEnter");
+    case SDL_SCANCODE_RCTRL:
+      return ScanCodeByName("RCtrl");
+    case SDL_SCANCODE_KP_DIVIDE:
+      return ScanCodeByName("KpDivide");
+    case SDL_SCANCODE_RALT:
+      return ScanCodeByName("RAlt");
+    case SDL_SCANCODE_HOME:
+      return ScanCodeByName("Home");
+    case SDL_SCANCODE_UP:
+      return ScanCodeByName("Up");
+    case SDL_SCANCODE_PAGEUP:
+      return ScanCodeByName("PageUp");
+    case SDL_SCANCODE_LEFT:
+      return ScanCodeByName("Left");
+    case SDL_SCANCODE_RIGHT:
+      return ScanCodeByName("Right");
+    case SDL_SCANCODE_END:
+      return ScanCodeByName("End");
+    case SDL_SCANCODE_DOWN:
+      return ScanCodeByName("Down");
+    case SDL_SCANCODE_PAGEDOWN:
+      return ScanCodeByName("PageDown");
+    case SDL_SCANCODE_INSERT:
+      return ScanCodeByName("Insert");
+    case SDL_SCANCODE_DELETE:
+      return ScanCodeByName("Delete");
+    default:
+      break;
   }
   // Letters, digits and F1-F10 by their names.
   if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
@@ -135,8 +188,8 @@ struct WindowFrontEnd::Sdl {
 WindowFrontEnd::WindowFrontEnd(Machine& machine, Options options, std::vector<ScriptedKeys> keys)
     : FrontEnd(machine, std::move(options), std::move(keys)), sdl_(std::make_unique<Sdl>()) {}
 
-std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options options,
-                                                     std::vector<ScriptedKeys> keys, std::string& error) {
+std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options options, std::vector<ScriptedKeys> keys,
+                                                     std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -180,8 +233,8 @@ void WindowFrontEnd::Present() {
   Picture picture = machine_.Vga().Render();
   if (!sdl.texture || sdl.textureWidth != picture.width || sdl.textureHeight != picture.height) {
     if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                    picture.width, picture.height);
+    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture.width,
+                                    picture.height);
     if (!sdl.texture) return;
     sdl.textureWidth = picture.width;
     sdl.textureHeight = picture.height;

@@ -11,8 +11,8 @@ namespace platform {
 class WindowFrontEnd : public FrontEnd {
  public:
   // False (with `error`) when no window can be opened.
-  static std::unique_ptr<WindowFrontEnd> Open(Machine& machine, Options options,
-                                              std::vector<ScriptedKeys> keys, std::string& error);
+  static std::unique_ptr<WindowFrontEnd> Open(Machine& machine, Options options, std::vector<ScriptedKeys> keys,
+                                              std::string& error);
   ~WindowFrontEnd() override;
 
  protected:

@@ -9,7 +9,8 @@
 // Tags are four characters kept as one little-endian value, so the file holds them in order.
 constexpr std::uint32_t MakeTag(const char (&text)[5]) {
   return static_cast<std::uint8_t>(text[0]) | static_cast<std::uint8_t>(text[1]) << 8 |
-         static_cast<std::uint8_t>(text[2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[3])) << 24;
+         static_cast<std::uint8_t>(text[2]) << 16 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[3])) << 24;
 }
 
 // One chunk of the settings file.
@@ -23,8 +24,8 @@ struct DataNote {
 
 // What Open found in the file.
 struct OpenReport {
-  bool found = false;     // the file exists
-  bool damaged = false;   // it is not a whole settings file; chunks up to `soundBytes` were kept
+  bool found = false;    // the file exists
+  bool damaged = false;  // it is not a whole settings file; chunks up to `soundBytes` were kept
   std::int64_t soundBytes = 0;
   std::string reason;
 };

@@ -23,8 +23,8 @@ int StoredValue(const NumberSetting& setting, const FileClass& store) {
 
 }  // namespace
 
-TNumberWindow::TNumberWindow(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width,
-                             int height, const NumberSetting& setting, const FileClass& store)
+TNumberWindow::TNumberWindow(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width, int height,
+                             const NumberSetting& setting, const FileClass& store)
     : TValueWindow(parent, id, std::move(caption), x, y, width, height),
       setting_(setting),
       value_(StoredValue(setting, store)) {

@@ -36,8 +36,7 @@ TRadioListWindow::TRadioListWindow(TWindow* parent, std::int16_t id, std::string
       marked_(StoredIndex(choices, store)) {
   for (std::size_t i = 0; i < choices_.texts.size(); ++i) {
     const int index = static_cast<int>(i);
-    Add<TRadioButton>(static_cast<std::int16_t>(index), choices_.texts[i], 5, kEntryPitch * index, width,
-                      kEntryHeight)
+    Add<TRadioButton>(static_cast<std::int16_t>(index), choices_.texts[i], 5, kEntryPitch * index, width, kEntryHeight)
         .SetMarked(index == marked_);
   }
 }

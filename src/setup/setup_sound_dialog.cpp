@@ -1,8 +1,8 @@
 #include "setup/setup_sound_dialog.h"
 
+#include "setup/bgi/surface.h"
 #include "setup/number_window.h"
 #include "setup/radio_list_window.h"
-#include "setup/bgi/surface.h"
 #include "setup/toolkit/button.h"
 
 TSetupSoundDialog::TSetupSoundDialog(TWindow* parent, FileClass& store)

@@ -125,11 +125,20 @@ int32_t RunChance() {
 }
 
 constexpr StageRunner kInitialTable[kStageCount] = {
-    &RunPlain<kLogo, false>,  &RunPlain<kBegin, false>,      &RunPlain<kTitle, false>,
-    &RunSnake,                &RunPlain<kMain, true>,        kDragonRunner,
-    kGhostRunner,             &RunBoss,                      &RunPlain<kBonus, false>,
-    &RunDragonExit,           &RunGhostExit,                 &RunPlain<kEnd, false>,
-    &RunChance,               &RunPlain<kHighScores, false>,
+    &RunPlain<kLogo, false>,
+    &RunPlain<kBegin, false>,
+    &RunPlain<kTitle, false>,
+    &RunSnake,
+    &RunPlain<kMain, true>,
+    kDragonRunner,
+    kGhostRunner,
+    &RunBoss,
+    &RunPlain<kBonus, false>,
+    &RunDragonExit,
+    &RunGhostExit,
+    &RunPlain<kEnd, false>,
+    &RunChance,
+    &RunPlain<kHighScores, false>,
 };
 
 GameComponent* PauseComponent(Object* object) {

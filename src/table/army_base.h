@@ -6,8 +6,7 @@
 class ArmyBase : public Barracks {
  public:
   explicit ArmyBase(StreamableInit init) : Barracks(init), factory(init) {}
-  ArmyBase(GameComponent* inner, int32_t period, int32_t interval, int32_t waveSize,
-           const GameObjectFactory& factory);
+  ArmyBase(GameComponent* inner, int32_t period, int32_t interval, int32_t waveSize, const GameObjectFactory& factory);
   // The copy has spawned nothing yet.
   ArmyBase(const ArmyBase& other);
   ~ArmyBase() override;

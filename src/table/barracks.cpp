@@ -7,8 +7,7 @@
 #include "kernel/packets.h"
 #include "kernel/playground.h"
 
-Barracks::Barracks(GameComponent* inner, int32_t period)
-    : DeathObserver(inner), period(period), countdown(period) {
+Barracks::Barracks(GameComponent* inner, int32_t period) : DeathObserver(inner), period(period), countdown(period) {
   AddOwnMask(kTimerKind | kNotifyKind);
 }
 
@@ -16,8 +15,7 @@ BaseObserver::~BaseObserver() {
   for (Barracks* teller : tellers) teller->observers.DetachSame(*this);
 }
 
-Barracks::Barracks(const Barracks& other)
-    : DeathObserver(other), period(other.period), countdown(other.countdown) {
+Barracks::Barracks(const Barracks& other) : DeathObserver(other), period(other.period), countdown(other.countdown) {
   List& source = const_cast<List&>(other.observers);
   source.ForEach(
       [](Object& item, void* self) { static_cast<Barracks*>(self)->AddObserver(static_cast<BaseObserver&>(item)); },
@@ -41,9 +39,7 @@ void Barracks::AddObserver(BaseObserver& observer) {
   observer.tellers.push_back(this);
 }
 
-bool Barracks::IsShotDown(const Performer& performer) {
-  return performer.HasEnded() && performer.PeekLife() != 0;
-}
+bool Barracks::IsShotDown(const Performer& performer) { return performer.HasEnded() && performer.PeekLife() != 0; }
 
 void Barracks::PerformerGone(Performer& performer) {
   if (!performer.HasEnded()) Forget(performer);

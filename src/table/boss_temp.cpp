@@ -9,8 +9,7 @@
 
 REGISTER_STREAMABLE(BossTemp);
 
-BossTemp::BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, const char* hideName,
-                   const char* showName)
+BossTemp::BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, const char* hideName, const char* showName)
     : GameDecorator(inner), hideTime(hideTime), showTime(showTime), hideName(hideName), showName(showName) {
   AddOwnMask(kPlayKind);
 }

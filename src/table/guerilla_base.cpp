@@ -2,8 +2,8 @@
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
-#include "kernel/packets.h"
 #include "foundation/report.h"
+#include "kernel/packets.h"
 
 REPORT_SOURCE("GUERILLA");
 

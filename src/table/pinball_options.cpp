@@ -33,13 +33,12 @@ constexpr const char* kTuneFiles[PinballOptions::kTunes] = {
 };
 
 constexpr const char* kSoundFiles[PinballOptions::kSounds] = {
-    "SE03.WAU",    "SE04.WAU",   "SE07.WAU",   "SE09.WAU",   "SE0A.WAU",    "SE0B.WAU",   "SE0C.WAU",
-    "SE0E.WAU",    "SE12.WAU",   "SE15.WAU",   "SE16.WAU",   "SE18.WAU",    "SE1A.WAU",   "SE20.WAU",
-    "SE21.WAU",    "SE28.WAU",   "SE2B.WAU",   "SE30.WAU",   "SE31.WAU",    "SE32.WAU",   "SE3B.WAU",
-    "SE40.WAU",    "SE41.WAU",   "SE46.WAU",   "SE47.WAU",   "SOUND25.WAU", "TEST02.WAU", "TEST0A.WAU",
-    "TEST164.WAU", "TEST18.WAU", "TEST23.WAU", "TEST25.WAU", "TEST27.WAU",  "TEST28.WAU", "TEST32.WAU",
-    "TEST47.WAU",  "TEST49.WAU", "TEST53.WAU", "TEST56.WAU", "TEST58.WAU",  "TEST62.WAU", "TESTBC.WAU",
-    "THUNDER.WAU",
+    "SE03.WAU",   "SE04.WAU",    "SE07.WAU",    "SE09.WAU",   "SE0A.WAU",    "SE0B.WAU",   "SE0C.WAU",   "SE0E.WAU",
+    "SE12.WAU",   "SE15.WAU",    "SE16.WAU",    "SE18.WAU",   "SE1A.WAU",    "SE20.WAU",   "SE21.WAU",   "SE28.WAU",
+    "SE2B.WAU",   "SE30.WAU",    "SE31.WAU",    "SE32.WAU",   "SE3B.WAU",    "SE40.WAU",   "SE41.WAU",   "SE46.WAU",
+    "SE47.WAU",   "SOUND25.WAU", "TEST02.WAU",  "TEST0A.WAU", "TEST164.WAU", "TEST18.WAU", "TEST23.WAU", "TEST25.WAU",
+    "TEST27.WAU", "TEST28.WAU",  "TEST32.WAU",  "TEST47.WAU", "TEST49.WAU",  "TEST53.WAU", "TEST56.WAU", "TEST58.WAU",
+    "TEST62.WAU", "TESTBC.WAU",  "THUNDER.WAU",
 };
 
 constexpr char kTitleTune[] = "TITLE.MOD";
@@ -89,15 +88,23 @@ void PinballOptions::OnKey(KeyEvent* event) {
   const bool music = row == &PinballOptions::MusicRow;
   const bool sound = row == &PinballOptions::SoundRow;
   if (event->code == kDown) {
-    if (ball) Choose(&PinballOptions::MusicRow, "Music");
-    else if (music) Choose(&PinballOptions::SoundRow, "Sound");
-    else if (sound) Choose(&PinballOptions::ExitRow, "Exit");
-    else Choose(&PinballOptions::BallRow, "Ball");
+    if (ball)
+      Choose(&PinballOptions::MusicRow, "Music");
+    else if (music)
+      Choose(&PinballOptions::SoundRow, "Sound");
+    else if (sound)
+      Choose(&PinballOptions::ExitRow, "Exit");
+    else
+      Choose(&PinballOptions::BallRow, "Ball");
   } else if (event->code == kUp) {
-    if (ball) Choose(&PinballOptions::ExitRow, "Exit");
-    else if (music) Choose(&PinballOptions::BallRow, "Ball");
-    else if (sound) Choose(&PinballOptions::MusicRow, "Music");
-    else Choose(&PinballOptions::SoundRow, "Sound");
+    if (ball)
+      Choose(&PinballOptions::ExitRow, "Exit");
+    else if (music)
+      Choose(&PinballOptions::BallRow, "Ball");
+    else if (sound)
+      Choose(&PinballOptions::MusicRow, "Music");
+    else
+      Choose(&PinballOptions::SoundRow, "Sound");
   } else {
     (this->*row)(event->code);
   }

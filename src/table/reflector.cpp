@@ -11,8 +11,7 @@
 
 REGISTER_STREAMABLE(Reflector);
 
-Reflector::Reflector(StreamableInit init)
-    : Sensor(init), highlight(Painter::ShadeTable(), kShadeRow), hitSound(init) {}
+Reflector::Reflector(StreamableInit init) : Sensor(init), highlight(Painter::ShadeTable(), kShadeRow), hitSound(init) {}
 
 Reflector::Reflector(GameComponent* inner, int32_t score, double kickAngle, const SoundEffectTrack& hitSound)
     : Sensor(inner, score), kickAngle(kickAngle), highlight(Painter::ShadeTable(), kShadeRow), hitSound(hitSound) {
@@ -20,7 +19,10 @@ Reflector::Reflector(GameComponent* inner, int32_t score, double kickAngle, cons
 }
 
 Reflector::Reflector(const Reflector& other)
-    : Sensor(other), kickAngle(other.kickAngle), highlight(Painter::ShadeTable(), kShadeRow), hitSound(other.hitSound) {}
+    : Sensor(other),
+      kickAngle(other.kickAngle),
+      highlight(Painter::ShadeTable(), kShadeRow),
+      hitSound(other.hitSound) {}
 
 Reflector::~Reflector() {
   if (litCountdown != 0) PeekCore()->RemoveContext(&highlight);

@@ -48,15 +48,11 @@ Object* ScoreSubscriber::Clone() const {
 }
 
 SubscribeScore::SubscribeScore(StreamableInit init) : ScoreSubscriber(init, &ScoreCard::WatchScore) {}
-SubscribeScore::SubscribeScore(GameComponent* inner) : ScoreSubscriber(inner, &ScoreCard::WatchScore) {
-  Subscribe();
-}
+SubscribeScore::SubscribeScore(GameComponent* inner) : ScoreSubscriber(inner, &ScoreCard::WatchScore) { Subscribe(); }
 SubscribeScore::~SubscribeScore() { Unwatch(*this); }
 
 SubscribeLife::SubscribeLife(StreamableInit init) : ScoreSubscriber(init, &ScoreCard::WatchLives) {}
-SubscribeLife::SubscribeLife(GameComponent* inner) : ScoreSubscriber(inner, &ScoreCard::WatchLives) {
-  Subscribe();
-}
+SubscribeLife::SubscribeLife(GameComponent* inner) : ScoreSubscriber(inner, &ScoreCard::WatchLives) { Subscribe(); }
 SubscribeLife::~SubscribeLife() { Unwatch(*this); }
 
 SubscribeBM::SubscribeBM(StreamableInit init) : ScoreSubscriber(init, &ScoreCard::WatchBM) {}

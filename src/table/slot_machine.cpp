@@ -54,8 +54,7 @@ void SlotMachine::OnKey(KeyEvent* event) {
   ownMask &= ~kKeyPressKind;
 }
 
-SlotWindow::SlotWindow(GameComponent* inner, int32_t base, Point step)
-    : GameDecorator(inner), base(base), step(step) {
+SlotWindow::SlotWindow(GameComponent* inner, int32_t base, Point step) : GameDecorator(inner), base(base), step(step) {
   AddOwnMask(kBroadcastKind | kTimerKind);
 }
 

@@ -18,8 +18,7 @@ struct ProbeLog {
 
 class ProbeTrack : public AudioTrack {
  public:
-  ProbeTrack(ProbeLog& log, int16_t level, int32_t length)
-      : log_(&log), level_(level), left_(length) {}
+  ProbeTrack(ProbeLog& log, int16_t level, int32_t length) : log_(&log), level_(level), left_(length) {}
   ProbeTrack(const ProbeTrack& other) = default;
   ~ProbeTrack() override { ++log_->deleted; }
 

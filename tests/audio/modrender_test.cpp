@@ -26,8 +26,7 @@ Wav ReadWav(const std::filesystem::path& path) {
 
 int RunModRender(const std::string& arguments) {
   const char* bin = std::getenv("JADEFLIP_BIN");
-  const std::string command = std::string(bin ? bin : ".") + "/modrender " + arguments +
-                              " 2>/dev/null";
+  const std::string command = std::string(bin ? bin : ".") + "/modrender " + arguments + " 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 ModuleBuilder::ModuleBuilder(int channels)
-    : channels_(channels), signature_(channels == 4 ? "M.K." : channels == 6 ? "6CHN" : "8CHN") {}
+    : channels_(channels),
+      signature_(channels == 4   ? "M.K."
+                 : channels == 6 ? "6CHN"
+                                 : "8CHN") {}
 
-int ModuleBuilder::AddInstrument(const std::vector<int8_t>& data, uint8_t volume,
-                                 uint32_t loopStart, uint32_t loopLength) {
+int ModuleBuilder::AddInstrument(const std::vector<int8_t>& data, uint8_t volume, uint32_t loopStart,
+                                 uint32_t loopLength) {
   instruments_.push_back({data, volume, loopStart, loopLength});
   return static_cast<int>(instruments_.size());
 }
@@ -15,14 +18,12 @@ int ModuleBuilder::AddLevel(int8_t level, uint8_t volume, uint32_t length) {
   return AddInstrument(std::vector<int8_t>(length, level), volume, 0, length);
 }
 
-void ModuleBuilder::SetCell(int pattern, int row, int channel, uint16_t period,
-                            uint8_t instrument, uint8_t effect, uint8_t parameter) {
+void ModuleBuilder::SetCell(int pattern, int row, int channel, uint16_t period, uint8_t instrument, uint8_t effect,
+                            uint8_t parameter) {
   cells_.push_back({pattern, row, channel, period, instrument, effect, parameter});
 }
 
-int ModuleBuilder::Patterns() const {
-  return 1 + *std::max_element(orders_.begin(), orders_.end());
-}
+int ModuleBuilder::Patterns() const { return 1 + *std::max_element(orders_.begin(), orders_.end()); }
 
 std::string ModuleBuilder::Bytes() const {
   std::string out(1084, '\0');

@@ -2,9 +2,8 @@
 // both must play the same rows and end within one tick of each other.
 #include <gtest/gtest.h>
 
-#include <libopenmpt/libopenmpt.hpp>
-
 #include <cmath>
+#include <libopenmpt/libopenmpt.hpp>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -139,9 +138,8 @@ TEST(ModuleReference, SameRowsAndLengthWithinOneTick) {
     EXPECT_GT(ours.rows, 0) << song.name;
     EXPECT_EQ(ours.rows, reference.rows) << song.name;
     EXPECT_NEAR(ours.samples, reference.samples, ours.lastTick) << song.name;
-    ::testing::Test::RecordProperty(song.name, std::to_string(ours.rows) + " rows, " +
-                                                   std::to_string(ours.samples) + " vs " +
-                                                   std::to_string(reference.samples));
+    ::testing::Test::RecordProperty(song.name, std::to_string(ours.rows) + " rows, " + std::to_string(ours.samples) +
+                                                   " vs " + std::to_string(reference.samples));
   }
 }
 

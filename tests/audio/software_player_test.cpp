@@ -30,8 +30,8 @@ TEST(SoftwarePlayerTables, OutputTableCentresSilenceAndClampsTheEnds) {
   struct Case {
     int32_t sum;
     int expected;
-  } cases[] = {{0, 127},     {-2048, 0},   {-100000, 0}, {2047, 255}, {100000, 255},
-               {-776, 0},    {776, 255},   {100, 143},   {-100, 110}};
+  } cases[] = {{0, 127},  {-2048, 0}, {-100000, 0}, {2047, 255}, {100000, 255},
+               {-776, 0}, {776, 255}, {100, 143},   {-100, 110}};
   for (const Case& c : cases) EXPECT_EQ(SoftwarePlayer::OutputSample(c.sum), c.expected) << c.sum;
   for (int32_t sum = -2048; sum < 2047; ++sum) {
     ASSERT_LE(SoftwarePlayer::OutputSample(sum), SoftwarePlayer::OutputSample(sum + 1)) << sum;
@@ -44,8 +44,8 @@ TEST(SoftwarePlayerTables, VolumeTableScalesAndRoundsToNearest) {
     int32_t volume;
     int8_t sample;
     int expected;
-  } cases[] = {{64, 127, 127}, {64, -128, -128}, {0, 100, 0},  {32, 3, 2},
-               {32, -1, 0},    {32, -3, -1},     {16, 10, 3},  {48, -128, -96}};
+  } cases[] = {{64, 127, 127}, {64, -128, -128}, {0, 100, 0}, {32, 3, 2},
+               {32, -1, 0},    {32, -3, -1},     {16, 10, 3}, {48, -128, -96}};
   for (const Case& c : cases) {
     EXPECT_EQ(SoftwarePlayer::VolumeRow(c.volume)[static_cast<uint8_t>(c.sample)], c.expected)
         << c.volume << " " << int{c.sample};

@@ -1,3 +1,5 @@
+#include "audio/sound_blaster_player.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "audio/audio_test_support.h"
-#include "audio/sound_blaster_player.h"
 #include "platform/dma8237.h"
 #include "platform/dpmi.h"
 #include "platform/far_memory.h"
@@ -41,8 +42,7 @@ class SoundBlasterTest : public ::testing::Test {
  protected:
   std::unique_ptr<SoundBlasterPlayer> Start(const Card& card, int32_t rate = 22050) {
     dsp_ = &platform::InstallSoundBlaster(machine_, card.port, card.irq, card.dma);
-    return std::unique_ptr<SoundBlasterPlayer>(
-        SoundBlasterPlayer::Create(card.port, card.irq, card.dma, rate, 0));
+    return std::unique_ptr<SoundBlasterPlayer>(SoundBlasterPlayer::Create(card.port, card.irq, card.dma, rate, 0));
   }
   // Lets time pass tick by tick, the tick service mixing after each.
   void RunTicks(SoundPlayer& player, int ticks) {
@@ -63,8 +63,7 @@ TEST_F(SoundBlasterTest, TimeConstantFollowsTheClampedRate) {
     int32_t rate;
     uint8_t constant;
     uint32_t cardRate;
-  } cases[] = {{22050, 210, 21739}, {4000, 6, 4000}, {3000, 6, 4000}, {44100, 233, 43478},
-               {48000, 233, 43478}};
+  } cases[] = {{22050, 210, 21739}, {4000, 6, 4000}, {3000, 6, 4000}, {44100, 233, 43478}, {48000, 233, 43478}};
   uint16_t port = 0x220;
   for (const Case& c : cases) {
     EXPECT_EQ(SoundBlasterPlayer::TimeConstant(std::clamp(c.rate, 4000, 44100)), c.constant);
@@ -105,8 +104,7 @@ TEST_F(SoundBlasterTest, ProgramsCardControllerAndInterrupts) {
     EXPECT_EQ(machine_.Pic().Mask(chip) & (1 << (s.card.irq & 7)), 0);
     std::ostringstream text;
     player->PrintOn(text);
-    EXPECT_NE(text.str().find("The DSP I/O port is " +
-                              (std::ostringstream() << std::hex << s.card.port).str() + "\n"),
+    EXPECT_NE(text.str().find("The DSP I/O port is " + (std::ostringstream() << std::hex << s.card.port).str() + "\n"),
               std::string::npos);
     // The DMA address is the block in DOS memory, silence at first.
     const uint32_t linear = dma.LinearAddress(s.card.dma);

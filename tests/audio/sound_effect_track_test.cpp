@@ -1,3 +1,5 @@
+#include "audio/sound_effect_track.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,13 +8,11 @@
 
 #include "audio/audio_test_support.h"
 #include "audio/render_player.h"
-#include "audio/sound_effect_track.h"
+#include "audio/sample_file.h"
 #include "foundation/object_stream.h"
 #include "foundation/report.h"
-#include "audio/sample_file.h"
 
 namespace {
-
 
 // Reports go here instead of ending the test program.
 std::vector<std::string>& Reports() {
@@ -95,8 +95,11 @@ TEST_F(SoundEffectTrackTest, DataSizeDecidesWhatPlaysUpToTheFilesEnd) {
     const char* what;
     std::optional<int32_t> dataSize;
     int64_t plays;
-  } cases[] = {{"whole", std::nullopt, 100}, {"empty", 0, 0}, {"shorter", 40, 40},
-               {"past the end", 5000, 100}, {"negative", -7, 0}};
+  } cases[] = {{"whole", std::nullopt, 100},
+               {"empty", 0, 0},
+               {"shorter", 40, 40},
+               {"past the end", 5000, 100},
+               {"negative", -7, 0}};
   for (const Case& c : cases) {
     std::string bytes = SampleFile(22050, std::vector<int8_t>(100, 3), c.dataSize);
     const auto file = dir_.Write("s.wau", bytes);

@@ -92,11 +92,9 @@ TEST(AudioRunTest, StageMusicPlaysUntilTheStageEndsAndThenFadesOut) {
   ASSERT_NE(first, loudness.end()) << "no music";
   const auto start = static_cast<int32_t>(first - loudness.begin());
   const int32_t full = *first;
-  const auto fadeStart =
-      static_cast<int32_t>(std::find_if(first, loudness.end(), [full](int32_t l) { return l < full; }) -
-                           loudness.begin());
-  const auto end = static_cast<int32_t>(std::find(loudness.begin() + fadeStart, loudness.end(), 0) -
-                                        loudness.begin());
+  const auto fadeStart = static_cast<int32_t>(
+      std::find_if(first, loudness.end(), [full](int32_t l) { return l < full; }) - loudness.begin());
+  const auto end = static_cast<int32_t>(std::find(loudness.begin() + fadeStart, loudness.end(), 0) - loudness.begin());
   ASSERT_LT(end, static_cast<int32_t>(loudness.size())) << "the music never fell silent";
 
   // The music starts with the stage and plays at one loudness, above and
@@ -118,7 +116,8 @@ TEST(AudioRunTest, StageMusicPlaysUntilTheStageEndsAndThenFadesOut) {
   }
   EXPECT_GE(end - fadeStart, kFadeBlocks - 4);
   EXPECT_LE(end - fadeStart, kFadeBlocks + 1);
-  EXPECT_TRUE(std::all_of(samples.begin() + end * kBlock, samples.end(), [silence](uint8_t s) { return s == silence; }));
+  EXPECT_TRUE(
+      std::all_of(samples.begin() + end * kBlock, samples.end(), [silence](uint8_t s) { return s == silence; }));
 }
 
 TEST(AudioRunTest, AStageWhoseMusicCannotPlayRunsSilently) {

@@ -1,5 +1,7 @@
 // The game on stages built in code: what a stage shows, how a stage ends the
 // game, and what broken data does.
+#include "e2e/game_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "e2e/game_run.h"
 #include "foundation/dictionary.h"
 #include "kernel/tracker_commands.h"
 #include "platform/png_reader.h"
@@ -77,7 +78,8 @@ TEST(GameRunTest, BrokenDataEndsTheGameWithItsReportAndStatusOne) {
     const char* report;
   };
   const Case cases[] = {
-      {"no pause.res", [] { std::filesystem::remove("pause.res"); }, "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
+      {"no pause.res", [] { std::filesystem::remove("pause.res"); },
+       "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
       {"an empty pause.res", [] { std::ofstream("pause.res", std::ios::trunc); },
        "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
       {"pause.res without components",

@@ -17,10 +17,9 @@
 
 namespace {
 
-const std::vector<std::string> kStageFiles = {"logo.stg",   "begin.stg", "title.stg", "snake.stg",  "sexit.stg",
-                                              "main.stg",   "dragon.stg", "ghost.stg", "boss.stg",   "bonus.stg",
-                                              "xball.stg",  "dexit.stg",  "gexit.stg", "end.stg",    "chance.stg",
-                                              "yscore.stg"};
+const std::vector<std::string> kStageFiles = {
+    "logo.stg", "begin.stg", "title.stg", "snake.stg", "sexit.stg", "main.stg", "dragon.stg", "ghost.stg",
+    "boss.stg", "bonus.stg", "xball.stg", "dexit.stg", "gexit.stg", "end.stg",  "chance.stg", "yscore.stg"};
 // The stages that get the pause components.
 const std::set<std::string> kPlayfields = {"snake.stg", "main.stg", "dragon.stg", "ghost.stg", "boss.stg"};
 constexpr int32_t kFirstColour = 16;
@@ -64,8 +63,7 @@ Played PlayScenario(const Scenario& scenario) {
     const int32_t colour = IndexAt(shot, 160, 120);
     if (colour != previous && colour != 0) {
       const int32_t file = colour - kFirstColour;
-      played.files.push_back(file >= 0 && file < static_cast<int32_t>(kStageFiles.size()) ? kStageFiles[file]
-                                                                                         : "?");
+      played.files.push_back(file >= 0 && file < static_cast<int32_t>(kStageFiles.size()) ? kStageFiles[file] : "?");
       played.paused.push_back(IndexAt(shot, 5, 235) == kPauseColour);
     }
     previous = colour;

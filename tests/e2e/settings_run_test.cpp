@@ -59,8 +59,7 @@ TEST(SettingsRunTest, TheSettingsFileChoosesTheSoundCard) {
       {"the card after other chunks", Concat({kMagic, kVide, Chunk("MIX ", {0x02, 0x16, 0x00}), kCard}), true},
       {"a second card chunk is never read",
        Concat({kMagic, kCard, Chunk("SB__", {0x20, 0x00, 0x00, 0x00, 0x02, 0x00})}), true},
-      {"a longer card chunk", Concat({kMagic, Chunk("SB__", {0x20, 0x02, 0x05, 0x00, 0x01, 0x00, 0, 0}), kVide}),
-       true},
+      {"a longer card chunk", Concat({kMagic, Chunk("SB__", {0x20, 0x02, 0x05, 0x00, 0x01, 0x00, 0, 0}), kVide}), true},
       {"a two-byte magic followed by a tag", Concat({{0x12, 0x34}, kCard}), false},
   };
   for (const Case& c : cases) {
@@ -81,8 +80,8 @@ TEST(SettingsRunTest, TheGameDrivesTheCardTheSetupProgramWasToldOf) {
   TempDir dir;
   // Video confirmed; port 240h, IRQ 5, DMA 3, 22 kHz and 2 channels chosen;
   // leave and save. Each key pressed and released on ticks of its own.
-  std::vector<std::string> keys = {"Enter", "Enter", "Down", "Enter", "Down", "Enter", "Down", "Down",
-                                   "Enter", "Up",    "Enter", "Down", "Enter"};
+  std::vector<std::string> keys = {"Enter", "Enter", "Down", "Enter", "Down", "Enter", "Down",
+                                   "Down",  "Enter", "Up",   "Enter", "Down", "Enter"};
   keys.insert(keys.end(), 11, "Up");
   keys.insert(keys.end(), {"Enter", "Down", "Down", "Enter", "Esc", "Esc", "Y"});
   std::ostringstream script;

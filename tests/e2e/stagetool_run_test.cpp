@@ -10,9 +10,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-GameRun RunStagetool(const TempDir& dir, const std::string& arguments) {
-  return RunTool(dir, "stagetool", arguments);
-}
+GameRun RunStagetool(const TempDir& dir, const std::string& arguments) { return RunTool(dir, "stagetool", arguments); }
 
 TEST(StagetoolRunTest, AStageDumpsWithItsFieldNamesAndBuildsBackByteForByte) {
   TempDir dir;
@@ -25,8 +23,8 @@ TEST(StagetoolRunTest, AStageDumpsWithItsFieldNamesAndBuildsBackByteForByte) {
   const std::vector<uint8_t> text = dir.Read("title.txt");
   const std::string dump(text.begin(), text.end());
   EXPECT_THAT(dump, HasSubstr("# stage root LookingGlass"));
-  for (const char* piece : {"object Playground @", "object FillRectView @", "object OnTracker @",
-                            "object EvPostCommandType @"}) {
+  for (const char* piece :
+       {"object Playground @", "object FillRectView @", "object OnTracker @", "object EvPostCommandType @"}) {
     EXPECT_THAT(dump, HasSubstr(piece));
   }
   // No field is read without its name.

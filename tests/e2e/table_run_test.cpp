@@ -79,8 +79,7 @@ void WriteDrainTable(const std::string& path, int32_t drainNextStage) {
                                 drainNextStage)));
   field->Add(Solid(new Plunger(Outline({140, 6, 160, 16}), {kPlungerScore, 1, Grabber::KeepShown | Grabber::CentreHeld,
                                                             Grabber::Centred, Grabber::After})));
-  field->Add(Solid(new Reflector(Outline({120, 150, 180, 160}), kReflectorScore, -2.5,
-                                 SoundEffectTrack(kHitSound))));
+  field->Add(Solid(new Reflector(Outline({120, 150, 180, 160}), kReflectorScore, -2.5, SoundEffectTrack(kHitSound))));
   field->Add(Ball({146, 40}, {}, true, kBallColour));
   stage_files::WriteGlass(path, *glass);
 }
@@ -97,8 +96,8 @@ void WriteHighScoreStage(const std::string& path) {
     displays->Add(new EditSignature({40, y, 120, y + 8}, 3, font));
     displays->Add(new GameDouble({160, y, 260, y + 8}, 10, font));
   }
-  field->Add(new HighScore(
-      stage_files::Scripted(displays, {{"End", {new WaitType(5), new EvPostCommandType(1, -1)}}})));
+  field->Add(
+      new HighScore(stage_files::Scripted(displays, {{"End", {new WaitType(5), new EvPostCommandType(1, -1)}}})));
   stage_files::WriteGlass(path, *glass);
 }
 
@@ -127,7 +126,8 @@ TEST(TableRunTest, ABallPlayedToItsLastLifeEndsTheTableAndTheNameTypedIsSavedWit
   for (const std::string& line : Typed(500, {"Z", "E", "D", "Enter"})) keys.push_back(line);
   WriteKeys(dir, keys);
 
-  const GameRun run = RunGame(dir, "--ticks 1500 --keys keys.txt --snapshot-at 499:table.png --snapshot-at 1400:late.png");
+  const GameRun run =
+      RunGame(dir, "--ticks 1500 --keys keys.txt --snapshot-at 499:table.png --snapshot-at 1400:late.png");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_FALSE(dir.Exists("late.png")) << "the game did not end by itself";
   platform::Picture table;
@@ -177,9 +177,9 @@ void WriteChanceStage(const std::string& path) {
   for (int32_t reel = 0; reel < SlotMachine::kReels; ++reel) {
     reels->Add(new SlotWindow(new ParallaxScene(ReelWindow(reel), ReelStrip(), {0, 0}), 0, {0, 0}));
   }
-  field->Add(new SlotMachine(stage_files::Scripted(
-      reels, {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 1)}},
-              {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 2)}}})));
+  field->Add(new SlotMachine(
+      stage_files::Scripted(reels, {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 1)}},
+                                    {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 2)}}})));
   stage_files::WriteGlass(path, *glass);
 }
 

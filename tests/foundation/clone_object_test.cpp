@@ -1,8 +1,7 @@
-#include "foundation/object.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/list.h"
+#include "foundation/object.h"
 #include "foundation/pairs.h"
 
 namespace {

@@ -38,8 +38,8 @@ TEST(StreamableFactory, AnUnknownNameIsReportedAndGivesNilObject) {
 }
 
 TEST(StreamableFactory, TheFoundationRegistersItsStreamedClassesBeforeMain) {
-  for (const char* name : {"List", "OrderedCollection", "MapStringToObj", "PairObjectToInt", "PairStringToObj",
-                           "ReferenceCount"}) {
+  for (const char* name :
+       {"List", "OrderedCollection", "MapStringToObj", "PairObjectToInt", "PairStringToObj", "ReferenceCount"}) {
     ASSERT_TRUE(StreamableFactory::Instance().IsRegistered(name)) << name;
     Object* made = StreamableFactory::Instance().Create(name);
     EXPECT_STREQ(made->NameOf(), name);

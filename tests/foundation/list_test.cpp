@@ -17,10 +17,11 @@ using ::testing::StartsWith;
 
 std::vector<int32_t> Walk(List& list) {
   std::vector<int32_t> values;
-  list.ForEach([](Object& o, void* arg) {
-    static_cast<std::vector<int32_t>*>(arg)->push_back(
-        &o == NILOBJECT ? -999 : static_cast<ObjectInt&>(o).Value());
-  }, &values);
+  list.ForEach(
+      [](Object& o, void* arg) {
+        static_cast<std::vector<int32_t>*>(arg)->push_back(&o == NILOBJECT ? -999 : static_cast<ObjectInt&>(o).Value());
+      },
+      &values);
   return values;
 }
 

@@ -39,10 +39,9 @@ TEST(Matrices, OutsideTheTableAndCopiesAreReported) {
   EXPECT_EQ(m.At(0, 2), NILOBJECT);
   Object* copy = m.Clone();
   delete copy;
-  EXPECT_THAT(ReportCapture::Reports(),
-              ElementsAre(StartsWith("Check failed: (x < _x) && (y < _y), file MATRICES"),
-                          StartsWith("Check failed: (x < _x) && (y < _y), file MATRICES"),
-                          StartsWith("Precondition violated: 0, file MATRICES")));
+  EXPECT_THAT(ReportCapture::Reports(), ElementsAre(StartsWith("Check failed: (x < _x) && (y < _y), file MATRICES"),
+                                                    StartsWith("Check failed: (x < _x) && (y < _y), file MATRICES"),
+                                                    StartsWith("Precondition violated: 0, file MATRICES")));
 }
 
 }  // namespace

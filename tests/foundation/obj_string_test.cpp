@@ -19,8 +19,12 @@ TEST(ObjString, CapacityFollowsTheEightByteGrain) {
     uint32_t capacity;
   };
   const Case cases[] = {
-      {nullptr, 0, 8}, {"", 0, 8}, {"1234567", 7, 8}, {"12345678", 8, 16},
-      {"123456789012345", 15, 16}, {"1234567890123456", 16, 24},
+      {nullptr, 0, 8},
+      {"", 0, 8},
+      {"1234567", 7, 8},
+      {"12345678", 8, 16},
+      {"123456789012345", 15, 16},
+      {"1234567890123456", 16, 24},
   };
   for (const Case& c : cases) {
     ObjString s(c.text);
@@ -72,7 +76,7 @@ TEST(ObjString, DeleteAtCutsOrClosesTheGapAndShrinks) {
       {"abcdef", 2, 2, "abef", 8},
       {"abcdef", 4, 10, "abcd", 8},
       {"abcdef", 6, 1, "abcdef", 8},
-      {"abcdefghijklmnopq", 1, 15, "aq", 8},   // 24 - 2 > 8: shrinks to 8
+      {"abcdefghijklmnopq", 1, 15, "aq", 8},              // 24 - 2 > 8: shrinks to 8
       {"abcdefghijklmnop", 0, 1, "bcdefghijklmnop", 16},  // 24 - 15 > 8: shrinks to 16
   };
   for (const Case& c : cases) {

@@ -20,8 +20,7 @@ TEST(NilObject, PrintsItsClassNameAndCannotBeCloned) {
   NILOBJECT->PrintOn(os);
   EXPECT_EQ(os.str(), "Error\n");
   EXPECT_EQ(NILOBJECT->Clone(), NILOBJECT);
-  EXPECT_THAT(ReportCapture::Reports(),
-              ElementsAre(StartsWith("Postcondition violated: 0, file OBJECTRT, line ")));
+  EXPECT_THAT(ReportCapture::Reports(), ElementsAre(StartsWith("Postcondition violated: 0, file OBJECTRT, line ")));
 }
 
 TEST(NilObject, DeletingItIsReportedAndLeavesItUsable) {

@@ -39,8 +39,7 @@ TEST(Report, MacrosNameTheSourceAndLineAndAnswerWhetherTheConditionHeld) {
   EXPECT_THAT(ReportCapture::Reports(),
               ElementsAre("Precondition violated: two == 3, file TESTSRCE, line " + std::to_string(line),
                           "Check failed: two > 5, file TESTSRCE, line 91",
-                          "Postcondition violated: target != ZERO, file TESTSRCE, line " +
-                              std::to_string(line + 2)));
+                          "Postcondition violated: target != ZERO, file TESTSRCE, line " + std::to_string(line + 2)));
 }
 
 void Ignore(std::ostringstream&) {}

@@ -17,7 +17,8 @@ using ::testing::StartsWith;
 TEST(TableSize, MakesTheRequestOddAndFreeOfThreeFiveAndSeven) {
   const struct {
     uint32_t request, size;
-  } cases[] = {{0, 11}, {1, 11}, {2, 11}, {3, 11}, {24, 29}, {101, 101}, {120, 121}, {204, 209}, {4, 11}, {8, 11}, {12, 13}};
+  } cases[] = {{0, 11},    {1, 11},    {2, 11}, {3, 11}, {24, 29}, {101, 101},
+               {120, 121}, {204, 209}, {4, 11}, {8, 11}, {12, 13}};
   for (const auto& c : cases) EXPECT_EQ(TableSize(c.request), c.size) << c.request;
 }
 

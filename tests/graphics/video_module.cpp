@@ -8,10 +8,10 @@ extern "C" {
 
 // What the host did with the module, read back through GetProcAddress.
 struct ModuleLog {
-    int powerOns;
-    int shutDowns;
-    int puts;
-    uint8_t info[12];
+  int powerOns;
+  int shutDowns;
+  int puts;
+  uint8_t info[12];
 };
 
 #ifndef MODULE_WITHOUT_CAPABILITY
@@ -22,14 +22,14 @@ int Capability() { return MODULE_CAPABILITY; }
 ModuleLog moduleLog;
 
 int PowerOn(const void* info) {
-    ++moduleLog.powerOns;
-    std::memcpy(moduleLog.info, info, sizeof moduleLog.info);
-    return 1;
+  ++moduleLog.powerOns;
+  std::memcpy(moduleLog.info, info, sizeof moduleLog.info);
+  return 1;
 }
 
 int ShutDown() {
-    ++moduleLog.shutDowns;
-    return 1;
+  ++moduleLog.shutDowns;
+  return 1;
 }
 
 void PutBufferToVRAM(int, int, int, int, const uint8_t*) { ++moduleLog.puts; }

@@ -68,8 +68,8 @@ TEST(Actor, NotifiesEndItOnlyWhenItSentThem) {
     bool gone;
   };
   const Case cases[] = {
-      {2, true, 0, true},     // at once
-      {18, true, 5, false},   // plays its end
+      {2, true, 0, true},    // at once
+      {18, true, 5, false},  // plays its end
       {18, false, -1, false},
       {3, true, -1, false},
   };
@@ -160,9 +160,8 @@ TEST(Actor, BelongsOnlyToThePlayFieldAsTheOutermostSkin) {
     elsewhere.Add(new Actor(Outline({0, 0, 5, 5})));
     field.Add(new Weapon(new Actor(Outline({0, 0, 5, 5})), 1));
   }
-  EXPECT_THAT(ReportCapture::Reports(),
-              ElementsAre(HasSubstr("Check failed: owner == _playground, file ACTOR"),
-                          HasSubstr("Check failed: this == PeekUtmostSkin(), file ACTOR")));
+  EXPECT_THAT(ReportCapture::Reports(), ElementsAre(HasSubstr("Check failed: owner == _playground, file ACTOR"),
+                                                    HasSubstr("Check failed: this == PeekUtmostSkin(), file ACTOR")));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ using animation_builder::NewDictionary;
 using animation_builder::Play;
 using animation_builder::Tick;
 
-
 Shape Square(int32_t side) {
   const Point corners[] = {{0, 0}, {side, 0}, {side, side}, {0, side}, {0, 0}};
   return Shape(5, corners);
@@ -51,12 +50,12 @@ Object* NewAnime() {
 // Every kind of command, and a script that walks.
 Object* NewTracker() {
   auto scripts = NewDictionary(2);
-  AddScript(*scripts, "All",
-            {new WaitType(1), new MoveType(2, {3, 4}), new ScrollType(5, {6, 7}), new JumpType(8), new DoType(9),
-             new RepeatType(10), new ShowType, new HideType, new ZOrderType(11), new DoPlayType("Spin", 1),
-             new EvNotifyType(1001, 1), new EvPostCommandType(1, -1),
-             new SpawnType(1, GameObjectFactory({5, 6}, new GameView(Rect{0, 0, 2, 2}))), new AddBMType(2),
-             FadeToGrey()});
+  AddScript(
+      *scripts, "All",
+      {new WaitType(1), new MoveType(2, {3, 4}), new ScrollType(5, {6, 7}), new JumpType(8), new DoType(9),
+       new RepeatType(10), new ShowType, new HideType, new ZOrderType(11), new DoPlayType("Spin", 1),
+       new EvNotifyType(1001, 1), new EvPostCommandType(1, -1),
+       new SpawnType(1, GameObjectFactory({5, 6}, new GameView(Rect{0, 0, 2, 2}))), new AddBMType(2), FadeToGrey()});
   AddScript(*scripts, "Walk", {new MoveType(1, {1, 0})});
   return new OnTracker(new GameView(Rect{0, 0, 4, 4}), scripts);
 }
@@ -73,14 +72,29 @@ class AnimationStreams : public ::testing::Test {
 
 TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {
   const std::vector<StreamCase> cases = {
-      {"Celluloid", [] { return Cel({3, -2}, 4, 5); }},
-      {"CelluloidWithContour", [] { return new CelluloidWithContour({1, 1}, Bitmap(3, 3), Square(3)); }},
+      {"Celluloid",
+       [] {
+         return Cel({3, -2}, 4, 5);
+       }},
+      {"CelluloidWithContour",
+       [] {
+         return new CelluloidWithContour({1, 1}, Bitmap(3, 3), Square(3));
+       }},
       {"Anime", NewAnime},
       {"OnTracker", NewTracker},
-      {"Cycle256Color", [] { return new Cycle256Color(new GameView(Rect{1, 2, 3, 4}), 3, 20, -5); }},
+      {"Cycle256Color",
+       [] {
+         return new Cycle256Color(new GameView(Rect{1, 2, 3, 4}), 3, 20, -5);
+       }},
       {"WaitType", [] { return new WaitType(7); }},
-      {"MoveType", [] { return new MoveType(1, {-2, 3}); }},
-      {"ScrollType", [] { return new ScrollType(4, {0, -5}); }},
+      {"MoveType",
+       [] {
+         return new MoveType(1, {-2, 3});
+       }},
+      {"ScrollType",
+       [] {
+         return new ScrollType(4, {0, -5});
+       }},
       {"JumpType", [] { return new JumpType(6); }},
       {"DoType", [] { return new DoType(7); }},
       {"RepeatType", [] { return new RepeatType(8); }},
@@ -90,7 +104,10 @@ TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {
       {"DoPlayType", [] { return new DoPlayType("End", 1); }},
       {"EvNotifyType", [] { return new EvNotifyType(18, 0); }},
       {"EvPostCommandType", [] { return new EvPostCommandType(21, 4); }},
-      {"SpawnType", [] { return new SpawnType(0, GameObjectFactory({-1, 2}, new GameView(Rect{0, 0, 5, 5}))); }},
+      {"SpawnType",
+       [] {
+         return new SpawnType(0, GameObjectFactory({-1, 2}, new GameView(Rect{0, 0, 5, 5})));
+       }},
       {"AddBMType", [] { return new AddBMType(3); }},
       {"PaletteFadeType", [] { return FadeToGrey(); }},
   };

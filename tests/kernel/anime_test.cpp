@@ -12,9 +12,9 @@
 #include "kernel/collision_detector.h"
 #include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
+#include "kernel/packets.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/views.h"
-#include "kernel/packets.h"
 
 namespace {
 
@@ -56,12 +56,8 @@ struct TimingCase {
 
 TEST_F(AnimeTest, FramesFallDueWhateverThePacketSizes) {
   const std::vector<TimingCase> cases = {
-      {{2, 2, 2, 2, 2}, "abccc", Anime::Stopped},
-      {{2, 2, 2, 2}, "abcc", Anime::Once},
-      {{7}, "c", Anime::Once},
-      {{3, 3, 3, 1}, "bccc", Anime::Stopped},
-      {{10}, "c", Anime::Stopped},
-      {{1, 1, 1}, "aab", Anime::Once},
+      {{2, 2, 2, 2, 2}, "abccc", Anime::Stopped}, {{2, 2, 2, 2}, "abcc", Anime::Once}, {{7}, "c", Anime::Once},
+      {{3, 3, 3, 1}, "bccc", Anime::Stopped},     {{10}, "c", Anime::Stopped},         {{1, 1, 1}, "aab", Anime::Once},
   };
   for (const TimingCase& test : cases) {
     Anime anime(Rect{0, 0, 1, 1}, sequences);
@@ -191,8 +187,9 @@ TEST(Anime, DrawsTheShownCelAndNothingOnceTheCelIsGone) {
   background->SetZ(-1);
   glass.Add(background);
   auto sequences = NewDictionary();
-  AddSequence(*sequences, "Go", 2,
-              {{new Celluloid({0, 0}, Filled(2, 3, 7)), 1}, {new Celluloid({1, 1}, Filled(2, 2, 9)), 1}, {NILOBJECT, 1}});
+  AddSequence(
+      *sequences, "Go", 2,
+      {{new Celluloid({0, 0}, Filled(2, 3, 7)), 1}, {new Celluloid({1, 1}, Filled(2, 2, 9)), 1}, {NILOBJECT, 1}});
   auto* anime = new Anime(Rect{40, 30, 41, 31}, sequences);
   sequences = RefCount<MapStringToObj>();
   glass.Add(anime);

@@ -80,10 +80,10 @@ TEST(CollisionDetector, LooksIntoGroupsChildByChild) {
     bool touches;
   };
   const Case cases[] = {
-      {{48, 52}, true},    // across the first child's left edge
-      {{70, 70}, true},    // across the second child's corner
-      {{66, 52}, false},   // inside the group's rectangle, beside both children
-      {{20, 20}, false},   // outside the group
+      {{48, 52}, true},   // across the first child's left edge
+      {{70, 70}, true},   // across the second child's corner
+      {{66, 52}, false},  // inside the group's rectangle, beside both children
+      {{20, 20}, false},  // outside the group
   };
   for (const Case& c : cases) {
     Contour mover{Rect{c.at.x, c.at.y, c.at.x + 10, c.at.y + 10}, Box(10, 10)};

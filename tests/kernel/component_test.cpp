@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "foundation/report_capture.h"
+#include "kernel/collision_detector.h"
 #include "kernel/game_decorator.h"
 #include "kernel/game_group.h"
-#include "kernel/collision_detector.h"
 #include "kernel/game_object_factory.h"
-#include "kernel/still_view_with_contour.h"
 #include "kernel/stage_fixture.h"
+#include "kernel/still_view_with_contour.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "foundation/object_stream.h"
 #include "foundation/report_capture.h"
+#include "foundation/stream_bytes.h"
 #include "graphics/painter.h"
 #include "graphics/palette_control.h"
 #include "graphics/pictures.h"
@@ -18,14 +19,12 @@
 #include "kernel/terrain.h"
 #include "kernel/terrain_scroller.h"
 #include "kernel/views.h"
-#include "foundation/stream_bytes.h"
 
 namespace {
 
 Bitmap Picture(uint32_t w, uint32_t h, uint8_t colour) {
   return Bitmap(new Bitimage(pictures::Owned(pictures::BitimageBlock(w, h, pictures::Pixels(w * h, colour)))));
 }
-
 
 using Case = StreamCase;
 
@@ -68,38 +67,59 @@ TEST(StreamForms, EveryClassWritesReadsAndWritesTheSameBytes) {
        },
        [](const Object& o) { EXPECT_EQ(As<Playground>(o).CountChildren(), 1); }},
       {"GameObjectFactory",
-       [] { return new GameObjectFactory({4, -2}, new FillRectView({0, 0, 6, 6}, 12)); },
+       [] {
+         return new GameObjectFactory({4, -2}, new FillRectView({0, 0, 6, 6}, 12));
+       },
        [](const Object& o) {
          const auto& f = As<GameObjectFactory>(o);
          EXPECT_EQ(f.PeekOffset(), (Point{4, -2}));
          EXPECT_EQ(f.PeekPrototype().Count(), 1u);
          EXPECT_EQ(As<FillRectView>(*f.PeekPrototype().Get()).PeekColour(), 12);
        }},
-      {"StillView", [] { return new StillView({0, 0, 2, 3}, Picture(2, 3, 9)); },
+      {"StillView",
+       [] {
+         return new StillView({0, 0, 2, 3}, Picture(2, 3, 9));
+       },
        [](const Object& o) { EXPECT_EQ(As<StillView>(o).PeekPicture().Height(), 3u); }},
       {"StillViewWithContour",
-       [&square] { return new StillViewWithContour({0, 0, 8, 8}, Picture(8, 8, 1), Shape(5, square)); },
+       [&square] {
+         return new StillViewWithContour({0, 0, 8, 8}, Picture(8, 8, 1), Shape(5, square));
+       },
        [](const Object& o) {
          const auto& v = As<StillViewWithContour>(o);
          EXPECT_EQ(v.PeekOutline().Length(), 5);
          EXPECT_EQ(v.PeekAttributes() & GameComponent::Solid, GameComponent::Solid);
        }},
-      {"FillRectView", [] { return new FillRectView({1, 2, 3, 4}, 0x1FE); },
+      {"FillRectView",
+       [] {
+         return new FillRectView({1, 2, 3, 4}, 0x1FE);
+       },
        [](const Object& o) { EXPECT_EQ(As<FillRectView>(o).PeekColour(), 0x1FE); }},
-      {"ToggleView", [] { return new ToggleView({0, 0, 4, 4}, Picture(4, 4, 1), Picture(4, 4, 2), 25); },
+      {"ToggleView",
+       [] {
+         return new ToggleView({0, 0, 4, 4}, Picture(4, 4, 1), Picture(4, 4, 2), 25);
+       },
        [](const Object& o) {
          EXPECT_EQ(As<ToggleView>(o).PeekThreshold(), 25);
          EXPECT_EQ(As<ToggleView>(o).PeekMask(), kBroadcastKind);
        }},
-      {"TranslucentView", [] { return new TranslucentView({0, 0, 30, 30}); },
+      {"TranslucentView",
+       [] {
+         return new TranslucentView({0, 0, 30, 30});
+       },
        [](const Object& o) { EXPECT_FALSE(As<TranslucentView>(o).TestState(GameComponent::Shown)); }},
-      {"Terrain", [] { return new Terrain({0, 0, 20, 10}, Picture(8, 8, 5)); },
+      {"Terrain",
+       [] {
+         return new Terrain({0, 0, 20, 10}, Picture(8, 8, 5));
+       },
        [](const Object& o) {
          EXPECT_EQ(As<Terrain>(o).Columns(), 3);
          EXPECT_EQ(As<Terrain>(o).Rows(), 2);
        }},
       {"TerrainScroller",
-       [] { return new TerrainScroller(new GameView(Rect{5, 6, 15, 16}), {1, 2, 3, 4}, {5, 6, 7, 8}); },
+       [] {
+         return new TerrainScroller(new GameView(Rect{5, 6, 15, 16}), {1, 2, 3, 4}, {5, 6, 7, 8});
+       },
        [](const Object& o) {
          const auto& s = As<TerrainScroller>(o);
          EXPECT_EQ(s.PeekWindowPosition(), (Point{5, 6}));
@@ -212,8 +232,7 @@ TEST_F(StageFile, ATruncatedStageLeavesTheReaderInAFailedState) {
     std::stringstream in(bytes.substr(0, keep));
     ObjectStreamInput reader(in);
     std::unique_ptr<LookingGlass> glass(ReadLookingGlass(reader));
-    EXPECT_NE(reader.State() & (ObjectIO::OperationFailed | ObjectIO::StreamBad | ObjectIO::HardFailure), 0u)
-        << keep;
+    EXPECT_NE(reader.State() & (ObjectIO::OperationFailed | ObjectIO::StreamBad | ObjectIO::HardFailure), 0u) << keep;
   }
 }
 

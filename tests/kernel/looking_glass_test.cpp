@@ -1,9 +1,10 @@
+#include "kernel/looking_glass.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "graphics/draw_target.h"
-#include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/views.h"
@@ -60,8 +61,8 @@ TEST_F(Stage, PostedPacketsComeFirstInPostingOrderThenKeysThenTicks) {
   CommandPkt first(50, 0);
   glass.Post(first);
   Pump();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"p:command50", "p:command60", "p:command61", "p:key30", "p:key31",
-                                             "p:timer2"}));
+  EXPECT_EQ(Log(),
+            (std::vector<std::string>{"p:command50", "p:command60", "p:command61", "p:key30", "p:key31", "p:timer2"}));
 }
 
 TEST_F(Stage, TwoPacketsPostedWhileAKeyIsHandledComeBeforeTheNextKey) {

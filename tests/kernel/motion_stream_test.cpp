@@ -42,22 +42,56 @@ TEST(MotionStream, EveryClassReadsBackWhatItWrote) {
     std::function<Object*()> make;
   };
   const Case cases[] = {
-      {"Polygon", [] {
+      {"Polygon",
+       [] {
          const Point points[] = {{0, 0}, {0, 4}, {3, 4}, {0, 0}};
          return new Polygon(4, points);
        }},
       {"Shape", [] { return new Shape(Box(3, 4)); }},
-      {"Contour", [] { return Outline({1, 2, 11, 22}); }},
-      {"Actor", [] { return new Actor(Outline({0, 0, 5, 5})); }},
-      {"Performer", [] { return new Performer(Outline({0, 0, 5, 5}), 0x24); }},
-      {"Igniter", [] { return new Igniter(Outline({0, 0, 5, 5})); }},
-      {"Collider", [] { return new Collider(Outline({0, 0, 5, 5}), 4, 0x30); }},
-      {"VectorTracker", [] { return new VectorTracker(Outline({0, 0, 5, 5}), 3, true, {1.25, -2.5}); }},
-      {"VectorBumper", [] { return new VectorBumper(Outline({0, 0, 5, 5}), 2, false, {-7, 0.5}, 6); }},
-      {"Recoiler", [] { return new Recoiler(Outline({0, 0, 5, 5}), 8, 9); }},
-      {"Weapon", [] { return new Weapon(Outline({0, 0, 5, 5}), 250); }},
-      {"Silhouette", [] { return new Silhouette(Outline({0, 0, 5, 5})); }},
-      {"ShadeTracker", [] { return new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2})); }},
+      {"Contour",
+       [] {
+         return Outline({1, 2, 11, 22});
+       }},
+      {"Actor",
+       [] {
+         return new Actor(Outline({0, 0, 5, 5}));
+       }},
+      {"Performer",
+       [] {
+         return new Performer(Outline({0, 0, 5, 5}), 0x24);
+       }},
+      {"Igniter",
+       [] {
+         return new Igniter(Outline({0, 0, 5, 5}));
+       }},
+      {"Collider",
+       [] {
+         return new Collider(Outline({0, 0, 5, 5}), 4, 0x30);
+       }},
+      {"VectorTracker",
+       [] {
+         return new VectorTracker(Outline({0, 0, 5, 5}), 3, true, {1.25, -2.5});
+       }},
+      {"VectorBumper",
+       [] {
+         return new VectorBumper(Outline({0, 0, 5, 5}), 2, false, {-7, 0.5}, 6);
+       }},
+      {"Recoiler",
+       [] {
+         return new Recoiler(Outline({0, 0, 5, 5}), 8, 9);
+       }},
+      {"Weapon",
+       [] {
+         return new Weapon(Outline({0, 0, 5, 5}), 250);
+       }},
+      {"Silhouette",
+       [] {
+         return new Silhouette(Outline({0, 0, 5, 5}));
+       }},
+      {"ShadeTracker",
+       [] {
+         return new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2}));
+       }},
   };
   for (const Case& c : cases) {
     Object* original = c.make();

@@ -50,8 +50,8 @@ void RunScript(OnTracker& tracker, const RunCase& test, const char* script = "Go
 }
 
 TEST_F(TrackerTest, OverdueTicksAreCarriedIntoTheNextWaits) {
-  AddScript(*scripts, "Go", {new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0}),
-                             new MoveType(2, {1, 0})});
+  AddScript(*scripts, "Go",
+            {new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0})});
   const std::vector<RunCase> cases = {
       {{6, 1}, {{3, 0}, {4, 0}}, false},
       {{1, 1, 1}, {{1, 0}, {1, 0}, {2, 0}}, false},
@@ -85,14 +85,13 @@ TEST_F(TrackerTest, CountedLoopRunsItsBodyCountTimes) {
 
 TEST_F(TrackerTest, NestedLoopsRestoreTheEnclosingCount) {
   // do 2 { do 3 { move x } move y }
-  AddScript(*scripts, "Go", {new DoType(2), new DoType(3), new MoveType(1, {1, 0}), new RepeatType(2),
-                             new MoveType(0, {0, 10}), new RepeatType(1)});
+  AddScript(*scripts, "Go",
+            {new DoType(2), new DoType(3), new MoveType(1, {1, 0}), new RepeatType(2), new MoveType(0, {0, 10}),
+             new RepeatType(1)});
   const std::vector<RunCase> cases = {
       {{100}, {{6, 20}}, true},
       {{4, 3}, {{4, 10}, {6, 20}}, true},
-      {{1, 1, 1, 1, 1, 1, 1},
-       {{1, 0}, {2, 0}, {3, 0}, {4, 10}, {5, 10}, {6, 10}, {6, 20}},
-       true},
+      {{1, 1, 1, 1, 1, 1, 1}, {{1, 0}, {2, 0}, {3, 0}, {4, 10}, {5, 10}, {6, 10}, {6, 20}}, true},
       {{1, 1, 1, 1, 1, 1}, {{1, 0}, {2, 0}, {3, 0}, {4, 10}, {5, 10}, {6, 10}}, false},
   };
   for (const RunCase& test : cases) {

@@ -25,9 +25,7 @@ using animation_builder::NewDictionary;
 // A host that remembers every sound it was asked to play.
 class HearingHost : public stage::ScriptedHost {
  public:
-  void PlaySound(const AudioTrack& track) override {
-    heard.push_back(&dynamic_cast<const SoundEffectTrack&>(track));
-  }
+  void PlaySound(const AudioTrack& track) override { heard.push_back(&dynamic_cast<const SoundEffectTrack&>(track)); }
   std::vector<const SoundEffectTrack*> heard;
 };
 

@@ -91,9 +91,7 @@ class ScriptedHost : public StageHost {
     ++waits;
     ticks += ticksPerWait;
   }
-  void PlayModule(std::ifstream& file, int32_t repeat) override {
-    modulePlays.push_back({file.is_open(), repeat});
-  }
+  void PlayModule(std::ifstream& file, int32_t repeat) override { modulePlays.push_back({file.is_open(), repeat}); }
   void FadeOut(int32_t steps) override { fades.push_back(steps); }
   void ClearResources() override { ++clears; }
 

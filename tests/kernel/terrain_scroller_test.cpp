@@ -1,9 +1,10 @@
+#include "kernel/terrain_scroller.h"
+
 #include <gtest/gtest.h>
 
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "kernel/stage_fixture.h"
-#include "kernel/terrain_scroller.h"
 
 namespace {
 

@@ -36,8 +36,7 @@ TEST(Vector, SetAngleKeepsTheLength) {
 TEST(Vector, AngleOfZeroIsReported) {
   ReportCapture capture;
   Vector().Angle();
-  EXPECT_THAT(ReportCapture::Reports(),
-              ElementsAre(HasSubstr("Check failed: (y != 0) || (x != 0), file VECTOR")));
+  EXPECT_THAT(ReportCapture::Reports(), ElementsAre(HasSubstr("Check failed: (y != 0) || (x != 0), file VECTOR")));
 }
 
 TEST(Vector, ProjectKeepsTheComponentAlongTheSegment) {
@@ -57,10 +56,10 @@ TEST(Vector, ReflectReversesTheComponentAcrossTheSegment) {
     Vector in, out;
   };
   const Case cases[] = {
-      {{10, 0, 10, 20}, {5, -2}, {-5, -2}},   // vertical wall
-      {{0, 0, 30, 0}, {1, -7}, {1, 7}},       // floor
-      {{0, 0, 10, 10}, {0, -3}, {-3, 0}},     // 45-degree slope
-      {{20, 20, 0, 0}, {0, -3}, {-3, 0}},     // the same slope drawn backwards
+      {{10, 0, 10, 20}, {5, -2}, {-5, -2}},  // vertical wall
+      {{0, 0, 30, 0}, {1, -7}, {1, 7}},      // floor
+      {{0, 0, 10, 10}, {0, -3}, {-3, 0}},    // 45-degree slope
+      {{20, 20, 0, 0}, {0, -3}, {-3, 0}},    // the same slope drawn backwards
   };
   for (const Case& c : cases) {
     Vector v = c.in;
@@ -90,15 +89,14 @@ TEST(SegmentsIntersect, Cases) {
     Point at;
   };
   const Case cases[] = {
-      {{0, 0, 10, 10}, {0, 10, 10, 0}, 1, {5, 5}},
-      {{0, 0, 10, 0}, {3, -5, 3, 5}, 1, {3, 0}},
-      {{0, 0, 10, 0}, {10, 0, 10, 5}, 1, {10, 0}},   // touching at an end point
-      {{0, 0, 10, 0}, {11, -5, 11, 5}, 0, {}},       // bounding boxes apart
-      {{0, 0, 10, 10}, {0, 1, 3, 10}, 0, {}},         // boxes overlap, lines miss
-      {{0, 0, 10, 0}, {0, 2, 10, 2}, 0, {}},          // parallel
-      {{0, 0, 10, 0}, {5, 0, 15, 0}, -1, {}},         // collinear and overlapping
-      {{0, 0, 7, 3}, {0, 3, 7, 0}, 1, {4, 2}},        // 3.5, 1.5 rounded to nearest
-      {{7, 3, 0, 0}, {0, 3, 7, 0}, 1, {3, 1}},        // the same crossing, rounded from the other end
+      {{0, 0, 10, 10}, {0, 10, 10, 0}, 1, {5, 5}}, {{0, 0, 10, 0}, {3, -5, 3, 5}, 1, {3, 0}},
+      {{0, 0, 10, 0}, {10, 0, 10, 5}, 1, {10, 0}},  // touching at an end point
+      {{0, 0, 10, 0}, {11, -5, 11, 5}, 0, {}},      // bounding boxes apart
+      {{0, 0, 10, 10}, {0, 1, 3, 10}, 0, {}},       // boxes overlap, lines miss
+      {{0, 0, 10, 0}, {0, 2, 10, 2}, 0, {}},        // parallel
+      {{0, 0, 10, 0}, {5, 0, 15, 0}, -1, {}},       // collinear and overlapping
+      {{0, 0, 7, 3}, {0, 3, 7, 0}, 1, {4, 2}},      // 3.5, 1.5 rounded to nearest
+      {{7, 3, 0, 0}, {0, 3, 7, 0}, 1, {3, 1}},      // the same crossing, rounded from the other end
   };
   for (const Case& c : cases) {
     Point at{-99, -99};
@@ -114,16 +112,16 @@ TEST(SegmentMeetsRect, ClosedSegmentAgainstClosedRectangle) {
     bool meets;
   };
   const Case cases[] = {
-      {{0, 0, 30, 30}, true},     // through the diagonal
-      {{20, 0, 20, 30}, true},    // along the excluded x1 edge: still closed
-      {{0, 20, 30, 20}, true},    // along the y1 edge
-      {{21, 0, 21, 30}, false},   // one column to the right
-      {{0, 15, 5, 15}, false},    // ends before the rectangle
-      {{15, 15, 16, 16}, true},   // wholly inside
-      {{0, 25, 25, 0}, true},     // crosses a corner region
-      {{0, 41, 41, 0}, false},    // misses the top-right corner by one
-      {{0, 40, 40, 0}, true},     // touches the top-right corner only
-      {{25, 5, 5, 25}, true},     // passes through (20, 10) backwards
+      {{0, 0, 30, 30}, true},    // through the diagonal
+      {{20, 0, 20, 30}, true},   // along the excluded x1 edge: still closed
+      {{0, 20, 30, 20}, true},   // along the y1 edge
+      {{21, 0, 21, 30}, false},  // one column to the right
+      {{0, 15, 5, 15}, false},   // ends before the rectangle
+      {{15, 15, 16, 16}, true},  // wholly inside
+      {{0, 25, 25, 0}, true},    // crosses a corner region
+      {{0, 41, 41, 0}, false},   // misses the top-right corner by one
+      {{0, 40, 40, 0}, true},    // touches the top-right corner only
+      {{25, 5, 5, 25}, true},    // passes through (20, 10) backwards
   };
   for (const Case& c : cases) EXPECT_EQ(SegmentMeetsRect(c.s, r), c.meets) << c.s.x1 << "," << c.s.y1;
 }

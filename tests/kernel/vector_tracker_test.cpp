@@ -40,12 +40,9 @@ TEST(VectorTracker, StepsFollowThePeriod) {
     int32_t x;
   };
   const Case cases[] = {
-      {2, {1}, 100},
-      {2, {1, 1}, 103},
-      {2, {1, 1, 1, 1, 1}, 106},
-      {2, {3}, 103},       // one step, one tick into the next period
-      {2, {3, 1}, 106},
-      {2, {4}, 106},       // late by two: two steps at once
+      {2, {1}, 100},       {2, {1, 1}, 103}, {2, {1, 1, 1, 1, 1}, 106},
+      {2, {3}, 103},                       // one step, one tick into the next period
+      {2, {3, 1}, 106},    {2, {4}, 106},  // late by two: two steps at once
       {3, {2, 2, 2}, 106},
   };
   for (const Case& c : cases) {

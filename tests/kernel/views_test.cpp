@@ -1,3 +1,5 @@
+#include "kernel/views.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/report_capture.h"
@@ -5,7 +7,6 @@
 #include "kernel/looking_glass.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/terrain.h"
-#include "kernel/views.h"
 
 namespace {
 
@@ -29,10 +30,8 @@ TEST(ToggleView, ARowOfLampsCountsTheThresholdsInTheValue) {
     int32_t left;
   };
   const Case cases[] = {
-      {"value 2, threshold 1", 1, 2, {true, true, false}, 0},
-      {"value 4, threshold 5", 5, 4, {false, false, false}, 4},
-      {"value 10, threshold 3", 3, 10, {true, true, true}, 1},
-      {"value 0", 1, 0, {false, false, false}, 0},
+      {"value 2, threshold 1", 1, 2, {true, true, false}, 0},  {"value 4, threshold 5", 5, 4, {false, false, false}, 4},
+      {"value 10, threshold 3", 3, 10, {true, true, true}, 1}, {"value 0", 1, 0, {false, false, false}, 0},
       {"negative value", 1, -3, {false, false, false}, -3},
   };
   for (const Case& c : cases) {

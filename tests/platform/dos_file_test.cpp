@@ -42,8 +42,8 @@ TEST_F(DosFileTest, ResolvesDosNames) {
       {".\\setup.ini", "Setup.ini"},
       {".\\music\\song.mod", "Music/Song.MOD"},
       {"MUSIC\\SONG.mod", "Music/Song.MOD"},
-      {"hiscore.res", "hiscore.res"},           // not there yet: kept for creating
-      {"music\\NEW.WAU", "Music/NEW.WAU"},      // only the existing part is matched
+      {"hiscore.res", "hiscore.res"},       // not there yet: kept for creating
+      {"music\\NEW.WAU", "Music/NEW.WAU"},  // only the existing part is matched
   };
   for (const Case& c : cases) EXPECT_EQ(DosPath(c.dos), c.host) << c.dos;
 }

@@ -13,9 +13,8 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png",
-                     "--snapshot-at", "30:b.png", "--snapshot-at", "10:a.png", "--wav", "out.wav",
-                     "--scale", "3", "--fullscreen"},
+  ASSERT_TRUE(Parse({"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at",
+                     "30:b.png", "--snapshot-at", "10:a.png", "--wav", "out.wav", "--scale", "3", "--fullscreen"},
                     options, error))
       << error;
   EXPECT_TRUE(options.headless);

@@ -42,8 +42,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   Outcome Start(const std::string& arguments, const std::string& environment = "") const {
-    std::string command = "cd '" + directory.string() + "' && " + environment + " '" TINY_PROGRAM_PATH "' " +
-                          arguments + " 2>&1";
+    std::string command =
+        "cd '" + directory.string() + "' && " + environment + " '" TINY_PROGRAM_PATH "' " + arguments + " 2>&1";
     Outcome run;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;

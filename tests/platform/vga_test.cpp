@@ -143,9 +143,9 @@ TEST_F(VgaTest, Mode12hShowsTheFrameThroughTheEgaPalette) {
   regs.ax = 0x0012;
   Int10h(regs);
   uint8_t* frame = machine.Vga().Frame16();
-  frame[0] = 4;                     // red
-  frame[1] = 14;                    // yellow
-  frame[640 * 479 + 639] = 15;      // white, bottom right
+  frame[0] = 4;                 // red
+  frame[1] = 14;                // yellow
+  frame[640 * 479 + 639] = 15;  // white, bottom right
   Picture picture = machine.Vga().Render();
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 480);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/settings_chunks.h"
 #include "setup/settings_bytes.h"
+#include "setup/settings_chunks.h"
 #include "setup/temp_dir.h"
 
 namespace {
@@ -35,7 +35,8 @@ TEST_F(FileClassTest, DamagedFilesAreReadAsFarAsTheyAreSound) {
       {"two-byte magic then a tag", Concat({{0x12, 0x34}, kSb}), {}},
       {"wrong magic", Concat({{0x34, 0x12, 0, 0}, kVide}), {}},
       {"length past the end", Concat({kMagic, kVide, Chunk("SB__", {1, 2}, 6)}), {kVideoTag}},
-      {"absurd length", Concat({kMagic, kVide, kSb, Chunk("MIX ", {4, 11, 0}, 0x7FFFFFFF)}),
+      {"absurd length",
+       Concat({kMagic, kVide, kSb, Chunk("MIX ", {4, 11, 0}, 0x7FFFFFFF)}),
        {kVideoTag, kSoundBlasterTag}},
       {"negative length", Concat({kMagic, kSb, Chunk("MIX ", {4, 11, 0}, -3)}), {kSoundBlasterTag}},
       {"header cut off", Concat({kMagic, kVide, {'S', 'B', '_'}}), {kVideoTag}},

@@ -90,7 +90,8 @@ TEST_F(GraphicsTest, FilledEllipseHasAnOutlineAroundItsFill) {
   g_.SetSolidFill(bgi::kRed);
   g_.FillEllipse(200, 200, 20, 10);
   EXPECT_EQ(g_.GetPixel(200, 200), bgi::kRed);
-  for (auto [x, y] : {std::pair{180, 200}, {220, 200}, {200, 190}, {200, 210}}) EXPECT_EQ(g_.GetPixel(x, y), bgi::kBlue);
+  for (auto [x, y] : {std::pair{180, 200}, {220, 200}, {200, 190}, {200, 210}})
+    EXPECT_EQ(g_.GetPixel(x, y), bgi::kBlue);
   EXPECT_EQ(g_.GetPixel(222, 200), 0);
   EXPECT_EQ(g_.GetPixel(200, 212), 0);
 }
@@ -100,8 +101,10 @@ TEST_F(GraphicsTest, TextIsPlacedByItsJustification) {
     bgi::HorizontalJustify h;
     bgi::VerticalJustify v;
   };
-  const Case cases[] = {{bgi::kLeftText, bgi::kTopText},      {bgi::kCenterText, bgi::kMiddleText},
-                        {bgi::kRightText, bgi::kBottomText},  {bgi::kCenterText, bgi::kTopText},
+  const Case cases[] = {{bgi::kLeftText, bgi::kTopText},
+                        {bgi::kCenterText, bgi::kMiddleText},
+                        {bgi::kRightText, bgi::kBottomText},
+                        {bgi::kCenterText, bgi::kTopText},
                         {bgi::kLeftText, bgi::kBottomText}};
   g_.SetTextSize(3);
   for (const Case& c : cases) {
@@ -143,8 +146,8 @@ TEST_F(GraphicsTest, ImagesRoundTripAndClip) {
 }
 
 TEST_F(GraphicsTest, BackgroundColourIsPaletteRegisterZero) {
-  const std::pair<std::uint8_t, std::uint8_t> cases[] = {{bgi::kBlue, 1}, {bgi::kBrown, 20}, {bgi::kLightBlue, 57},
-                                                          {bgi::kWhite, 63}};
+  const std::pair<std::uint8_t, std::uint8_t> cases[] = {
+      {bgi::kBlue, 1}, {bgi::kBrown, 20}, {bgi::kLightBlue, 57}, {bgi::kWhite, 63}};
   for (auto [colour, ega] : cases) {
     g_.SetBkColor(colour);
     EXPECT_EQ(surface_.palette[0], ega);

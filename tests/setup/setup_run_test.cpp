@@ -1,6 +1,5 @@
 // Headless runs of the setup program with key scripts, checking the settings file it leaves.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -69,37 +68,32 @@ struct RunCase {
   std::optional<Bytes> expected;
 };
 
-const Bytes kAllConfirmed = Concat({kMagic, kVide, Chunk("SB__", {0x40, 0x02, 0x05, 0x00, 0x03, 0x00}),
-                                    Chunk("MIX ", {0x02, 0x16, 0x00})});
+const Bytes kAllConfirmed =
+    Concat({kMagic, kVide, Chunk("SB__", {0x40, 0x02, 0x05, 0x00, 0x03, 0x00}), Chunk("MIX ", {0x02, 0x16, 0x00})});
 
 TEST(SetupRunTest, KeyScriptsWriteTheExpectedSettings) {
   const RunCase cases[] = {
-      {"every choice confirmed",
-       std::nullopt,
+      {"every choice confirmed", std::nullopt,
        Keys({{"Enter", "Enter"},  // video: VGA
              kToCard,
              {"Down", "Down", "Enter"},  // port 240h
              {"Up", "Enter"},            // IRQ 5
              {"Down", "Enter"},          // DMA 3
-             Repeat("Up", 11), {"Enter"},  // 22 kHz
-             {"Down", "Down", "Enter"},    // 2 channels
+             Repeat("Up", 11),
+             {"Enter"},                  // 22 kHz
+             {"Down", "Down", "Enter"},  // 2 channels
              kLeaveAndSave}),
        kAllConfirmed},
-      {"only the IRQ on a fresh start",
-       std::nullopt,
-       Keys({kToCard, {"Tab", "Up", "Enter"}, kLeaveAndSave}),
+      {"only the IRQ on a fresh start", std::nullopt, Keys({kToCard, {"Tab", "Up", "Enter"}, kLeaveAndSave}),
        Concat({kMagic, Chunk("SB__", {0x20, 0x02, 0x05, 0x00, 0x01, 0x00})})},
-      {"no sound after a Sound Blaster setup",
-       kAllConfirmed,
-       Keys({{"Down", "Enter", "Up", "Enter"}, {"Esc", "Y"}}),
+      {"no sound after a Sound Blaster setup", kAllConfirmed, Keys({{"Down", "Enter", "Up", "Enter"}, {"Esc", "Y"}}),
        Concat({kMagic, kVide})},
-      {"rate 44 stays on Up, channels 1 stay on Down",
-       Concat({kMagic, Chunk("MIX ", {0x01, 0x2C, 0x00})}),
+      {"rate 44 stays on Up, channels 1 stay on Down", Concat({kMagic, Chunk("MIX ", {0x01, 0x2C, 0x00})}),
        Keys({{"Enter", "Enter"}, kToCard, Repeat("Tab", 3), {"Up", "Enter", "Down", "Enter"}, kLeaveAndSave}),
        Concat({kMagic, Chunk("MIX ", {0x01, 0x2C, 0x00}), kVide})},
       {"no confirmation on a fresh start", std::nullopt, {"Down", "Enter", "Esc", "Esc"}, std::nullopt},
-      {"no confirmation keeps an old file", kAllConfirmed,
-       Keys({kToCard, {"Down", "Up", "Tab", "Esc", "Esc"}}), kAllConfirmed},
+      {"no confirmation keeps an old file", kAllConfirmed, Keys({kToCard, {"Down", "Up", "Tab", "Esc", "Esc"}}),
+       kAllConfirmed},
       {"answering no writes nothing", std::nullopt, Keys({{"Enter", "Enter", "Esc", "N"}}), std::nullopt},
   };
   for (const RunCase& c : cases) {

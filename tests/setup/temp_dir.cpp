@@ -23,9 +23,7 @@ void TempDir::Write(const std::string& name, const std::vector<std::uint8_t>& by
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-void TempDir::WriteText(const std::string& name, const std::string& text) const {
-  std::ofstream(path_ / name) << text;
-}
+void TempDir::WriteText(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
 
 std::vector<std::uint8_t> TempDir::Read(const std::string& name) const {
   std::ifstream in(path_ / name, std::ios::binary);
@@ -36,7 +34,8 @@ bool TempDir::Exists(const std::string& name) const { return std::filesystem::ex
 
 std::vector<std::string> TempDir::Names() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(path_))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

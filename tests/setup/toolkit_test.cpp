@@ -42,8 +42,8 @@ TEST_F(KeyboardTest, ScanCodesBecomePressAndReleaseMessagesWithoutThePrefix) {
   TKeyboard keyboard;
   // Enter, then the grey Up arrow (E0 48 / E0 C8), then Esc.
   Feed({0x1C, 0x9C, 0xE0, 0x48, 0xE0, 0xC8, 0x01, 0x81});
-  const std::vector<TMessageData> expected = {{kKeyPressed, 0x1C}, {kKeyReleased, 0x1C}, {kKeyPressed, 0x48},
-                                              {kKeyReleased, 0x48}, {kKeyPressed, 0x01}, {kKeyReleased, 0x01}};
+  const std::vector<TMessageData> expected = {{kKeyPressed, 0x1C},  {kKeyReleased, 0x1C}, {kKeyPressed, 0x48},
+                                              {kKeyReleased, 0x48}, {kKeyPressed, 0x01},  {kKeyReleased, 0x01}};
   EXPECT_EQ(Drain(keyboard), expected);
   // Every byte is acknowledged to the keyboard and ended at the interrupt controller.
   EXPECT_EQ(machine_.Keyboard().Acknowledgements(), 8u);
@@ -131,8 +131,8 @@ TEST_F(ToolkitTest, ListBoxMovesWithinItsEntriesAndTakesBothKeys) {
   };
   const Case cases[] = {{0, kUpKey, 0}, {0, kDownKey, 1}, {1, kUpKey, 0}, {1, kDownKey, 2}, {2, kDownKey, 2}};
   Root root;
-  TListBox& list = root.Make<TListBox>(std::int16_t{0}, "list", 220, 80, 180, 310,
-                                       std::vector<std::string>{" a ", " b ", " c "});
+  TListBox& list =
+      root.Make<TListBox>(std::int16_t{0}, "list", 220, 80, 180, 310, std::vector<std::string>{" a ", " b ", " c "});
   list.TakeFocus();
   root.Show();
   for (const Case& c : cases) {
@@ -215,8 +215,8 @@ TEST(ApplicationTest, UntakenMessagesAreDroppedAndOnlyQuitEndsTheLoop) {
   machine.Poll();
   app.Run();
   // Keyboard messages come before posted ones, each exactly once.
-  const std::vector<TMessageData> expected = {{kKeyPressed, 0x48}, {kKeyReleased, 0x48}, {kCommand, 0x1000},
-                                              {kAnswerNo, 0}, {kQuit, 0}};
+  const std::vector<TMessageData> expected = {
+      {kKeyPressed, 0x48}, {kKeyReleased, 0x48}, {kCommand, 0x1000}, {kAnswerNo, 0}, {kQuit, 0}};
   EXPECT_EQ(app.seen, expected);
 }
 

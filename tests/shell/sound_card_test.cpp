@@ -39,9 +39,8 @@ TEST(SoundCardTest, TheCardTheSettingsNameIsProgrammedAtItsPortIrqAndDmaChannel)
 
     EXPECT_TRUE(Wrote(log, card.port + 0x0C, 0xD1));  // speaker on
     EXPECT_TRUE(Wrote(log, 0x0B, static_cast<uint8_t>(card.dmaChannel | 0x58)));
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const PortAccess& a) {
-      return a.write && a.port == kPagePorts[card.dmaChannel];
-    }));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [&](const PortAccess& a) { return a.write && a.port == kPagePorts[card.dmaChannel]; }));
     EXPECT_NE(machine.GetVector(VectorOf(card.irq)), before);
 
     const auto* dsp = machine.FindDevice<platform::SoundBlasterDsp>();
@@ -56,9 +55,15 @@ TEST(SoundCardTest, TheCardTheSettingsNameIsProgrammedAtItsPortIrqAndDmaChannel)
 
 TEST(SoundCardTest, ValuesNoSoundBlasterTakesGiveSilence) {
   const std::optional<SoundCardSettings> settings[] = {
-      std::nullopt,       SoundCardSettings{0x020, 5, 1}, SoundCardSettings{0x225, 5, 1},
-      SoundCardSettings{0x290, 5, 1}, SoundCardSettings{0x220, 0, 1}, SoundCardSettings{0x220, 1, 1},
-      SoundCardSettings{0x220, 4, 1}, SoundCardSettings{0x220, 5, 2}, SoundCardSettings{0x220, 5, 5},
+      std::nullopt,
+      SoundCardSettings{0x020, 5, 1},
+      SoundCardSettings{0x225, 5, 1},
+      SoundCardSettings{0x290, 5, 1},
+      SoundCardSettings{0x220, 0, 1},
+      SoundCardSettings{0x220, 1, 1},
+      SoundCardSettings{0x220, 4, 1},
+      SoundCardSettings{0x220, 5, 2},
+      SoundCardSettings{0x220, 5, 5},
   };
   for (const auto& card : settings) {
     SCOPED_TRACE(card ? card->port * 1000 + card->irq * 10 + card->dmaChannel : -1);

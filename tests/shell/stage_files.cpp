@@ -35,8 +35,7 @@ GameComponent* Answerer(const StageSpec& stage) {
   auto* answer = new EvPostCommandType(1, *stage.answer);
   auto* hidden = new TranslucentView(Rect{0, 0, 1, 1});
   if (stage.sound.empty()) return ScriptedActor(hidden, {{"Start", {wait, answer}}});
-  return ScriptedActor(hidden,
-                       {{"Start", {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer}}});
+  return ScriptedActor(hidden, {{"Start", {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer}}});
 }
 
 }  // namespace
@@ -97,8 +96,7 @@ void WriteStage(const std::string& path, const StageSpec& stage) {
     const Bitmap bitmap = PictureBitmap(picture.rows);
     const Point size{static_cast<int32_t>(bitmap.Width()), static_cast<int32_t>(bitmap.Height())};
     auto* view = new StillView(
-        Rect{picture.position.x, picture.position.y, picture.position.x + size.x, picture.position.y + size.y},
-        bitmap);
+        Rect{picture.position.x, picture.position.y, picture.position.x + size.x, picture.position.y + size.y}, bitmap);
     view->SetZ(picture.z);
     glass.Add(view);
   }

@@ -1,3 +1,5 @@
+#include "table/bonus_payers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,17 +7,16 @@
 #include <vector>
 
 #include "kernel/game_group.h"
-#include "table/bonus_payers.h"
 #include "table/number_views.h"
 #include "table/scripted_view.h"
 
 namespace {
 
 using table_test::CardStage;
+using table_test::ScriptedView;
 using table_test::SendCommand;
 using table_test::SendPlay;
 using table_test::SendTimer;
-using table_test::ScriptedView;
 using table_test::SmallFont;
 
 // A bonus panel: an animation and the five displays of the run, in order.
@@ -136,8 +137,7 @@ TEST_F(Bonus, TheTransferAfterABonusStageRestoresTheCardAndPaysWholeHundreds) {
   EXPECT_EQ(card.Score(), 7300.0);
   EXPECT_EQ(panel.displayed->Text(), "7300");
   EXPECT_EQ(panel.remaining->Text(), "-50");
-  EXPECT_EQ(panel.script->played,
-            (std::vector<std::string>{"Start", "Calculate", "Beep", "Beep", "Beep", "Stop"}));
+  EXPECT_EQ(panel.script->played, (std::vector<std::string>{"Start", "Calculate", "Beep", "Beep", "Beep", "Stop"}));
 }
 
 TEST_F(Bonus, NothingEarnedStopsAtOnce) {

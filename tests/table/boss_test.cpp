@@ -96,11 +96,8 @@ TEST(BossTemp, ShowsAndHidesOnItsScriptsForAtLeastTheirTimes) {
     int32_t answer;
     bool shown;
   } cases[] = {
-      {"Appear", 0, false, 12, true},
-      {"Appear", 30, false, 30, true},
-      {"Vanish", 2, true, 8, false},
-      {"Other", 3, true, 3, true},
-      {"Other", 3, false, 3, false},
+      {"Appear", 0, false, 12, true}, {"Appear", 30, false, 30, true}, {"Vanish", 2, true, 8, false},
+      {"Other", 3, true, 3, true},    {"Other", 3, false, 3, false},
   };
   for (const auto& c : cases) {
     auto* tape = new Tape({0, 0, 4, 4}, {{c.script, c.inner}});

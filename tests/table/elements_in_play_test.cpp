@@ -30,7 +30,8 @@ struct Drop {
 };
 
 TEST(ElementsInPlay, AGrabberCatchesAFallingBallAndLetsItGoAbove) {
-  auto* grabber = new Grabber(Outline({50, 20, 70, 40}), {75, 10, Grabber::KeepShown, Grabber::Centred, Grabber::After});
+  auto* grabber =
+      new Grabber(Outline({50, 20, 70, 40}), {75, 10, Grabber::KeepShown, Grabber::Centred, Grabber::After});
   Drop drop(grabber);
   int32_t ticks = 0;
   while (IsNil(grabber->PeekHeld()) && ticks < 200) {

@@ -6,6 +6,7 @@
 
 #include "enemy_fixture.h"
 #include "foundation/object_stream.h"
+#include "foundation/stream_bytes.h"
 #include "table/army_base.h"
 #include "table/beholder.h"
 #include "table/boss_controller.h"
@@ -16,12 +17,10 @@
 #include "table/rotation_base.h"
 #include "table/wait_notify_base.h"
 #include "table/wave_observers.h"
-#include "foundation/stream_bytes.h"
 
 namespace {
 
 using namespace enemy_test;
-
 
 GameComponent* Box() { return motion_test::Outline({3, 4, 13, 14}); }
 

@@ -1,3 +1,5 @@
+#include "table/flipper.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "element_fixture.h"
 #include "kernel/performer.h"
-#include "table/flipper.h"
 
 namespace {
 

@@ -28,7 +28,8 @@ struct GrabStage {
     Commands posted;
     while (glass.QueuedPackets() > 0) {
       MsgPkt* packet = glass.NextPacket();
-      if (auto* command = dynamic_cast<CommandPkt*>(packet)) posted.push_back({command->event.command, command->event.value});
+      if (auto* command = dynamic_cast<CommandPkt*>(packet))
+        posted.push_back({command->event.command, command->event.value});
       delete packet;
     }
     return posted;

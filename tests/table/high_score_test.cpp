@@ -202,11 +202,8 @@ TEST_F(HighScoreTable, APlayedScoreTakesThePlaceOfTheFirstEntryItReaches) {
     double scores[3];
     int newAt;  // -1: no new entry
   } cases[] = {
-      {50000, {90000, 50000, 5000}, 1},
-      {5000, {90000, 20000, 5000}, 2},
-      {4999, {90000, 20000, 5000}, -1},
-      {90000, {90000, 20000, 5000}, 0},
-      {100000, {100000, 20000, 5000}, 0},
+      {50000, {90000, 50000, 5000}, 1}, {5000, {90000, 20000, 5000}, 2},    {4999, {90000, 20000, 5000}, -1},
+      {90000, {90000, 20000, 5000}, 0}, {100000, {100000, 20000, 5000}, 0},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(high_score_file::Save("hiscore.res", Scores(90000, 20000, 5000)));
@@ -270,11 +267,10 @@ TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
     const char* text;
     int32_t cursor;
   } steps[] = {
-      {0x0e, "", 0},    // Backspace at the start does nothing
-      {0x02, "", 0},    // digits are ignored
-      {0x10, "Q", 1},   {0x39, "Q ", 2}, {0x2c, "Q Z", 3},
-      {0x11, "Q Z", 3},  // the fourth letter is ignored
-      {0x0e, "Q ", 2},  {0x26, "Q L", 3},
+      {0x0e, "", 0},                                                          // Backspace at the start does nothing
+      {0x02, "", 0},                                                          // digits are ignored
+      {0x10, "Q", 1},  {0x39, "Q ", 2},  {0x2c, "Q Z", 3}, {0x11, "Q Z", 3},  // the fourth letter is ignored
+      {0x0e, "Q ", 2}, {0x26, "Q L", 3},
   };
   for (const auto& s : steps) {
     t4::Press(edit, s.key);

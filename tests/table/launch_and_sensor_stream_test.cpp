@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/object_stream.h"
+#include "foundation/stream_bytes.h"
 #include "kernel/motion_fixture.h"
 #include "sound_fixture.h"
 #include "table/accelerate_board.h"
@@ -14,12 +15,10 @@
 #include "table/reflector.h"
 #include "table/sensor.h"
 #include "table/surfaces.h"
-#include "foundation/stream_bytes.h"
 
 namespace {
 
 using motion_test::Outline;
-
 
 TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
   element_test::HitSample sample;
@@ -29,18 +28,54 @@ TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
     std::function<Object*()> make;
   };
   const Case cases[] = {
-      {"Flipper", [] { return new Flipper(Outline({1, 2, 71, 12}), 0x36, false); }},
-      {"Plunger", [&] { return new Plunger(Outline({0, 0, 15, 20}), settings); }},
-      {"AccelerateBoard", [&] { return new AccelerateBoard(Outline({0, 0, 15, 20}), settings, {1.5, -22.25}); }},
-      {"Charger", [&] { return new Charger(Outline({0, 0, 15, 20}), settings, {-3.5, 8.0}); }},
-      {"Portal", [&] { return new Portal(Outline({0, 0, 15, 20}), settings, 9); }},
-      {"Teleporter", [&] { return new Teleporter(Outline({0, 0, 15, 20}), settings, {-40, 300}); }},
-      {"ExitDoor", [&] { return new ExitDoor(Outline({0, 0, 15, 20}), settings, 11); }},
-      {"Reflector", [&] { return new Reflector(Outline({0, 0, 20, 20}), 25, -0.75, sample.Track()); }},
-      {"Gate", [] { return new Gate(Outline({0, 0, 20, 20}), 35); }},
-      {"OneShot", [&] { return new OneShot(Outline({0, 0, 20, 20}), 45, sample.Track()); }},
-      {"Friction", [] { return new Friction(Outline({0, 0, 20, 20}), 0.125f); }},
-      {"Guide", [] { return new Guide(Outline({0, 0, 20, 20}), 77); }},
+      {"Flipper",
+       [] {
+         return new Flipper(Outline({1, 2, 71, 12}), 0x36, false);
+       }},
+      {"Plunger",
+       [&] {
+         return new Plunger(Outline({0, 0, 15, 20}), settings);
+       }},
+      {"AccelerateBoard",
+       [&] {
+         return new AccelerateBoard(Outline({0, 0, 15, 20}), settings, {1.5, -22.25});
+       }},
+      {"Charger",
+       [&] {
+         return new Charger(Outline({0, 0, 15, 20}), settings, {-3.5, 8.0});
+       }},
+      {"Portal",
+       [&] {
+         return new Portal(Outline({0, 0, 15, 20}), settings, 9);
+       }},
+      {"Teleporter",
+       [&] {
+         return new Teleporter(Outline({0, 0, 15, 20}), settings, {-40, 300});
+       }},
+      {"ExitDoor",
+       [&] {
+         return new ExitDoor(Outline({0, 0, 15, 20}), settings, 11);
+       }},
+      {"Reflector",
+       [&] {
+         return new Reflector(Outline({0, 0, 20, 20}), 25, -0.75, sample.Track());
+       }},
+      {"Gate",
+       [] {
+         return new Gate(Outline({0, 0, 20, 20}), 35);
+       }},
+      {"OneShot",
+       [&] {
+         return new OneShot(Outline({0, 0, 20, 20}), 45, sample.Track());
+       }},
+      {"Friction",
+       [] {
+         return new Friction(Outline({0, 0, 20, 20}), 0.125f);
+       }},
+      {"Guide",
+       [] {
+         return new Guide(Outline({0, 0, 20, 20}), 77);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,3 +1,5 @@
+#include "table/life_meter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "kernel/playground.h"
 #include "table/extra_ball.h"
-#include "table/life_meter.h"
 #include "table/life_states.h"
 #include "table/scripted_view.h"
 #include "table/silent_track.h"
@@ -15,10 +16,10 @@
 namespace {
 
 using table_test::CardStage;
+using table_test::ScriptedView;
 using table_test::SendCommand;
 using table_test::SendPlay;
 using table_test::SendTimer;
-using table_test::ScriptedView;
 using table_test::SilentTrack;
 
 List* Phases(std::initializer_list<LifeState*> states) {
@@ -29,7 +30,6 @@ List* Phases(std::initializer_list<LifeState*> states) {
 
 class Lives : public ::testing::Test, protected CardStage {
  protected:
-
   CountingHost sound;
   stage::RecordingRoot root;
 };
@@ -79,7 +79,8 @@ TEST_F(Lives, TheLastHitEndsAPhaseAfterItsFlash) {
     LifeState* first;
     int32_t ticksToEnd;
   };
-  for (const Case& c : {Case{new NormalHP(1, 0, SilentTrack()), 1}, Case{new PlayHP(1, 0, SilentTrack(), "Angry"), 19}}) {
+  for (const Case& c :
+       {Case{new NormalHP(1, 0, SilentTrack()), 1}, Case{new PlayHP(1, 0, SilentTrack(), "Angry"), 19}}) {
     auto* core = new ScriptedView();
     LifeMeter meter(core, Phases({c.first, new NormalHP(5, 0, SilentTrack())}), 0);
     SendPlay(meter, "Start");

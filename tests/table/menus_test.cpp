@@ -17,7 +17,6 @@ using t4::Press;
 using t4::ScriptProbe;
 using table_test::NamedTrack;
 
-
 TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
   CountingHost player;
   auto* probe = new ScriptProbe;
@@ -64,9 +63,8 @@ TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
     int32_t pauses;
     int32_t posted;
   } steps[] = {
-      {0x15, false, 0, 0},  // Y while hidden does nothing
-      {0x01, true, 1, 0},  {0x01, true, 1, 0}, {0x1e, true, 1, 0},
-      {0x31, false, 0, 0},  // N: back to the game
+      {0x15, false, 0, 0},                                                                // Y while hidden does nothing
+      {0x01, true, 1, 0},  {0x01, true, 1, 0},  {0x1e, true, 1, 0}, {0x31, false, 0, 0},  // N: back to the game
       {0x01, true, 1, 0},  {0x15, false, 0, 1},
   };
   for (const auto& s : steps) {

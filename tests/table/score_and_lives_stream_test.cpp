@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/object_stream.h"
+#include "foundation/stream_bytes.h"
 #include "kernel/views.h"
 #include "table/bonus_payers.h"
 #include "table/extra_ball.h"
@@ -16,13 +17,11 @@
 #include "table/scripted_view.h"
 #include "table/silent_track.h"
 #include "table/weapon_charge.h"
-#include "foundation/stream_bytes.h"
 
 namespace {
 
 using table_test::SilentTrack;
 using table_test::SmallFont;
-
 
 GameInt* Digits(int32_t width) { return new GameInt({2, 3, 40, 9}, width, SmallFont()); }
 
@@ -62,8 +61,15 @@ TEST_F(ScoreAndLivesStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
   };
   const Case cases[] = {
       {"GameInt", [] { return Digits(5); }, {}},
-      {"GameDouble", [] { return new GameDouble({0, 0, 40, 6}, 8, SmallFont()); }, {}},
-      {"SubscribeScore", [] { return new SubscribeScore(new GameDouble({0, 0, 40, 6}, 3, SmallFont())); },
+      {"GameDouble",
+       [] {
+         return new GameDouble({0, 0, 40, 6}, 8, SmallFont());
+       },
+       {}},
+      {"SubscribeScore",
+       [] {
+         return new SubscribeScore(new GameDouble({0, 0, 40, 6}, 3, SmallFont()));
+       },
        shows("1.23457e+06")},
       {"SubscribeLife", [] { return new SubscribeLife(Digits(2)); }, shows("03")},
       {"SubscribeBM", [] { return new SubscribeBM(Digits(2)); }, shows("04")},
@@ -92,12 +98,17 @@ TEST_F(ScoreAndLivesStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
       {"WeaponSpecial", [] { return new WeaponSpecial(Digits(1), 7); },
        [](const Object& o) { EXPECT_EQ(As<WeaponSpecial>(o).PeekPower(), 7); }},
       {"ExtraLife",
-       [] { return new ExtraLife(Digits(1), GameObjectFactory({3, 4}, new FillRectView({0, 0, 4, 4}, 9))); },
+       [] {
+         return new ExtraLife(Digits(1), GameObjectFactory({3, 4}, new FillRectView({0, 0, 4, 4}, 9)));
+       },
        [](const Object& o) {
          EXPECT_EQ(As<ExtraLife>(o).PeekTokens().PeekOffset(), (Point{3, 4}));
          EXPECT_TRUE(As<ExtraLife>(o).PeekTokens().PeekPrototype().IsSet());
        }},
-      {"ExtraBall", [] { return new ExtraBall(Digits(1), GrabberSettings{100, 30, 1, 2, 0}, Vector{1.5, 9.0}); },
+      {"ExtraBall",
+       [] {
+         return new ExtraBall(Digits(1), GrabberSettings{100, 30, 1, 2, 0}, Vector{1.5, 9.0});
+       },
        {}},
   };
   for (const Case& c : cases) {

@@ -26,7 +26,8 @@ TEST_F(Card, TakeBonusPaysHundredsPerFiftyHitsTimesBTTimesBM) {
     int32_t hits, bm, bt;
     double bonus;
   };
-  const Case cases[] = {{149, 2, 3, 1200.0}, {149, 1, 3, 600.0}, {40, 5, 5, 0.0}, {50, 1, 1, 100.0}, {250, 3, 4, 6000.0}};
+  const Case cases[] = {
+      {149, 2, 3, 1200.0}, {149, 1, 3, 600.0}, {40, 5, 5, 0.0}, {50, 1, 1, 100.0}, {250, 3, 4, 6000.0}};
   for (const Case& c : cases) {
     card.AddHits(c.hits);
     card.AddBM(c.bm);

@@ -49,7 +49,6 @@ inline std::vector<std::string> TakePosted(LookingGlass& glass) {
   return posted;
 }
 
-
 // Packets handed to a component as the stage loop hands them.
 inline void SendTimer(GameComponent& component, uint32_t ticks = 1) {
   TimerPkt packet(ticks);

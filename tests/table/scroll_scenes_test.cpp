@@ -29,10 +29,9 @@ TEST(ParallaxScene, TheOffsetStaysWithinOneTile) {
     int times;
     Point offset;
   } cases[] = {
-      {{0, 0}, {-4, 0}, 4, {0, 0}},     // a 16-pixel tile comes back to 0
-      {{0, 0}, {-4, 0}, 3, {-12, 0}},   {{0, 0}, {3, 0}, 1, {-13, 0}},
-      {{0, -8}, {0, 5}, 1, {0, -3}},    {{0, -3}, {0, 5}, 1, {0, -14}},
-      {{-2, 0}, {-20, 0}, 1, {-22, 0}},  // a jump past a whole tile stays further left
+      {{0, 0}, {-4, 0}, 4, {0, 0}},  // a 16-pixel tile comes back to 0
+      {{0, 0}, {-4, 0}, 3, {-12, 0}}, {{0, 0}, {3, 0}, 1, {-13, 0}},    {{0, -8}, {0, 5}, 1, {0, -3}},
+      {{0, -3}, {0, 5}, 1, {0, -14}}, {{-2, 0}, {-20, 0}, 1, {-22, 0}},  // a jump past a whole tile stays further left
   };
   for (const auto& c : cases) {
     ParallaxScene scene(Rect{0, 0, 64, 32}, Square(16), c.start);

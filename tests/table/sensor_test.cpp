@@ -1,18 +1,19 @@
+#include "table/sensor.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
 #include "element_fixture.h"
+#include "kernel/contour.h"
 #include "kernel/game_view.h"
 #include "kernel/performer.h"
 #include "kernel/playground.h"
 #include "kernel/polygon.h"
-#include "kernel/contour.h"
 #include "kernel/score_card.h"
 #include "sound_fixture.h"
 #include "table/reflector.h"
-#include "table/sensor.h"
 #include "table/surfaces.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST(Gate, PassesOnlyBallsHeadingBetweenUpAndLeft) {
     bool passes;
   };
   const Case cases[] = {
-      {{-1, 1}, true},  {{1, 1}, false},  {{-1, 0}, true},  {{0, 1}, true},
+      {{-1, 1}, true},  {{1, 1}, false},   {{-1, 0}, true},  {{0, 1}, true},
       {{1, -1}, false}, {{-1, -1}, false}, {{0, -1}, false}, {{0, 0}, false},
   };
   for (const Case& c : cases) {
@@ -139,7 +140,7 @@ TEST(Friction, SlowsOnlyAFastBall) {
     Vector out;
   };
   const Case cases[] = {
-      {0.1f, 10, {10, 0}, {9, 0}},     {0.1f, 10, {4.8, 0}, {4.8, 0}},  {0.5f, 10, {3, 4}, {1.5, 2}},
+      {0.1f, 10, {10, 0}, {9, 0}},        {0.1f, 10, {4.8, 0}, {4.8, 0}}, {0.5f, 10, {3, 4}, {1.5, 2}},
       {0.5f, 10, {2.4, 3.2}, {2.4, 3.2}}, {0.1f, 8, {10, 0}, {10, 0}},
   };
   for (const Case& c : cases) {

@@ -2,15 +2,16 @@
 
 // A short sample file on disk and a host that counts the sounds it is asked to play.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "counting_host.h"
 #include "audio/sample_file.h"
 #include "audio/sound_effect_track.h"
+#include "counting_host.h"
 
 namespace element_test {
 

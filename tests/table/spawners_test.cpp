@@ -260,8 +260,14 @@ TEST(WaitNotifyBase, WaitsFor1001AndAnnouncesTheEndWith1002) {
 // Every spawner, ready to spawn on its next tick.
 std::vector<std::pair<const char*, std::function<Barracks*()>>> Spawners() {
   return {
-      {"GamePlayerBase", [] { return new GamePlayerBase(new Tape({0, 0, 8, 8}), 1, EnemyFactory()); }},
-      {"MotionPublisher", [] { return new MotionPublisher(new Tape({0, 0, 8, 8}), 1, EnemyFactory()); }},
+      {"GamePlayerBase",
+       [] {
+         return new GamePlayerBase(new Tape({0, 0, 8, 8}), 1, EnemyFactory());
+       }},
+      {"MotionPublisher",
+       [] {
+         return new MotionPublisher(new Tape({0, 0, 8, 8}), 1, EnemyFactory());
+       }},
       {"GuerillaBase",
        [] {
          std::unique_ptr<List> list(Factories(2));
@@ -273,7 +279,10 @@ std::vector<std::pair<const char*, std::function<Barracks*()>>> Spawners() {
          std::unique_ptr<List> b(Factories(1));
          return new RotationBase(new Tape({0, 0, 8, 8}), 1, 0, a.get(), b.get());
        }},
-      {"ArmyBase", [] { return new ArmyBase(new Tape({0, 0, 8, 8}), 1, 0, 2, EnemyFactory()); }},
+      {"ArmyBase",
+       [] {
+         return new ArmyBase(new Tape({0, 0, 8, 8}), 1, 0, 2, EnemyFactory());
+       }},
       {"WaitNotifyBase",
        [] {
          auto* base = new WaitNotifyBase(new Tape({0, 0, 8, 8}), 1, EnemyFactory());

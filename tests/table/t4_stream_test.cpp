@@ -49,7 +49,10 @@ TEST(MenuAndSceneStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
     const char* name;
     std::function<Object*()> make;
   } cases[] = {
-      {"EditSignature", [] { return new EditSignature(Rect{1, 2, 30, 10}, 8, BitmapFont(new BitmapFontRep(6, 7))); }},
+      {"EditSignature",
+       [] {
+         return new EditSignature(Rect{1, 2, 30, 10}, 8, BitmapFont(new BitmapFontRep(6, 7)));
+       }},
       {"FloatingPause", [] { return new FloatingPause(Plain()); }},
       {"HighScore", [] { return new HighScore(Plain()); }},
       {"OpenSelect",
@@ -61,13 +64,28 @@ TEST(MenuAndSceneStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
        }},
       {"PinballOptions", [] { return new PinballOptions(Plain()); }},
       {"QuitSelect", [] { return new QuitSelect(Plain()); }},
-      {"QuitYesNo", [] { return new QuitYesNo(Rect{0, 0, 40, 20}, Picture()); }},
+      {"QuitYesNo",
+       [] {
+         return new QuitYesNo(Rect{0, 0, 40, 20}, Picture());
+       }},
       {"SelectStart", [] { return new SelectStart(Plain(), NamedTrack("SE03.WAU")); }},
-      {"ParallaxScene", [] { return new ParallaxScene(Rect{0, 0, 40, 20}, Picture(), {-3, -1}); }},
-      {"PeriodicScroller", [] { return new PeriodicScroller(Plain(), 4, {-1, 2}); }},
-      {"ScrollScene", [] { return new ScrollScene(Rect{0, 0, 40, 20}, Picture(), {7, -9}); }},
+      {"ParallaxScene",
+       [] {
+         return new ParallaxScene(Rect{0, 0, 40, 20}, Picture(), {-3, -1});
+       }},
+      {"PeriodicScroller",
+       [] {
+         return new PeriodicScroller(Plain(), 4, {-1, 2});
+       }},
+      {"ScrollScene",
+       [] {
+         return new ScrollScene(Rect{0, 0, 40, 20}, Picture(), {7, -9});
+       }},
       {"SlotMachine", [] { return new SlotMachine(Plain()); }},
-      {"SlotWindow", [] { return new SlotWindow(Plain(), 3, {1, -9}); }},
+      {"SlotWindow",
+       [] {
+         return new SlotWindow(Plain(), 3, {1, -9});
+       }},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(StreamableFactory::Instance().IsRegistered(c.name)) << c.name;

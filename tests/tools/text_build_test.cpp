@@ -1,9 +1,9 @@
-#include "stagetool/build.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "stagetool/build.h"
 
 namespace {
 

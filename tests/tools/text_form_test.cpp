@@ -20,8 +20,13 @@ uint64_t Bits64(double d) {
 }
 
 TEST(TextForm, FloatsReadBackToTheSameBits) {
-  const uint32_t floats[] = {Bits32(0.1f), Bits32(-0.0f), Bits32(1e-45f), Bits32(3.4028235e38f),
-                             Bits32(std::numeric_limits<float>::infinity()), 0x7FC00001u, 0xFFC00000u};
+  const uint32_t floats[] = {Bits32(0.1f),
+                             Bits32(-0.0f),
+                             Bits32(1e-45f),
+                             Bits32(3.4028235e38f),
+                             Bits32(std::numeric_limits<float>::infinity()),
+                             0x7FC00001u,
+                             0xFFC00000u};
   for (uint32_t bits : floats) {
     std::string text = text_form::Float32(bits);
     EXPECT_EQ(text_form::ParseFloat32(text), bits) << text;

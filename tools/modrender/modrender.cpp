@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!player.RenderToEnd(static_cast<size_t>(kMaxSeconds) * SoundPlayer::Rate())) {
-    std::fprintf(stderr, "modrender: the song does not end; stopped after %d seconds\n",
-                 kMaxSeconds);
+    std::fprintf(stderr, "modrender: the song does not end; stopped after %d seconds\n", kMaxSeconds);
   }
-  return platform::WriteWav(output, static_cast<uint32_t>(SoundPlayer::Rate()), player.Samples())
-             ? 0
-             : 1;
+  return platform::WriteWav(output, static_cast<uint32_t>(SoundPlayer::Rate()), player.Samples()) ? 0 : 1;
 }

@@ -43,10 +43,14 @@ class Builder {
     int line;
   };
 
-  void Put(const void* data, size_t size) { out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(size)); }
+  void Put(const void* data, size_t size) {
+    out_.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
   void Put(uint8_t byte) { Put(&byte, 1); }
   template <class T>
-  void PutValue(T value) { Put(&value, sizeof value); }
+  void PutValue(T value) {
+    Put(&value, sizeof value);
+  }
   int ObjectDepth() const;
   std::optional<std::string> ObjectLine(std::string_view rest);
   std::optional<std::string> ReferenceLine(std::string_view rest);

@@ -4,8 +4,7 @@
 
 #include "stagetool/text_form.h"
 
-TracingInput::TracingInput(std::istream& stream, std::ostream& text)
-    : ObjectStreamInput(stream), text_(text) {}
+TracingInput::TracingInput(std::istream& stream, std::ostream& text) : ObjectStreamInput(stream), text_(text) {}
 
 int32_t TracingInput::Get() {
   int32_t c = ObjectStreamInput::Get();
@@ -62,12 +61,24 @@ void TracingInput::TraceField(FieldKind kind, const char* name) {
       break;
   }
   switch (kind) {
-    case FieldKind::Int32: item = "int32 " + std::to_string(static_cast<int32_t>(u32)); break;
-    case FieldKind::UInt32: item = "uint32 " + std::to_string(u32); break;
-    case FieldKind::Float32: item = "float32 " + text_form::Float32(u32); break;
-    case FieldKind::Float64: item = "float64 " + text_form::Float64(u64); break;
-    case FieldKind::Bytes: item = "bytes " + text_form::Hex(data, size); break;
-    case FieldKind::Chars: item = "chars " + text_form::Quote(data, size); break;
+    case FieldKind::Int32:
+      item = "int32 " + std::to_string(static_cast<int32_t>(u32));
+      break;
+    case FieldKind::UInt32:
+      item = "uint32 " + std::to_string(u32);
+      break;
+    case FieldKind::Float32:
+      item = "float32 " + text_form::Float32(u32);
+      break;
+    case FieldKind::Float64:
+      item = "float64 " + text_form::Float64(u64);
+      break;
+    case FieldKind::Bytes:
+      item = "bytes " + text_form::Hex(data, size);
+      break;
+    case FieldKind::Chars:
+      item = "chars " + text_form::Quote(data, size);
+      break;
   }
   Line(name, item);
   pending_.clear();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "setup/bgi/stroke_font.h"
@@ -128,9 +128,7 @@ void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
   }
 }
 
-int Graphics::Scaled(int units) const {
-  return static_cast<int>(std::lround(units * magnification_ / 4.0));
-}
+int Graphics::Scaled(int units) const { return static_cast<int>(std::lround(units * magnification_ / 4.0)); }
 
 int Graphics::TextWidth(std::string_view text) const {
   int units = 0;

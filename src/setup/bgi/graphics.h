@@ -10,8 +10,22 @@
 namespace bgi {
 
 enum Colour : std::uint8_t {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGray,
-  kDarkGray, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
+  kBlack,
+  kBlue,
+  kGreen,
+  kCyan,
+  kRed,
+  kMagenta,
+  kBrown,
+  kLightGray,
+  kDarkGray,
+  kLightBlue,
+  kLightGreen,
+  kLightCyan,
+  kLightRed,
+  kLightMagenta,
+  kYellow,
+  kWhite,
 };
 
 enum HorizontalJustify { kLeftText = 0, kCenterText = 1, kRightText = 2 };

@@ -52,8 +52,8 @@ void TButton::Paint() {
   g.OutTextXY(Left() + Width() / 2 + shift, Top() + Height() / 2 + shift, Caption());
 }
 
-TImageButton::TImageButton(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width,
-                           int height, bgi::ImageBlock picture)
+TImageButton::TImageButton(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width, int height,
+                           bgi::ImageBlock picture)
     : TButton(parent, id, std::move(caption), x, y, width, height), picture_(std::move(picture)) {}
 
 void TImageButton::Paint() {

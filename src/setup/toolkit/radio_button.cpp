@@ -33,8 +33,8 @@ void TRadioButton::Paint() {
   g.OutTextXY(Left() + kCaptionOffset, Top() + Height() / 2, Caption());
 }
 
-TImageRadioButton::TImageRadioButton(TWindow* parent, std::int16_t id, std::string caption, int x, int y,
-                                     int width, int height, bgi::ImageBlock picture)
+TImageRadioButton::TImageRadioButton(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width,
+                                     int height, bgi::ImageBlock picture)
     : TRadioButton(parent, id, std::move(caption), x, y, width, height), picture_(std::move(picture)) {}
 
 void TImageRadioButton::Paint() {

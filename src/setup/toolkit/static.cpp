@@ -13,8 +13,8 @@ void TStatic::Paint() {
   g.OutTextXY(Left() + 2, Top(), Caption());
 }
 
-TImageStatic::TImageStatic(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width,
-                           int height, bgi::ImageBlock picture)
+TImageStatic::TImageStatic(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width, int height,
+                           bgi::ImageBlock picture)
     : TStatic(parent, id, std::move(caption), x, y, width, height), picture_(std::move(picture)) {}
 
 void TImageStatic::Paint() {
