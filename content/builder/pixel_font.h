@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "builder/stage_palette.h"
+#include "graphics/bitmap_font.h"
+
+namespace content {
+
+// A font from the Terminus bitmap face, drawn pixel for pixel (never scaled)
+// in palette colours, so that it reads on every stage's palette.
+struct FontStyle {
+  int height = 16;  // the face's size in pixels: 12, 14, 16, 18, 20, ...
+  bool bold = true;
+  // Colours down the glyph, top to bottom, spread over its height.
+  std::vector<int> colours = {ui::kWhite};
+  int shadow = ui::kInk;  // a shadow one pixel down-right; 0 for none
+};
+
+BitmapFont PixelFont(const FontStyle& style);
+
+}  // namespace content
