@@ -22,6 +22,7 @@ struct Stage {
 
 constexpr Stage kStages[] = {
     {"logo.stg", content::BuildLogo},
+    {"title.stg", content::BuildTitle},
 };
 
 // Data made by other libraries of the content: each writes its files into

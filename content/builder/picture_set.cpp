@@ -137,7 +137,8 @@ void PictureSet::Quantize() {
     const liq_color c = chosen->entries[e];
     if (c.a < kCovered) continue;
     const Rgb colour{c.r, c.g, c.b};
-    int index = palette_.Find(colour);
+    // The quantizer may hand a fixed colour back a step off.
+    int index = palette_.FindNear(colour);
     if (index < 0) {
       if (nextFree < free.size()) {
         index = free[nextFree++];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -19,5 +21,17 @@ struct FontStyle {
 };
 
 BitmapFont PixelFont(const FontStyle& style);
+
+// The same letters drawn into a picture, the top of the first cell at (x, top).
+struct PixelTextStyle {
+  int height = 16;
+  bool bold = true;
+  std::vector<Rgb> colours = {{255, 255, 255}};  // top to bottom, as in FontStyle
+  Rgb shadow{0, 0, 0};
+  bool shadowed = true;
+};
+void DrawPixelText(cairo_t* cr, const std::string& text, int x, int top, const PixelTextStyle& style);
+// The width in pixels of the text in that size (shadow included).
+int PixelTextWidth(const std::string& text, int height, bool shadowed = true);
 
 }  // namespace content

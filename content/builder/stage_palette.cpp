@@ -1,5 +1,6 @@
 #include "builder/stage_palette.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "builder/fail.h"
@@ -121,6 +122,20 @@ void StagePalette::Fill(int index, Rgb colour) {
 int StagePalette::Find(Rgb colour) const {
   for (int i = 1; i < 256; ++i) {
     if (taken_[i] && colours_[i] == colour) return i;
+  }
+  return -1;
+}
+
+int StagePalette::FindNear(Rgb colour) const {
+  constexpr int kSlack = 2;
+  const int exact = Find(colour);
+  if (exact >= 0) return exact;
+  for (int i = 1; i < 256; ++i) {
+    const Rgb c = colours_[i];
+    if (taken_[i] && std::abs(c.r - colour.r) <= kSlack && std::abs(c.g - colour.g) <= kSlack &&
+        std::abs(c.b - colour.b) <= kSlack) {
+      return i;
+    }
   }
   return -1;
 }

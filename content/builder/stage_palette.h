@@ -71,6 +71,8 @@ class StagePalette {
   void Fill(int index, Rgb colour);
   // The first entry of exactly this colour (cycling ones too), or -1.
   int Find(Rgb colour) const;
+  // The same, allowing each channel to be off by a little.
+  int FindNear(Rgb colour) const;
   // The nearest pickable entry.
   int Nearest(Rgb colour) const;
 
