@@ -22,6 +22,7 @@ struct Stage {
 
 constexpr Stage kStages[] = {
     {"logo.stg", content::BuildLogo},
+    {"begin.stg", content::BuildBegin},
     {"title.stg", content::BuildTitle},
 };
 

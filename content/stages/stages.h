@@ -9,6 +9,7 @@ class StageWriter;
 
 // One function per stage file: it describes the screen to the writer.
 void BuildLogo(StageWriter& stage);
+void BuildBegin(StageWriter& stage);
 void BuildTitle(StageWriter& stage);
 
 // "pause.res": the sliding pause panel and the quit question, shown over
