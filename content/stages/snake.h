@@ -7,13 +7,16 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_font.h"
+#include "kernel/polygon.h"
 #include "tables/ball.h"
 #include "tables/lane.h"
 #include "tables/panel.h"
 
-class LookingGlass;
+namespace content {
+class StageWriter;
+}
 
-namespace snake {
+namespace content::snake {
 
 // Every picture of the stage, each the size its element takes in the layout.
 struct Art {
@@ -35,7 +38,10 @@ struct Art {
   tables::PanelArt panel;
 };
 
-// The stage root, built and ready to write.
-LookingGlass* Stage(const Art& art);
+// The outline of an egg, kEggSize.
+Shape EggShape();
 
-}  // namespace snake
+// Puts the table on the stage with its pictures.
+void Assemble(StageWriter& stage, const Art& art);
+
+}  // namespace content::snake

@@ -3,7 +3,7 @@
 #include "tables/lane.h"
 #include "tables/outline.h"
 
-namespace snake {
+namespace content::snake {
 
 namespace {
 
@@ -89,4 +89,4 @@ const Layout& TheLayout() {
   return layout;
 }
 
-}  // namespace snake
+}  // namespace content::snake

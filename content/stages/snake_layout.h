@@ -9,7 +9,7 @@
 #include "kernel/vector_math.h"
 #include "tables/bumpers.h"
 
-namespace snake {
+namespace content::snake {
 
 inline constexpr Rect kField{0, 0, 320, 480};
 
@@ -38,4 +38,4 @@ inline constexpr Point kEggSize{12, 15};
 
 const Layout& TheLayout();
 
-}  // namespace snake
+}  // namespace content::snake

@@ -10,7 +10,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // Collision categories: balls, and what balls bounce off.
 inline constexpr uint32_t kBalls = 1;
@@ -42,4 +42,4 @@ Shape BallShape();
 // touches with a weapon that a charger can charge, and keeps itself in view.
 GameComponent* Ball(Point at, const BallArt& art, const BallView& view);
 
-}  // namespace tables
+}  // namespace content::tables

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "audio/sound_effect_track.h"
+#include "builder/animation.h"
 #include "kernel/performer.h"
 #include "kernel/still_view_with_contour.h"
 #include "table/reflector.h"
 #include "tables/ball.h"
 
-namespace tables {
+namespace content::tables {
 
 namespace {
 
@@ -48,13 +48,14 @@ KickFace SlingshotFace(Point from, Point to, double width, double kickDegrees) {
 }
 
 std::vector<GameComponent*> Kickers(const std::vector<KickFace>& faces, const std::vector<Bitmap>& pictures,
-                                    int32_t score, const SoundEffectTrack& sound) {
+                                    int32_t score, const char* sound) {
   std::vector<GameComponent*> kickers;
   for (size_t i = 0; i < faces.size(); ++i) {
     auto* view = new StillViewWithContour(faces[i].outline.rect, pictures[i], faces[i].outline.shape);
-    kickers.push_back(new Performer(new Reflector(view, score, faces[i].kickDegrees * kDegree, sound), kSolid));
+    kickers.push_back(
+        new Performer(new Reflector(view, score, faces[i].kickDegrees * kDegree, NamedSound(sound)), kSolid));
   }
   return kickers;
 }
 
-}  // namespace tables
+}  // namespace content::tables

@@ -11,9 +11,8 @@
 #include "tables/outline.h"
 
 class GameComponent;
-class SoundEffectTrack;
 
-namespace tables {
+namespace content::tables {
 
 // A face of a kicking element: its outline and the angle it kicks the ball
 // off at (degrees).
@@ -33,6 +32,6 @@ KickFace SlingshotFace(Point from, Point to, double width, double kickDegrees);
 // The kicking element of each face, drawn with its picture (the size of the
 // face's rectangle), lit while it kicks.
 std::vector<GameComponent*> Kickers(const std::vector<KickFace>& faces, const std::vector<Bitmap>& pictures,
-                                    int32_t score, const SoundEffectTrack& sound);
+                                    int32_t score, const char* sound);
 
-}  // namespace tables
+}  // namespace content::tables

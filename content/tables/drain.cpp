@@ -1,30 +1,25 @@
 #include "tables/drain.h"
 
-#include "audio/sound_effect_track.h"
+#include "builder/animation.h"
 #include "kernel/actor.h"
 #include "kernel/contour.h"
-#include "kernel/message_codes.h"
 #include "kernel/performer.h"
-#include "kernel/sound_effect_type.h"
 #include "kernel/views.h"
 #include "table/grabbers.h"
-#include "tables/animation.h"
 #include "tables/ball.h"
 #include "tables/outline.h"
 
-namespace tables {
+namespace content::tables {
 
 GameComponent* Drain(const Rect& area, int32_t nextStage, const char* sound) {
   const Outline outline = OutlineOf({{area.x0, area.y0}, {area.x0, area.y1}, {area.x1, area.y1}, {area.x1, area.y0}});
-  auto* hole =
-      Scripted(new Contour(outline.rect, outline.shape), {{"Grab", {new SoundEffectType(SoundEffectTrack(sound))}}});
+  auto* hole = Scripted(new Contour(outline.rect, outline.shape), Scripts().Add("Grab", {cmd::Sound(sound)}));
   const GrabberSettings settings{0, kDrainTicks, 0, Grabber::Unchanged, Grabber::Unchanged};
   return new Performer(new ExitDoor(hole, settings, nextStage), kSolid);
 }
 
 GameComponent* StageStart() {
-  return new Actor(Scripted(new TranslucentView(Rect{0, 0, 1, 1}),
-                            {{"Start", {new EvPostCommandType(Code(MessageCode::RememberSelection), 0)}}}));
+  return new Actor(Scripted(new TranslucentView(Rect{0, 0, 1, 1}), Scripts().Add("Start", {cmd::Remember(0)})));
 }
 
-}  // namespace tables
+}  // namespace content::tables

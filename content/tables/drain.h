@@ -8,7 +8,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // Ticks a drained ball stays away before it comes back to the plunger.
 inline constexpr int32_t kDrainTicks = 90;
@@ -21,4 +21,4 @@ GameComponent* Drain(const Rect& area, int32_t nextStage, const char* sound);
 // (a portal) says otherwise: the stage after a table reads it.
 GameComponent* StageStart();
 
-}  // namespace tables
+}  // namespace content::tables

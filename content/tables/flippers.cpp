@@ -3,16 +3,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "builder/animation.h"
+#include "builder/outlines.h"
 #include "kernel/anime.h"
-#include "kernel/celluloid.h"
 #include "kernel/collider.h"
 #include "platform/scan_codes.h"
 #include "table/flipper.h"
-#include "tables/animation.h"
 #include "tables/ball.h"
 #include "tables/outline.h"
 
-namespace tables {
+namespace content::tables {
 
 namespace {
 
@@ -61,23 +61,15 @@ std::vector<FlipperPose> FlipperPoses(bool left) {
 
 GameComponent* Flipper(Point pivot, bool left, const std::vector<Bitmap>& pictures) {
   const std::vector<FlipperPose> poses = FlipperPoses(left);
-  std::vector<Object*> cels;
+  std::vector<Celluloid*> cels;
   for (size_t i = 0; i < poses.size(); ++i) {
     std::vector<Point> points;
-    for (const Vector p : poses[i].outline)
+    for (const Vector p : poses[i].outline) {
       points.push_back({static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))});
-    const Outline outline = OutlineOf(points);
-    // The outline keeps the cel's corner: its own box may start inside it.
-    std::vector<Point> local;
-    for (int32_t k = 0; k < outline.shape.Length(); ++k) {
-      const Point p = outline.shape.PointAt(k);
-      local.push_back({p.x + outline.rect.x0, p.y + outline.rect.y0});
     }
-    // Offsets from the resting cel, whose corner is the animation's anchor:
-    // a stage written after its actors started reads back in place.
+    // Offsets from the resting cel, whose corner is the animation's anchor.
     const Point offset{poses[i].offset.x - poses[0].offset.x, poses[i].offset.y - poses[0].offset.y};
-    cels.push_back(
-        new CelluloidWithContour(offset, pictures[i], Shape(static_cast<int32_t>(local.size()), local.data())));
+    cels.push_back(Cel(pictures[i], outline::Polygon(points), offset));
   }
   std::vector<Frame> up, down;
   for (size_t i = 0; i < cels.size(); ++i) {
@@ -85,11 +77,10 @@ GameComponent* Flipper(Point pivot, bool left, const std::vector<Bitmap>& pictur
     down.push_back({cels[cels.size() - 1 - i], 1});
   }
   const Point anchor{pivot.x + poses[0].offset.x, pivot.y + poses[0].offset.y};
-  auto* anime = new Anime(Rect{anchor.x, anchor.y, anchor.x + poses[0].size.x, anchor.y + poses[0].size.y},
-                          Sequences({Once("Start", {{cels.front(), 1}}), Once("Up", up), Once("Down", down)}));
+  Anime* anime = Animation(anchor, Sequences().Once("Start", {{cels.front(), 1}}).Once("Up", up).Once("Down", down));
   anime->SetAttributes(GameComponent::Solid);
   const int32_t key = left ? scan::kLeftFlipper : scan::kRightFlipper;
   return new Collider(new ::Flipper(anime, key, left), kSolid, kBalls);
 }
 
-}  // namespace tables
+}  // namespace content::tables

@@ -11,7 +11,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // One cel of a swing: the flipper's outline relative to the cel's
 // bottom-left corner, and where that corner lies from the pivot's centre.
@@ -31,4 +31,4 @@ std::vector<FlipperPose> FlipperPoses(bool left);
 // key, right ones the right.
 GameComponent* Flipper(Point pivot, bool left, const std::vector<Bitmap>& pictures);
 
-}  // namespace tables
+}  // namespace content::tables

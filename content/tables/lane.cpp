@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "audio/sound_effect_track.h"
+#include "builder/animation.h"
+#include "builder/outlines.h"
 #include "kernel/anime.h"
-#include "kernel/celluloid.h"
 #include "kernel/performer.h"
-#include "kernel/sound_effect_type.h"
 #include "table/plunger.h"
-#include "tables/animation.h"
 #include "tables/ball.h"
 
-namespace tables {
+namespace content::tables {
 
 namespace {
 
@@ -24,28 +22,27 @@ constexpr int32_t kHoldTicks = 1;
 Shape Head(int32_t top) {
   constexpr int32_t w = kPlungerHead.x1 - kPlungerHead.x0;
   constexpr int32_t h = kPlungerHead.y1 - kPlungerHead.y0;
-  const Point points[] = {{0, top - h}, {0, top}, {w, top}, {w, top - h}, {0, top - h}};
-  return Shape(5, points);
+  return outline::Polygon({{0, top - h}, {0, top}, {w, top}, {w, top - h}});
 }
 
 }  // namespace
 
 GameComponent* Plunger(const PlungerArt& art, const char* pullSound, const char* launchSound) {
-  auto* rest = new CelluloidWithContour({0, 0}, art.rest, Head(kPlungerHeight));
-  std::vector<Sequence> sequences = {Once("Start", {{rest, 1}}), Once("Release", {{rest, 1}})};
+  Celluloid* rest = Cel(art.rest, Head(kPlungerHeight));
+  Sequences sequences;
+  sequences.Once("Start", {{rest, 1}}).Once("Release", {{rest, 1}});
+  Scripts scripts;
+  scripts.Add("Release", {cmd::Sound(launchSound)});
   for (int32_t step = 0; step <= kPlungerSteps; ++step) {
-    auto* cel = new CelluloidWithContour({0, -kPlungerTravel * step}, art.holding[step], Head(kPlungerHeight));
-    sequences.push_back(Once(std::to_string(step), {{cel, kStepTicks}}));
+    const std::string name = std::to_string(step);
+    sequences.Once(name.c_str(),
+                   {{Cel(art.holding[step], Head(kPlungerHeight), {0, -kPlungerTravel * step}), kStepTicks}});
+    if (step > 0) scripts.Add(name.c_str(), {cmd::Sound(pullSound)});
   }
-  const Rect at{kPlungerHead.x0, kPlungerHead.y1 - kPlungerHeight, kPlungerHead.x1, kPlungerHead.y1};
-  auto* anime = new Anime(at, Sequences(sequences));
-  std::vector<Script> scripts = {{"Release", {new SoundEffectType(SoundEffectTrack(launchSound))}}};
-  for (int32_t step = 1; step <= kPlungerSteps; ++step) {
-    scripts.push_back({std::to_string(step), {new SoundEffectType(SoundEffectTrack(pullSound))}});
-  }
+  Anime* anime = Animation({kPlungerHead.x0, kPlungerHead.y1 - kPlungerHeight}, sequences);
   // The ball is hidden while held: the plunger's pictures show it on the head.
   const GrabberSettings settings{0, kHoldTicks, 0, Grabber::Centred, Grabber::After};
   return new Performer(new ::Plunger(Scripted(anime, scripts), settings), kSolid);
 }
 
-}  // namespace tables
+}  // namespace content::tables

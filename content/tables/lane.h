@@ -11,7 +11,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // The lane between its walls, and the plunger's head at rest.
 inline constexpr int32_t kLaneLeft = 290;
@@ -36,4 +36,4 @@ struct PlungerArt {
 // it up the lane when Enter is let go.
 GameComponent* Plunger(const PlungerArt& art, const char* pullSound, const char* launchSound);
 
-}  // namespace tables
+}  // namespace content::tables

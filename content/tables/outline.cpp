@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace tables {
+#include "builder/outlines.h"
+
+namespace content::tables {
 
 namespace {
 
@@ -12,30 +14,16 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 
 Point Rounded(Vector v) { return {static_cast<int32_t>(std::lround(v.x)), static_cast<int32_t>(std::lround(v.y))}; }
 
-// Twice the signed area: negative for a clockwise outline with y up.
-int64_t DoubleArea(const std::vector<Point>& points) {
-  int64_t sum = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const Point a = points[i];
-    const Point b = points[(i + 1) % points.size()];
-    sum += int64_t{a.x} * b.y - int64_t{b.x} * a.y;
-  }
-  return sum;
-}
-
 }  // namespace
 
 Outline OutlineOf(const std::vector<Point>& points) {
-  std::vector<Point> ring = points;
-  if (DoubleArea(ring) > 0) std::reverse(ring.begin(), ring.end());
   Rect box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (const Point p : ring) {
+  for (const Point p : points) {
     box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
   }
   std::vector<Point> local;
-  for (const Point p : ring) local.push_back({p.x - box.x0, p.y - box.y0});
-  local.push_back(local.front());
-  return {box, Shape(static_cast<int32_t>(local.size()), local.data())};
+  for (const Point p : points) local.push_back({p.x - box.x0, p.y - box.y0});
+  return {box, outline::Polygon(std::move(local))};
 }
 
 std::vector<Point> Arc(Vector centre, double rx, double ry, double fromDegrees, double toDegrees, int segments) {
@@ -95,4 +83,4 @@ std::vector<Vector> Rotated(const std::vector<Vector>& points, Vector pivot, dou
   return turned;
 }
 
-}  // namespace tables
+}  // namespace content::tables

@@ -8,7 +8,7 @@
 #include "kernel/polygon.h"
 #include "kernel/vector_math.h"
 
-namespace tables {
+namespace content::tables {
 
 // A closed outline and the rectangle it lies in; the shape's points are
 // relative to the rectangle's bottom-left corner.
@@ -17,9 +17,8 @@ struct Outline {
   Shape shape;
 };
 
-// The outline around points in field coordinates (the first point not
-// repeated), turned clockwise (y up) so that movers meet its edges from
-// outside.
+// The outline around points in field coordinates, placed in the rectangle
+// they span.
 Outline OutlineOf(const std::vector<Point>& points);
 
 // Points of an elliptic arc around centre from one angle to another (degrees,
@@ -36,4 +35,4 @@ std::vector<Point> Circle(Vector centre, double radius, int sides, double phase 
 // The points of `points` rotated about `pivot` by `degrees` (counter-clockwise).
 std::vector<Vector> Rotated(const std::vector<Vector>& points, Vector pivot, double degrees);
 
-}  // namespace tables
+}  // namespace content::tables

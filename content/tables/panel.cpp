@@ -1,16 +1,13 @@
 #include "tables/panel.h"
 
-#include "audio/sound_effect_track.h"
+#include "builder/animation.h"
 #include "kernel/game_group.h"
-#include "kernel/message_codes.h"
-#include "kernel/sound_effect_type.h"
 #include "kernel/views.h"
 #include "table/bonus_payers.h"
 #include "table/number_views.h"
 #include "table/score_subscribers.h"
-#include "tables/animation.h"
 
-namespace tables {
+namespace content::tables {
 
 namespace {
 
@@ -57,12 +54,12 @@ GameComponent* BonusPopup(const PanelArt& art, const char* tickSound, const char
   popup->Add(Number<GameInt>(kPopupBMAt, 2, art.font, 5));
   popup->SetZ(kOnTop + 1);
   popup->SetState(GameComponent::Shown, false);
-  auto* scripted = Scripted(popup, {{"Begin", {new ShowType}},
-                                    {"Beep", {new SoundEffectType(SoundEffectTrack(tickSound))}},
-                                    {"Stop",
-                                     {new SoundEffectType(SoundEffectTrack(doneSound)), new WaitType(kShowPaid),
-                                      new EvPostCommandType(Code(MessageCode::BallDrained), 0), new HideType}}});
+  auto* scripted = Scripted(popup, Scripts()
+                                       .Add("Begin", {cmd::Show()})
+                                       .Add("Beep", {cmd::Sound(tickSound)})
+                                       .Add("Stop", {cmd::Sound(doneSound), cmd::Wait(kShowPaid),
+                                                     cmd::Post(MessageCode::BallDrained, 0), cmd::Hide()}));
   return new PopupBonus(scripted);
 }
 
-}  // namespace tables
+}  // namespace content::tables

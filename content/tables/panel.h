@@ -9,7 +9,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // The panel strip along the bottom of the screen, and where its numbers go
 // (window coordinates).
@@ -39,4 +39,4 @@ GameComponent* ScorePanel(const PanelArt& art);
 // The end-of-ball bonus: shown while the bonus is paid, the play field still.
 GameComponent* BonusPopup(const PanelArt& art, const char* tickSound, const char* doneSound);
 
-}  // namespace tables
+}  // namespace content::tables

@@ -6,7 +6,7 @@
 #include "tables/ball.h"
 #include "tables/outline.h"
 
-namespace tables {
+namespace content::tables {
 
 namespace {
 
@@ -23,4 +23,4 @@ GameComponent* Wall(const std::vector<Point>& points, float friction) {
 
 GameComponent* Rail(const std::vector<Point>& points) { return new Performer(new Guide(Solid(points), 0), kSolid); }
 
-}  // namespace tables
+}  // namespace content::tables

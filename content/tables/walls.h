@@ -8,7 +8,7 @@
 
 class GameComponent;
 
-namespace tables {
+namespace content::tables {
 
 // How much of a fast ball's velocity a wall takes at each contact.
 inline constexpr float kWallFriction = 0.3f;
@@ -19,4 +19,4 @@ GameComponent* Wall(const std::vector<Point>& points, float friction = kWallFric
 // A rail around the points: the ball slides along the edge it touches.
 GameComponent* Rail(const std::vector<Point>& points);
 
-}  // namespace tables
+}  // namespace content::tables
