@@ -35,17 +35,21 @@ Layout Make() {
   // The lane's inner wall, its top below the arch by more than a ball.
   l.walls.push_back(Band({{288, 0}, {288, 405}}, 4));
   l.laneGate = Band({{287, 404}, {287, 438}}, 3);
+  // A ball falling along the lane's wall is turned into the field, away from
+  // the outlane below.
+  l.walls.push_back({{286, 250}, {286, 284}, {266, 264}});
 
   // The inlane guides lead to the flippers; the outlanes lie between their
   // tops and the walls.
-  const std::vector<Point> guide = {{26, 132}, {72, 76}};
+  const std::vector<Point> guide = {{26, 132}, {71, 79}};
   l.rails.push_back(Band(guide, 5));
   l.rails.push_back(Band(Mirrored(guide), 5));
   // Above each guide a post parts the inlane from the outlane: a ball sent
   // back up the inlane meets it and the slingshot, and drops back.
-  const std::vector<Point> post = Band({{26, 130}, {26, 192}}, 5);
-  l.walls.push_back(post);
-  l.walls.push_back(Mirrored(post));
+  // The right one stands taller: balls thrown right across the field meet it
+  // instead of dropping past it (the orbit's gate covers the left).
+  l.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
+  l.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
   l.leftPivot = {78, 70};
   l.rightPivot = Mirrored(l.leftPivot);
   l.drain = {11, 0, 286, 6};
@@ -61,7 +65,7 @@ Layout Make() {
 
   // The orbit: a lane up the left wall behind a rail, entered through a
   // one-way gate that a falling ball rolls off into the field.
-  l.walls.push_back(Band({{31, 242}, {31, 372}}, 4));
+  l.walls.push_back({{29, 256}, {29, 372}, {31, 378}, {33, 372}, {33, 256}});
   l.orbitGate = Band({{11, 252}, {38, 218}}, 3);
 
   // Three bumpers in a triangle under the portal.

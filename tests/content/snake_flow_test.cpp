@@ -4,6 +4,7 @@
 // the outlanes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "content/table_player.h"
 #include "foundation/object_stream.h"
 #include "kernel/looking_glass.h"
+#include "kernel/message_codes.h"
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
 #include "platform/scan_codes.h"
@@ -45,8 +47,9 @@ Drain Where(int32_t x) {
 TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
   stage::Screen screen;
   std::vector<table_player::Ball> balls;
-  int32_t inWalls = 0;
+  int32_t inWall = 0;
   int32_t outOfField = 0;
+  int32_t won = 0;
   for (uint32_t seed = 1; seed <= 4; ++seed) {
     ScoreCard card(3);
     card.NewGame();
@@ -55,10 +58,21 @@ TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
     const Report report = table_player::Play(*stage, kFlippers, seed, 60 * 60 * 4);
     std::cout << "seed " << seed << ": " << table_player::Describe(report);
     balls.insert(balls.end(), report.balls.begin(), report.balls.end());
-    inWalls += report.inWalls;
+    inWall = std::max(inWall, report.longestInWall);
     outOfField += report.outOfField;
+    // The portal wins (the selection the exit stage reads) and leaves for the
+    // hub; the last drain loses and leaves for the chance.
+    if (report.answer == Code(StageIndex::Main)) {
+      EXPECT_EQ(report.selection, 1);
+      ++won;
+    } else if (report.answer != 0) {
+      EXPECT_EQ(report.answer, Code(StageIndex::Chance));
+      EXPECT_EQ(report.selection, 0);
+    }
   }
-  EXPECT_EQ(inWalls, 0);
+  // A flipper may push the ball into a wall for a moment; it must get out
+  // within a second.
+  EXPECT_LT(inWall, 60) << "the ball was caught in a wall";
   EXPECT_EQ(outOfField, 0);
   int32_t top = 0;
   for (const table_player::Ball& ball : balls) {
@@ -70,6 +84,7 @@ TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
     if (ball.topY > 400) ++top;
   }
   EXPECT_GE(top * 2, static_cast<int32_t>(balls.size())) << "most balls reach the top";
+  EXPECT_GT(won, 0) << "nobody opened the portal";
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
   int32_t still = 0;
   int32_t sinceFlip = 0;
   int32_t nextPull = 0;
+  int32_t inside = 0;
   bool inPlay = false;
   Ball ball;
   for (int32_t tick = 0; tick < ticks && stage.PeekExitCode() == 0; ++tick) {
@@ -97,7 +98,8 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
           ball.longestWithoutFlip = std::max(ball.longestWithoutFlip, sinceFlip);
           still = (std::abs(at.x - last.x) + std::abs(at.y - last.y) <= 1) ? still + 1 : 0;
           ball.longestRest = std::max(ball.longestRest, still);
-          if (InsideSolid(*b)) ++report.inWalls;
+          inside = InsideSolid(*b) ? inside + 1 : 0;
+          report.longestInWall = std::max(report.longestInWall, inside);
           if (at.x < 0 || at.x > 320 || at.y < 0) ++report.outOfField;
           const bool falling = at.y <= last.y;
           for (const FlipperZone& z : flippers) {
@@ -148,8 +150,8 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
 
 std::string Describe(const Report& report) {
   std::ostringstream out;
-  out << "ticks " << report.ticks << ", answer " << report.answer << ", selection " << report.selection << ", in walls "
-      << report.inWalls << ", out of field " << report.outOfField << "\n";
+  out << "ticks " << report.ticks << ", answer " << report.answer << ", selection " << report.selection
+      << ", longest in a wall " << report.longestInWall << ", out of field " << report.outOfField << "\n";
   for (const Ball& b : report.balls) {
     out << "  ball: " << b.ticks << " ticks, top " << b.topY << ", drained at " << b.drainX << ", flips " << b.flips
         << ", longest rest " << b.longestRest << ", longest without a flip " << b.longestWithoutFlip << "\n";

@@ -37,10 +37,10 @@ struct Ball {
 
 struct Report {
   std::vector<Ball> balls;
-  int32_t answer = 0;      // the stage's exit code; 0: it still ran
-  int32_t selection = -1;  // the last selection (command 21) when it ended
-  int32_t inWalls = 0;     // ticks the ball was found inside a solid outline
-  int32_t outOfField = 0;  // ticks it was outside the field
+  int32_t answer = 0;         // the stage's exit code; 0: it still ran
+  int32_t selection = -1;     // the last selection (command 21) when it ended
+  int32_t longestInWall = 0;  // ticks in a row the ball was found inside a solid outline
+  int32_t outOfField = 0;     // ticks it was outside the field
   int32_t ticks = 0;
 };
 
