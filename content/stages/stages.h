@@ -13,6 +13,13 @@ void BuildBegin(StageWriter& stage);
 void BuildTitle(StageWriter& stage);
 // The warm-up table.
 void BuildSnake(StageWriter& stage);
+void BuildSnakeExit(StageWriter& stage);
+void BuildBonus(StageWriter& stage);
+void BuildDragonExit(StageWriter& stage);
+void BuildGhostExit(StageWriter& stage);
+void BuildEnd(StageWriter& stage);
+void BuildChance(StageWriter& stage);
+void BuildHighScores(StageWriter& stage);
 
 // "pause.res": the sliding pause panel and the quit question, shown over
 // every table, so drawn in the colours all stages share.
