@@ -1,5 +1,6 @@
 #include "stages/snake.h"
 
+#include <algorithm>
 #include <string>
 
 #include "builder/animation.h"
@@ -44,7 +45,9 @@ constexpr int32_t kEggScore = 500;
 constexpr int32_t kPortalScore = 25000;
 // Ticks before a row of eggs is laid, at the start and again once broken.
 constexpr int32_t kEggsAgain = 120;
-constexpr int32_t kGateOpenTicks = 24;
+// Long enough for a ball that stalls in the orbit to fall back through.
+constexpr int32_t kGateOpenTicks = 50;
+constexpr float kArchFriction = 0.05f;
 constexpr int32_t kPortalHold = 60;
 constexpr int32_t kSwirlTicks = 5;
 constexpr int32_t kDoorTicks = 4;
@@ -81,8 +84,8 @@ GuerillaBase* Eggs(const Layout& layout, const Art& art) {
                           factories);
 }
 
-// The door before the portal: it opens for good once a whole row of eggs is
-// broken, and sounds again for every row after.
+// The door before the portal: it opens for good once a second whole row of
+// eggs is broken, and sounds for every row.
 LitStar* PortalDoor(const Layout& layout, const Art& art) {
   const Outline outline = OutlineOf(layout.portalDoor);
   std::vector<Frame> opening;
@@ -93,7 +96,7 @@ LitStar* PortalDoor(const Layout& layout, const Art& art) {
   Scripts stars;
   for (const char* name : {"Zero", "One", "Two", "Three", "Four", "Five", "Star"}) {
     std::vector<CommandType*> commands = {cmd::Sound(sound::kStar)};
-    if (std::string(name) == "Zero") commands.push_back(cmd::Play("Open"));
+    if (std::string(name) == "One") commands.push_back(cmd::Play("Open"));
     stars.Add(name, commands);
   }
   return new LitStar(Scripted(anime, stars));
@@ -120,10 +123,14 @@ GameComponent* Portal(const Layout& layout, const Art& art) {
 }
 
 GameComponent* Lamps(const Layout& layout, const Art& art) {
-  auto* lamps = new GameGroup(layout.lamps.front());
-  const Point origin = Corner(layout.lamps.front());
+  Rect all = layout.lamps.front();
   for (const Rect& lamp : layout.lamps) {
-    lamps->Add(new ToggleView(lamp.Moved(-origin.x, -origin.y), art.lampOff, art.lampOn, 1));
+    all = {std::min(all.x0, lamp.x0), std::min(all.y0, lamp.y0), std::max(all.x1, lamp.x1), std::max(all.y1, lamp.y1)};
+  }
+  // The group draws its children inside its own rectangle: it spans them all.
+  auto* lamps = new GameGroup(all);
+  for (const Rect& lamp : layout.lamps) {
+    lamps->Add(new ToggleView(lamp.Moved(-all.x0, -all.y0), art.lampOff, art.lampOn, 1));
   }
   return new SubscribeBT(lamps);
 }
@@ -142,6 +149,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(StageStart());
   for (const auto& wall : layout.walls) stage.Act(Wall(wall));
   for (const auto& rail : layout.rails) stage.Act(Rail(rail));
+  stage.Act(Wall(layout.arch, kArchFriction));
   for (const auto& body : layout.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
   for (GameComponent* kicker : Kickers(layout.slingshots, art.slingshots, kSlingshotScore, sound::kSlingshot)) {
     stage.Act(kicker);

@@ -166,6 +166,7 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   paint::Glow(cr, 148, kHeight - 438, 26, {10, 40, 30}, 0.9);
   for (const auto& wall : l.walls) StonePiece(cr, kWhole, wall, kStone);
   for (const auto& rail : l.rails) StonePiece(cr, kWhole, rail, kGold);
+  StonePiece(cr, kWhole, l.arch, kGold);
   for (const auto& body : l.slingshotBodies) StonePiece(cr, kWhole, body, kJade);
   // Rings under the bumpers.
   for (const Vector c : l.bumperCentres) {

@@ -31,9 +31,13 @@ Layout Make() {
   // Outer walls and the arch.
   l.walls.push_back(Band({{6, 0}, {6, 382}}, 10));
   l.walls.push_back(Band({{314, 0}, {314, 382}}, 10));
-  l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 182, -2, 24), 10));
+  // Rails turn the ball at the corners of the arch; its crown is a smooth
+  // wall, since a ball sliding under a rail is nudged up into it.
+  l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 42, -2, 6), 10));
+  l.arch = Band(Arc(kArchCentre, kArchX, kArchY, 138, 42, 16), 10);
+  l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 182, 138, 6), 10));
   // The lane's inner wall, its top below the arch by more than a ball.
-  l.walls.push_back(Band({{288, 0}, {288, 405}}, 4));
+  l.walls.push_back({{286, 0}, {286, 403}, {288, 407}, {290, 403}, {290, 0}});
   l.laneGate = Band({{287, 404}, {287, 438}}, 3);
   // A ball falling along the lane's wall is turned into the field, away from
   // the outlane below.

@@ -17,6 +17,7 @@ struct Layout {
   std::vector<std::vector<Point>> walls;
   std::vector<std::vector<Point>> rubbers;  // walls that give the ball back more of its speed
   std::vector<std::vector<Point>> rails;
+  std::vector<Point> arch;                     // the crown of the arch over the top
   std::vector<tables::KickFace> bumperWedges;  // three bumpers, kWedges each
   std::vector<Vector> bumperCentres;
   std::vector<tables::KickFace> slingshots;  // left, right

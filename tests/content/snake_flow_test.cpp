@@ -35,12 +35,15 @@ std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
 const std::vector<table_player::FlipperZone> kFlippers = {{{60, 62, 140, 110}, scan::kLeftFlipper},
                                                           {{150, 62, 228, 110}, scan::kRightFlipper}};
 
+// Below the flippers' tips: a ball that falls past here is lost.
+constexpr int32_t kDrainLine = 45;
+
 // Drains: the left outlane, between the flippers, the right outlane.
 enum Drain { kLeftOutlane, kMiddle, kRightOutlane, kElsewhere };
 Drain Where(int32_t x) {
   if (x < 24) return kLeftOutlane;
   if (x >= 272) return kRightOutlane;
-  if (x >= 124 && x < 166) return kMiddle;
+  if (x >= 118 && x < 170) return kMiddle;
   return kElsewhere;
 }
 
@@ -55,7 +58,7 @@ TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
     card.NewGame();
     std::unique_ptr<LookingGlass> stage = ReadStage("snake.stg");
     ASSERT_NE(stage, nullptr) << "snake.stg is not in $JADEFLIP_GAMEDATA";
-    const Report report = table_player::Play(*stage, kFlippers, seed, 60 * 60 * 4);
+    const Report report = table_player::Play(*stage, kFlippers, kDrainLine, seed, 60 * 60 * 4);
     std::cout << "seed " << seed << ": " << table_player::Describe(report);
     balls.insert(balls.end(), report.balls.begin(), report.balls.end());
     inWall = std::max(inWall, report.longestInWall);

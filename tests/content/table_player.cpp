@@ -55,7 +55,8 @@ struct Press {
 
 }  // namespace
 
-Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint32_t seed, int32_t ticks) {
+Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32_t drainLine, uint32_t seed,
+            int32_t ticks) {
   Host host;
   std::mt19937 random(seed);
   Report report;
@@ -65,6 +66,8 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
   int32_t still = 0;
   int32_t sinceFlip = 0;
   int32_t nextPull = 0;
+  int32_t crossed = -1;
+  std::vector<Point> trail;
   int32_t inside = 0;
   bool inPlay = false;
   Ball ball;
@@ -102,6 +105,7 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
           report.longestInWall = std::max(report.longestInWall, inside);
           if (at.x < 0 || at.x > 320 || at.y < 0) ++report.outOfField;
           const bool falling = at.y <= last.y;
+          if (at.y < drainLine && last.y >= drainLine) crossed = at.x;
           for (const FlipperZone& z : flippers) {
             const bool inZone = at.x >= z.zone.x0 && at.x < z.zone.x1 && at.y >= z.zone.y0 && at.y < z.zone.y1;
             const bool pressed = std::any_of(held.begin(), held.end(), [&z](const Press& p) { return p.key == z.key; });
@@ -117,7 +121,7 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint3
         }
       } else if (inPlay && at.y < 20) {
         // Taken by the drain.
-        ball.drainX = at.x;
+        ball.drainX = crossed;
         report.balls.push_back(ball);
         inPlay = false;
       } else if (inPlay) {

@@ -63,8 +63,10 @@ class Host : public StageHost {
   StageHost* previous;
 };
 
-// Plays `stage` (read back from its stream form) for at most `ticks` ticks.
-Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, uint32_t seed, int32_t ticks);
+// Plays `stage` for at most `ticks` ticks. A ball that falls below `drainLine`
+// is counted where it crossed that line, once the drain takes it.
+Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32_t drainLine, uint32_t seed,
+            int32_t ticks);
 
 std::string Describe(const Report& report);
 
