@@ -70,6 +70,25 @@ Loop FindLoop(const std::vector<float>& x, size_t from, size_t limit, double per
   return loop;
 }
 
+// A sustained sound starts where it first comes near its sustained level, at
+// a zero crossing: chords restart their notes every row, and a slow swell
+// would keep them from ever sounding.
+size_t SkipSwell(const std::vector<float>& x, size_t start, const Loop& loop) {
+  constexpr size_t kWindow = 256;
+  double sustained = 0;
+  for (size_t i = loop.start; i < loop.end; ++i) sustained += x[i] * x[i];
+  sustained *= static_cast<double>(kWindow) / static_cast<double>(loop.end - loop.start);
+  double power = 0;  // over x[at, at + kWindow)
+  for (size_t i = start; i < start + kWindow; ++i) power += x[i] * x[i];
+  size_t at = start;
+  while (at + kWindow < loop.start && power < 0.25 * sustained) {
+    power += x[at + kWindow] * x[at + kWindow] - x[at] * x[at];
+    ++at;
+  }
+  while (at > start && !(x[at - 1] <= 0.0f && x[at] > 0.0f)) --at;
+  return at;
+}
+
 }  // namespace
 
 InstrumentSampler::~InstrumentSampler() {
@@ -127,6 +146,7 @@ InstrumentSample InstrumentSampler::Render(const InstrumentSpec& spec) {
   if (spec.loop) {
     const double period = kSampleRate / (440.0 * std::exp2((spec.note - 69) / 12.0));
     const Loop loop = FindLoop(x, start + static_cast<size_t>(Samples(200)), held, period);
+    start = SkipSwell(x, start, loop);
     if ((loop.start - start) % 2 != 0) start = start > 0 ? start - 1 : start + 1;
     end = loop.end;
     sample.loopStart = static_cast<uint32_t>(loop.start - start);

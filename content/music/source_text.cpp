@@ -28,7 +28,7 @@ std::vector<SourceLine> SplitLines(std::string_view text) {
         i = stop + 1;
       } else {
         size_t j = i;
-        while (j < raw.size() && !std::isspace(static_cast<unsigned char>(raw[j])) && raw[j] != '#') ++j;
+        while (j < raw.size() && !std::isspace(static_cast<unsigned char>(raw[j]))) ++j;
         line.words.emplace_back(raw.substr(i, j - i));
         i = j;
       }

@@ -17,7 +17,8 @@ struct SourceLine {
   std::vector<std::string> words;
 };
 
-// The file's lines without comments ('#' to the end) and without blank lines.
+// The file's lines without comments (from a word that starts with '#' to the
+// end of the line; "f#4" is a word) and without blank lines.
 // A quoted word keeps its spaces and loses its quotes.
 std::vector<SourceLine> SplitLines(std::string_view text);
 

@@ -109,6 +109,7 @@ class Parser {
   int channel_ = 0;
   int row_ = 0;
   int instrument_ = -1;
+  int volume_ = -1;  // the channel's note volume, -1 for the instrument's own
 };
 
 bool Parser::Run(std::string_view text) {
@@ -205,6 +206,7 @@ bool Parser::EndBlock() {
     if (words.empty()) continue;
     row_ = 0;
     instrument_ = -1;
+    volume_ = -1;
     if (!WriteWords(words, 0, 0)) return false;
     if (row_ != pattern_.rows) {
       return report_.Error(words.back().line, std::string(kChannelNames[channel_]) + " fills " + std::to_string(row_) +
@@ -267,9 +269,18 @@ bool Parser::WriteWords(const Words& words, int transpose, int depth) {
 bool Parser::WriteWord(const Word& word, int& length, int transpose, int depth) {
   const std::string& text = word.text;
   if (text.front() == '@') {
-    const std::optional<int> found = FindInstrument(instruments_, text.substr(1));
-    if (!found) return report_.Error(word.line, "no instrument \"" + text.substr(1) + "\"");
+    // "@name" or "@name,vNN": the channel's instrument, and the volume its notes start at.
+    const size_t comma = text.find(',');
+    const std::string name = text.substr(1, comma == std::string::npos ? std::string::npos : comma - 1);
+    const std::optional<int> found = FindInstrument(instruments_, name);
+    if (!found) return report_.Error(word.line, "no instrument \"" + name + "\"");
     instrument_ = *found;
+    volume_ = -1;
+    if (comma != std::string::npos) {
+      const std::optional<int> volume = text[comma + 1] == 'v' ? ParseInt(text.substr(comma + 2)) : std::nullopt;
+      if (!volume || *volume < 0 || *volume > 64) return report_.Error(word.line, "bad volume in \"" + text + "\"");
+      volume_ = *volume;
+    }
     return true;
   }
   if (text.front() == '*') {
@@ -329,6 +340,10 @@ bool Parser::ParseEvent(const Word& word, int& length, int transpose, Event& eve
     const size_t next = effects.find(',');
     if (!ParseEffect(effects.substr(0, next), word.line, event)) return false;
     effects = next == std::string_view::npos ? "" : effects.substr(next + 1);
+  }
+  if (event.kind == Event::kNote && event.note != kSampledPitch && event.volume < 0 && event.chord < 0 &&
+      !event.glide && !event.bend && event.offset < 0) {
+    event.volume = volume_;
   }
   const bool shaped =
       event.volume >= 0 || event.slide || event.vibrato >= 0 || event.glide || event.bend || event.offset >= 0;

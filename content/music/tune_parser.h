@@ -21,7 +21,8 @@ namespace music {
 //     drums|bass|harm|lead WORDS lines of one channel add up
 //   order intro A A B A+2        patterns in play order, transposed by +N/-N
 //
-// Words: "@inst" picks the channel's instrument; "c4", "f#3", "eb5" play a
+// Words: "@inst" picks the channel's instrument ("@inst,v30" and its notes'
+// volume); "c4", "f#3", "eb5" play a
 // note; "c4+4+7" a chord (arpeggio); "kick" an instrument at its own pitch;
 // "." a rest; "-" holds what sounds. ":N" gives the rows a word lasts (it
 // carries on to the following words); ",v40" volume, ",v-2"/",v+2" volume
