@@ -47,7 +47,8 @@ class Writer {
   bool Write(std::string& out);
 
  private:
-  bool WritePattern(const OrderEntry& entry, std::string& out);
+  bool WritePattern(const OrderEntry& entry, bool setsTempo, bool setsSpeed, std::string& out);
+  int TempoAt(size_t position) const;
 
   const Tune& tune_;
   const std::vector<InstrumentSpec>& instruments_;
@@ -63,16 +64,25 @@ bool Writer::Write(std::string& out) {
   for (size_t i = 0; i < used.size(); ++i) numbers_[used[i]] = static_cast<int>(i + 1);
 
   // Each pattern at each transposition the order names is one module pattern.
+  // The song starts and loops at the first position, which sets the pace;
+  // after that a pattern sets the tempo only where it changes.
   std::vector<std::pair<int, int>> distinct;
   std::vector<uint8_t> orders;
-  for (const OrderEntry& entry : tune_.order) {
+  std::vector<bool> setsTempo, setsSpeed;
+  for (size_t i = 0; i < tune_.order.size(); ++i) {
+    const OrderEntry& entry = tune_.order[i];
     const std::pair key{entry.pattern, entry.transpose};
     auto found = std::find(distinct.begin(), distinct.end(), key);
     if (found == distinct.end()) {
       if (distinct.size() == kMaxPatterns) return report_.Error(entry.line, "a tune holds at most 64 patterns");
       found = distinct.insert(distinct.end(), key);
+      setsTempo.push_back(false);
+      setsSpeed.push_back(false);
     }
-    orders.push_back(static_cast<uint8_t>(found - distinct.begin()));
+    const size_t index = static_cast<size_t>(found - distinct.begin());
+    orders.push_back(static_cast<uint8_t>(index));
+    setsTempo[index] = setsTempo[index] || i == 0 || TempoAt(i) != TempoAt(i - 1);
+    setsSpeed[index] = setsSpeed[index] || i == 0;
   }
 
   out.assign(1084, '\0');
@@ -94,19 +104,23 @@ bool Writer::Write(std::string& out) {
   out[951] = 127;
   std::copy(orders.begin(), orders.end(), out.begin() + 952);
   out.replace(1080, 4, "M.K.");
-  for (const auto& [pattern, transpose] : distinct) {
-    if (!WritePattern({pattern, transpose, 0}, out)) return false;
+  for (size_t i = 0; i < distinct.size(); ++i) {
+    if (!WritePattern({distinct[i].first, distinct[i].second, 0}, setsTempo[i], setsSpeed[i], out)) return false;
   }
   for (int index : used) out.append(samples_[index].data.begin(), samples_[index].data.end());
   return true;
 }
 
-bool Writer::WritePattern(const OrderEntry& entry, std::string& out) {
+int Writer::TempoAt(size_t position) const {
+  const int tempo = tune_.patterns[tune_.order[position].pattern].tempo;
+  return tempo ? tempo : tune_.tempo;
+}
+
+bool Writer::WritePattern(const OrderEntry& entry, bool setsTempo, bool setsSpeed, std::string& out) {
   const TunePattern& pattern = tune_.patterns[entry.pattern];
   auto cells = pattern.cells;
-  // Every pattern sets the pace, so the song may be entered anywhere.
-  const bool paced = PlaceEffect(cells, 0, kSpeed, pattern.tempo ? pattern.tempo : tune_.tempo) &&
-                     (tune_.speed == kDefaultSpeed || PlaceEffect(cells, 0, kSpeed, tune_.speed));
+  const bool paced = (!setsTempo || PlaceEffect(cells, 0, kSpeed, pattern.tempo ? pattern.tempo : tune_.tempo)) &&
+                     (!setsSpeed || tune_.speed == kDefaultSpeed || PlaceEffect(cells, 0, kSpeed, tune_.speed));
   if (!paced) return report_.Error(pattern.line, "pattern \"" + pattern.name + "\" has no free effect for its tempo");
   if (pattern.rows < kRows && !PlaceEffect(cells, pattern.rows - 1, kPatternBreak, 0)) {
     return report_.Error(pattern.line, "pattern \"" + pattern.name + "\" has no free effect on its last row");

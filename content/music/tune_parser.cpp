@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kChannelNames[kChannels] = {"drums", "bass", "harm", "lead"};
 constexpr int kMaxDepth = 8;  // phrases inside phrases
+bool IsTempo(int tempo) { return tempo >= 32 && tempo <= 255; }
 
 struct Word {
   std::string text;
@@ -132,13 +133,14 @@ bool Parser::Header(const SourceLine& line) {
   if (key == "song") {
     if (w.size() != 2 || w[1].size() > 20) return report_.Error(n, "song takes one name of at most 20 characters");
     tune_.title = w[1];
-  } else if (key == "tempo" || key == "speed") {
-    const std::optional<int> value = w.size() == 2 ? ParseInt(w[1]) : std::nullopt;
-    const bool tempo = key == "tempo";
-    if (!value || *value < (tempo ? 32 : 1) || *value > (tempo ? 255 : 31)) {
-      return report_.Error(n, tempo ? "tempo takes 32 to 255 beats a minute" : "speed takes 1 to 31 ticks a row");
-    }
-    (tempo ? tune_.tempo : tune_.speed) = *value;
+  } else if (key == "tempo") {
+    const int value = w.size() == 2 ? ParseInt(w[1]).value_or(0) : 0;
+    if (!IsTempo(value)) return report_.Error(n, "tempo takes 32 to 255");
+    tune_.tempo = value;
+  } else if (key == "speed") {
+    const int value = w.size() == 2 ? ParseInt(w[1]).value_or(0) : 0;
+    if (value < 1 || value > 31) return report_.Error(n, "speed takes 1 to 31 ticks a row");
+    tune_.speed = value;
   } else if (key == "phrase") {
     if (w.size() != 2 || !IsName(w[1])) return report_.Error(n, "phrase takes one name");
     if (phrases_.count(w[1])) return report_.Error(n, "phrase \"" + w[1] + "\" twice");
@@ -166,7 +168,7 @@ bool Parser::PatternHeader(const SourceLine& line) {
     const int value = i + 1 < w.size() ? ParseInt(w[i + 1]).value_or(0) : 0;
     if (w[i] == "rows" && value >= 1 && value <= kRows) {
       pattern_.rows = value;
-    } else if (w[i] == "tempo" && value >= 32 && value <= 255) {
+    } else if (w[i] == "tempo" && IsTempo(value)) {
       pattern_.tempo = value;
     } else {
       return report_.Error(line.number, "a pattern takes \"rows 1..64\" and \"tempo 32..255\"");

@@ -14,7 +14,8 @@ namespace music {
 // of a block are indented:
 //
 //   song "Title"                 the module's name
-//   tempo 132                    beats per minute; a row is a sixteenth
+//   tempo 125                    the module tempo: beats a minute at speed 6
+//   speed 6                      ticks a row (a row is a sixteenth by habit)
 //   phrase NAME                  words that patterns and phrases reuse
 //     @lead e5:4 d5:2 c5 ...
 //   pattern NAME [rows N] [tempo N]

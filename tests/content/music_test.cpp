@@ -50,13 +50,14 @@ struct Bench {
 };
 
 TEST(TuneSource, AMistakeIsReportedWithItsLine) {
-  const std::string pattern = "tempo 120\npattern a\n  drums kick:64\n";
+  const std::string pattern = "tempo 125\npattern a\n  drums kick:64\n";
   struct Case {
     std::string source;
     int line;
     std::string says;
   } cases[] = {
       {"song \"x\"\nbogus 3\n", 2, "unknown statement"},
+      {"song \"x\"\ntempo 20\n", 2, "tempo takes 32 to 255"},
       {pattern + "  lead @nope c5:64\norder a\n", 4, "no instrument \"nope\""},
       {pattern + "  lead @lead c5:60\n  lead d5\norder a\n", 5, "runs past the 64 rows"},
       {pattern + "  lead @lead c5:32\n  lead d5:28\norder a\n", 5, "fills 60 of the 64 rows"},
@@ -67,7 +68,7 @@ TEST(TuneSource, AMistakeIsReportedWithItsLine) {
       {pattern + "  lead *riff\norder a\n", 4, "no phrase \"riff\""},
       {pattern + "order a\norder b\n", 5, "no pattern \"b\""},
       {pattern + "  lead @lead c9:64\norder a\n", 4, "out of reach of \"lead\""},
-      {"tempo 120\npattern a\n  drums kick:64,v9\n  bass @bass c2:64,v9\n  harm @lead c4:64,v9\n"
+      {"tempo 125\npattern a\n  drums kick:64,v9\n  bass @bass c2:64,v9\n  harm @lead c4:64,v9\n"
        "  lead @lead c5:64,v9\norder a\n",
        2, "no free effect for its tempo"},
   };
@@ -85,9 +86,10 @@ TEST(TuneSource, CompilesToExactModuleBytes) {
   std::string bytes;
   const std::string errors = bench.Compile(
       "song \"cells\"\n"
-      "tempo 140\n"
+      "tempo 147\n"
+      "speed 5\n"
       "phrase riff\n"
-      "  @bass c3:2 c2+7 c2+4+7:28\n"
+      "  @bass,v20 c3:2 c2+7 c2+4+7:28\n"
       "pattern a rows 32\n"
       "  drums kick:16 .\n"
       "  bass *riff\n"
@@ -117,13 +119,14 @@ TEST(TuneSource, CompilesToExactModuleBytes) {
     std::vector<int> bytes;
   } expected[] =
       {
-          {0, 0, 0, {0x00, 162, 0x1F, 140}},  // the kick at its own pitch takes the tempo
-          {1, 0, 0, {0x00, 162, 0x1F, 140}},  // and is not transposed
+          {0, 0, 0, {0x00, 162, 0x1F, 147}},   // the kick at its own pitch takes the tempo
+          {1, 0, 0, {0x00, 162, 0x10, 0x00}},  // is not transposed, and later patterns keep the pace
+          {0, 0, 2, {0x00, 0x00, 0x0F, 5}},    // the speed takes the next free effect
           {0, 16, 0, {0x00, 0x00, 0x0C, 0x00}},
           {0, 31, 0, {0x00, 0x00, 0x0D, 0x00}},  // a short pattern breaks on its last row
-          {0, 0, 1, {0x00, 162, 0x20, 0x00}},
-          {0, 2, 1, {0x01, 0x45, 0x20, 0x70}},  // c2 is period 325
-          {0, 3, 1, {0x00, 0x00, 0x00, 0x70}},  // a dyad's arpeggio ends on its root
+          {0, 0, 1, {0x00, 162, 0x2C, 20}},      // the channel's volume
+          {0, 2, 1, {0x01, 0x45, 0x20, 0x70}},   // c2 is period 325
+          {0, 3, 1, {0x00, 0x00, 0x00, 0x70}},   // a dyad's arpeggio ends on its root
           {0, 4, 1, {0x01, 0x45, 0x20, 0x47}},
           {0, 5, 1, {0x01, 0x45, 0x00, 0x47}},  // a triad restarts its root, keeping the volume
           {0, 0, 3, {0x00, 162, 0x3C, 32}},
@@ -181,7 +184,9 @@ TEST(BuiltModules, EveryTunePlaysAlikeInBothPlayersWithoutLongSilence) {
     EXPECT_GE(ours.samples, 40 * kRate) << name;
     EXPECT_LE(ours.samples, 180 * kRate) << name;
     EXPECT_LE(ours.longestSilence, 2 * kRate) << name;
-    ::testing::Test::RecordProperty(name, std::to_string(ours.samples / kRate) + " s");
+    ::testing::Test::RecordProperty(name, std::to_string(ours.samples) + " samples, libopenmpt " +
+                                              std::to_string(theirs) + ", longest silence " +
+                                              std::to_string(ours.longestSilence));
   }
 }
 
