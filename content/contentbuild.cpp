@@ -9,6 +9,7 @@
 #include <string>
 
 #include "builder/stage_writer.h"
+#include "music/music_build.h"
 #include "stages/stages.h"
 
 namespace {
@@ -31,6 +32,7 @@ constexpr Stage kStages[] = {
 using DataBuilder = bool (*)(const std::string& dataDir, std::ostream& errors);
 constexpr DataBuilder kDataBuilders[] = {
     content::BuildPause,
+    music::BuildModules,
 };
 
 }  // namespace
