@@ -10,6 +10,7 @@
 
 #include "builder/stage_writer.h"
 #include "music/music_build.h"
+#include "sound/sound_build.h"
 #include "stages/stages.h"
 
 namespace {
@@ -33,6 +34,7 @@ using DataBuilder = bool (*)(const std::string& dataDir, std::ostream& errors);
 constexpr DataBuilder kDataBuilders[] = {
     content::BuildPause,
     music::BuildModules,
+    sound::BuildSounds,
 };
 
 }  // namespace
