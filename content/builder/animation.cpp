@@ -22,6 +22,7 @@ Celluloid* Cel(const Bitmap& picture, const Shape& outline, Point offset) {
 }
 
 Sequences& Sequences::Once(const char* name, std::vector<Frame> frames) {
+  if (built_.Get() != nullptr) Fail("a sequence added to an animation already made");
   int32_t length = 0;
   for (const Frame& frame : frames) length += frame.ticks;
   sequences_.push_back({name, length, std::move(frames)});
@@ -29,11 +30,13 @@ Sequences& Sequences::Once(const char* name, std::vector<Frame> frames) {
 }
 
 Sequences& Sequences::Loop(const char* name, std::vector<Frame> frames) {
+  if (built_.Get() != nullptr) Fail("a sequence added to an animation already made");
   sequences_.push_back({name, -1, std::move(frames)});
   return *this;
 }
 
 RefCount<MapStringToObj> Sequences::Build() const {
+  if (built_.Get() != nullptr) return built_;
   // Sized for its entries, the dictionary keeps its order when read back.
   RefCount<MapStringToObj> dictionary(new MapStringToObj(uint32_t(sequences_.size())));
   std::set<const Celluloid*> owned;
@@ -46,6 +49,7 @@ RefCount<MapStringToObj> Sequences::Build() const {
     }
     dictionary->Assign(sequence.name.c_str(), new PairObjectToInt(frames, sequence.length, 1));
   }
+  built_ = dictionary;
   return dictionary;
 }
 
@@ -64,17 +68,20 @@ Anime* Animation(Point at, const Sequences& sequences) {
 }
 
 Scripts& Scripts::Add(const char* name, std::vector<CommandType*> commands) {
+  if (built_.Get() != nullptr) Fail("a script added to a tracker already made");
   scripts_.emplace_back(name, std::move(commands));
   return *this;
 }
 
 RefCount<MapStringToObj> Scripts::Build() const {
+  if (built_.Get() != nullptr) return built_;
   RefCount<MapStringToObj> dictionary(new MapStringToObj(uint32_t(scripts_.size())));
   for (const auto& [name, commands] : scripts_) {
     auto* script = new OrderedCollection;
     for (CommandType* command : commands) script->Add(command);
     dictionary->Assign(name.c_str(), script);
   }
+  built_ = dictionary;
   return dictionary;
 }
 
@@ -109,6 +116,7 @@ CommandType* Play(const char* name, bool wait) { return new DoPlayType(name, wai
 CommandType* Notify(MessageCode code, bool toStage) { return new EvNotifyType(Code(code), toStage ? 1 : 0); }
 CommandType* Post(MessageCode command, int32_t value) { return new EvPostCommandType(Code(command), value); }
 CommandType* EndStage(StageIndex next) { return Post(MessageCode::EndStage, Code(next)); }
+CommandType* Answer(int32_t value) { return Post(MessageCode::EndStage, value); }
 CommandType* Remember(int32_t selection) { return Post(MessageCode::RememberSelection, selection); }
 CommandType* Spawn(bool centred, Point offset, GameComponent* prototype) {
   return new SpawnType(centred ? 1 : 0, GameObjectFactory(offset, prototype));

@@ -27,14 +27,15 @@ Celluloid* Cel(const Bitmap& picture, Point offset = {});
 Celluloid* Cel(const Bitmap& picture, const Shape& outline, Point offset = {});
 
 // Named sequences of frames for an Anime. A cel may appear in several frames
-// and sequences; the first frame that shows it owns it.
+// and sequences; the first frame that shows it owns it. Every animation made
+// from one Sequences shares its dictionary, as copies of an Anime do.
 class Sequences {
  public:
   // Played once; the sequence answers its length in ticks.
   Sequences& Once(const char* name, std::vector<Frame> frames);
   // Played round and round until another sequence starts.
   Sequences& Loop(const char* name, std::vector<Frame> frames);
-  // The dictionary all copies of the animation share.
+  // The dictionary, made once; nothing may be added after.
   RefCount<MapStringToObj> Build() const;
   // The size of the first frame of "Start", or of the first sequence.
   Point FirstSize() const;
@@ -46,6 +47,7 @@ class Sequences {
     std::vector<Frame> frames;
   };
   std::vector<Sequence> sequences_;
+  mutable RefCount<MapStringToObj> built_;
 };
 
 // An animation anchored at `at` (its bottom-left corner, y up). It shows
@@ -54,14 +56,17 @@ class Sequences {
 // is found again from the view's place when the stage is read.
 Anime* Animation(Point at, const Sequences& sequences);
 
-// Named scripts for an OnTracker.
+// Named scripts for an OnTracker. Every tracker made from one Scripts shares
+// its dictionary (and so its commands).
 class Scripts {
  public:
   Scripts& Add(const char* name, std::vector<CommandType*> commands);
+  // The dictionary, made once; nothing may be added after.
   RefCount<MapStringToObj> Build() const;
 
  private:
   std::vector<std::pair<std::string, std::vector<CommandType*>>> scripts_;
+  mutable RefCount<MapStringToObj> built_;
 };
 
 OnTracker* Scripted(GameComponent* inner, const Scripts& scripts);
@@ -83,6 +88,8 @@ CommandType* Notify(MessageCode code, bool toStage);
 CommandType* Post(MessageCode command, int32_t value);
 // Ends the stage: the sequencer goes on at `next`.
 CommandType* EndStage(StageIndex next);
+// Ends a stage whose answer is not a stage index (the chance's 1 and 2).
+CommandType* Answer(int32_t value);
 // Remembers the selection (command 21) that the next menu stage opens on.
 CommandType* Remember(int32_t selection);
 CommandType* Spawn(bool centred, Point offset, GameComponent* prototype);

@@ -10,6 +10,7 @@
 #include "builder/picture_set.h"
 #include "builder/stage_palette.h"
 #include "graphics/rect.h"
+#include "kernel/score_card.h"
 
 class GameComponent;
 class LookingGlass;
@@ -74,6 +75,8 @@ class StageWriter {
 
  private:
   std::string fileName_;
+  // The game always has a card: elements that read it as they start find one.
+  ScoreCard card_{3};
   StagePalette palette_;
   PictureSet pictures_;
   LookingGlass* root_;

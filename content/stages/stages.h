@@ -11,6 +11,13 @@ class StageWriter;
 void BuildLogo(StageWriter& stage);
 void BuildBegin(StageWriter& stage);
 void BuildTitle(StageWriter& stage);
+void BuildSnakeExit(StageWriter& stage);
+void BuildBonus(StageWriter& stage);
+void BuildDragonExit(StageWriter& stage);
+void BuildGhostExit(StageWriter& stage);
+void BuildEnd(StageWriter& stage);
+void BuildChance(StageWriter& stage);
+void BuildHighScores(StageWriter& stage);
 
 // "pause.res": the sliding pause panel and the quit question, shown over
 // every table, so drawn in the colours all stages share.

@@ -20,6 +20,7 @@ namespace {
 // runs before Finish, still talks to the machine.
 std::unique_ptr<Machine> theMachine;
 std::unique_ptr<FrontEnd> theFrontEnd;
+std::ofstream stageLog;
 
 void Finish() {
   if (!theFrontEnd) return;
@@ -56,6 +57,13 @@ void StartPlatform(int argc, char** argv) {
       std::exit(1);
     }
   }
+  if (!options.stageLog.empty()) {
+    stageLog.open(options.stageLog, std::ios::trunc);
+    if (!stageLog) {
+      std::fprintf(stderr, "%s: cannot write the stage log \"%s\"\n", program, options.stageLog.c_str());
+      std::exit(1);
+    }
+  }
   theMachine = std::make_unique<Machine>();
   if (options.headless) {
     theFrontEnd = std::make_unique<HeadlessFrontEnd>(*theMachine, std::move(options), std::move(keys));
@@ -67,6 +75,11 @@ void StartPlatform(int argc, char** argv) {
     }
   }
   std::atexit(&Finish);
+}
+
+void LogStage(std::string_view fileName, int32_t answer) {
+  if (!stageLog.is_open() || !theMachine) return;
+  stageLog << theMachine->TimerInterrupts() << ' ' << fileName << ' ' << answer << std::endl;
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@ namespace platform {
 
 const char* const kUsage =
     "options: [--headless] [--ticks N] [--keys FILE] [--snapshot FILE]\n"
-    "         [--snapshot-at TICK:FILE]... [--wav FILE] [--scale N] [--fullscreen]\n";
+    "         [--snapshot-at TICK:FILE]... [--wav FILE] [--stage-log FILE] [--scale N] [--fullscreen]\n";
 
 namespace {
 
@@ -50,13 +50,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         return false;
       }
       options.scale = int(number);
-    } else if (option == "--keys" || option == "--snapshot" || option == "--wav") {
+    } else if (option == "--keys" || option == "--snapshot" || option == "--wav" || option == "--stage-log") {
       if (!value(text)) return false;
       if (text.empty()) {
         error = std::string(option) + " needs a file name";
         return false;
       }
-      (option == "--keys" ? options.keysFile : option == "--snapshot" ? options.snapshot : options.wav) = text;
+      (option == "--keys"       ? options.keysFile
+       : option == "--snapshot" ? options.snapshot
+       : option == "--wav"      ? options.wav
+                                : options.stageLog) = text;
     } else if (option == "--snapshot-at") {
       if (!value(text)) return false;
       size_t colon = text.find(':');

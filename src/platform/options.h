@@ -16,6 +16,7 @@ struct Options {
   std::string snapshot;
   std::vector<std::pair<uint64_t, std::string>> snapshotsAt;  // sorted by tick
   std::string wav;
+  std::string stageLog;
   int scale = 2;
   bool fullscreen = false;
 };

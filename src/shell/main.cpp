@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   shell::SystemServices services("setup.ini");
   std::ifstream pauseFile;
   // A missing file fails the first object's bracket check, which is reported.
-  platform::DosOpenInput(pauseFile, "pause.res");
+  platform::DosOpenData(pauseFile, "pause.res");
   ObjectStreamInput pauseReader(pauseFile);
   Object* first = pauseReader.ReadObject("pause");
   Object* second = pauseReader.ReadObject("pause");

@@ -8,6 +8,7 @@
 #include "foundation/report.h"
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
+#include "platform/entry.h"
 #include "shell/system_services.h"
 #include "table/pause.h"
 
@@ -54,7 +55,7 @@ using AnswerHook = int32_t (*)(int32_t answer);
 int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
   std::unique_ptr<LookingGlass> glass(new LookingGlass(streamableInit));
   std::ifstream file;
-  const bool opened = platform::DosOpenInput(file, fileName);
+  const bool opened = platform::DosOpenData(file, fileName);
   const std::string name = std::string("\"") + fileName + "\"";
   if (!CHECK_TEXT(opened, (name + " exists").c_str())) return -1;
   ObjectStreamInput reader(file);
@@ -71,6 +72,7 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[1]);
   }
   int32_t index = glass->Run();
+  platform::LogStage(fileName, index);
   if (withPause) {
     glass->Remove(pauseComponents[0]);
     glass->Remove(pauseComponents[1]);
