@@ -51,9 +51,9 @@ Loop FindLoop(const std::vector<float>& x, size_t from, size_t limit, double per
   const ptrdiff_t reach = std::max(2, static_cast<int>(period));
   Loop loop;
   double bestCost = std::numeric_limits<double>::max();
-  for (ptrdiff_t ds = -reach; ds <= reach; ++ds) {
+  for (ptrdiff_t ds = -4 * reach; ds <= 4 * reach; ++ds) {
     const ptrdiff_t s = static_cast<ptrdiff_t>(from) + ds;
-    for (ptrdiff_t de = -reach / 2; de <= reach / 2; ++de) {
+    for (ptrdiff_t de = -reach; de <= reach; ++de) {
       const ptrdiff_t e = s + static_cast<ptrdiff_t>(best) + de;
       if ((e - s) % 2 != 0 || e + 4 >= static_cast<ptrdiff_t>(limit)) continue;
       double cost = 4.0 * x[s] * x[s];

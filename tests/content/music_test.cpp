@@ -11,6 +11,7 @@
 
 #include "audio/module_song.h"
 #include "audio/render_player.h"
+#include "music/instrument_sampler.h"
 #include "music/module_writer.h"
 #include "music/music_names.h"
 #include "music/tune_parser.h"
@@ -143,6 +144,70 @@ TEST(TuneSource, CompilesToExactModuleBytes) {
     EXPECT_EQ(cell(e.pattern, e.row, e.channel), e.bytes) << e.pattern << " " << e.row << " " << e.channel;
   }
   EXPECT_EQ(bytes.substr(bytes.size() - 144, 1), "\x64");  // the kick's data comes first
+}
+
+TEST(InstrumentList, AMistakeIsReportedWithItsLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* says;
+  } cases[] = {
+      {"kick drum 36\nkick drum 38\n", 2, "instrument \"kick\" twice"},
+      {"# drums\nsnare drum 99\n", 2, "bad drum \"99\""},
+      {"pad program 89 note c4 hold 600 loop\n", 1, "needs \"hold 800\""},
+      {"lead note c5 volume 30\n", 1, "needs a program or a drum key"},
+      {"c4 program 0\n", 1, "looks like a note"},
+      {"bass program 33 gain 2\n", 1, "unknown setting \"gain\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<InstrumentSpec> list;
+    std::ostringstream errors;
+    EXPECT_FALSE(music::ParseInstrumentList(c.text, "i.list", list, errors)) << c.text;
+    EXPECT_EQ(errors.str().rfind("i.list:" + std::to_string(c.line) + ": ", 0), 0u) << errors.str();
+    EXPECT_NE(errors.str().find(c.says), std::string::npos) << errors.str();
+  }
+}
+
+// Renders from the SoundFont: the same bytes from two synthesizers, a
+// sustained sound looped where the jump back does not click, a struck one
+// ending in silence.
+TEST(InstrumentSampler, RendersTheSameBytesTwiceWithCleanLoopsAndEnds) {
+  std::vector<InstrumentSpec> list;
+  std::ostringstream errors;
+  ASSERT_TRUE(music::ParseInstrumentList(
+      "strings program 48 note c5 hold 1500 loop\nsnare drum 38\nharp program 46 note c4\n", "i.list", list, errors));
+  std::vector<InstrumentSample> first, second;
+  for (auto* samples : {&first, &second}) {
+    music::InstrumentSampler sampler;
+    ASSERT_TRUE(sampler.Open(JADEFLIP_SOUNDFONT, errors)) << errors.str();
+    for (const InstrumentSpec& spec : list) samples->push_back(sampler.Render(spec));
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const InstrumentSample& sample = first[i];
+    const std::string& name = list[i].name;
+    EXPECT_EQ(sample.data, second[i].data) << name;
+    EXPECT_EQ(sample.loopStart, second[i].loopStart) << name;
+    EXPECT_EQ(sample.loopLength, second[i].loopLength) << name;
+    EXPECT_EQ(sample.note, list[i].note) << name;
+    ASSERT_FALSE(sample.data.empty()) << name;
+    EXPECT_EQ(sample.data.size() % 2, 0u) << name;
+    int peak = 0;
+    for (int8_t v : sample.data) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GE(peak, 120) << name;
+    EXPECT_LE(peak, 124) << name;
+    if (!list[i].loop) {
+      EXPECT_EQ(sample.loopLength, 0u) << name;
+      EXPECT_EQ(sample.data.back(), 0) << name;
+      continue;
+    }
+    const uint32_t start = sample.loopStart, end = start + sample.loopLength;
+    EXPECT_EQ(start % 2, 0u);
+    EXPECT_EQ(end, sample.data.size());
+    EXPECT_GE(sample.loopLength, 0.1 * music::kSampleRate);
+    EXPECT_LE(sample.loopLength, 0.36 * music::kSampleRate);
+    EXPECT_LE(std::abs(sample.data[start]), 8) << "the loop starts near a zero crossing";
+    EXPECT_LE(std::abs(sample.data[end - 1] - sample.data[start - 1]), 8) << "the jump back continues the wave";
+  }
 }
 
 struct Measure {
