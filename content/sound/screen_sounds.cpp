@@ -51,8 +51,8 @@ Wave Question() {
 
 Wave KeyClick() {
   // A typed letter: a tiny, dry tick.
-  Wave out = BandPass(Noise(0.055, 137), 3500.0, 1.2) * Strike(0.0002, 0.04);
-  out.Add(Tone(Shape::kSine, 2200.0, 0.055) * Strike(0.0005, 0.03), 0.0, 0.4);
+  Wave out = BandPass(Noise(0.06, 137), 3500.0, 1.2) * Strike(0.0002, 0.04);
+  out.Add(Tone(Shape::kSine, 2200.0, 0.06) * Strike(0.0005, 0.03), 0.0, 0.4);
   return Saturate(out, 1.5);
 }
 
