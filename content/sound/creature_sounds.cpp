@@ -34,7 +34,7 @@ Wave BossHit() {
   Wave out = Thump(160.0, 45.0, 0.5) * 0.7;
   out.Add(Metal(360.0, 0.9), 0.0, 0.8);
   out.Add(Metal(507.0, 0.6), 0.0, 0.5);
-  out.Add(BandPass(Noise(0.4, 61), 1800.0, 0.8) * Strike(0.001, 0.4), 0.0, 1.0);
+  out.Add(Rap(1800.0, 0.8, 0.4, 61), 0.0, 0.7);
   out.Add(Metal(428.0, 0.5), 0.07, 0.5);
   return Saturate(out, 4.5);
 }

@@ -10,7 +10,7 @@ namespace sound {
 class Curve {
  public:
   // A constant is the commonest curve, so numbers stand for curves.
-  Curve(double value);  // NOLINT(google-explicit-constructor)
+  Curve(double value);
   explicit Curve(std::function<double(double)> at) : at_(std::move(at)) {}
 
   double operator()(double seconds) const { return at_(seconds); }

@@ -17,8 +17,7 @@ constexpr double kHalfStep = 0.5 / 127.0;
 // is heard whole.
 constexpr double kShortestSeconds = 0.06;
 
-}  // namespace
-
+// Fades the last seconds linearly to silence, so the end does not click.
 void FadeTail(Wave& wave, double seconds) {
   const size_t n = std::min(wave.Size(), static_cast<size_t>(std::lround(seconds * kRate)));
   const size_t start = wave.Size() - n;
@@ -26,6 +25,8 @@ void FadeTail(Wave& wave, double seconds) {
   for (size_t i = 0; i < n; ++i) wave[start + i] *= static_cast<double>(n - 1 - i) / static_cast<double>(n);
 }
 
+// Cuts the tail that stays below quietest for good, keeping at least
+// shortest seconds.
 void TrimTail(Wave& wave, double quietest, double shortest) {
   size_t keep = wave.Size();
   while (keep > 0 && std::abs(wave[keep - 1]) < quietest) --keep;
@@ -33,6 +34,8 @@ void TrimTail(Wave& wave, double quietest, double shortest) {
   wave = Wave(std::vector<double>(wave.Samples().begin(),
                                   wave.Samples().begin() + std::min(wave.Size(), std::max(keep, floor))));
 }
+
+}  // namespace
 
 void Normalise(Wave& wave, double peak) {
   double largest = 0.0;

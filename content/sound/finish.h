@@ -11,11 +11,6 @@ namespace sound {
 // sustained part of a wave sits on the rails of the 8-bit range.
 inline constexpr double kTopPeak = 0.95;
 
-// Fades the last seconds linearly to silence, so the end does not click.
-void FadeTail(Wave& wave, double seconds);
-// Cuts the tail that stays below quietest for good, keeping at least
-// shortest seconds.
-void TrimTail(Wave& wave, double quietest, double shortest);
 // Scales the wave so that its largest magnitude is peak; silence stays silent.
 void Normalise(Wave& wave, double peak);
 // Signed 8-bit samples, ±1 mapping to ±127, rounded to nearest; values past

@@ -26,6 +26,10 @@ Wave Click(double seconds, double cutoff, uint32_t seed) {
   return Unit(HighPass(Noise(seconds, seed), cutoff) * Strike(0.0003, seconds));
 }
 
+Wave Rap(double centre, double q, double seconds, uint32_t seed) {
+  return Unit(BandPass(Noise(seconds, seed), centre, q) * Strike(0.0005, seconds));
+}
+
 Wave Bell(double pitch, double ring) {
   // Hum, strike, tierce, quint, nominal and above, the upper ones dying first.
   return Struck(pitch,

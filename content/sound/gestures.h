@@ -20,6 +20,9 @@ Wave Click(double seconds, double cutoff, uint32_t seed);
 // A bell at pitch (its strike tone) with its minor-third colour, ringing out
 // over ring seconds.
 Wave Bell(double pitch, double ring);
+// A short rap of noise around centre, gone in seconds: wood, plastic, a
+// latch, a key.
+Wave Rap(double centre, double q, double seconds, uint32_t seed);
 // Struck metal with inharmonic modes: plates, coins, shields, gears.
 Wave Metal(double pitch, double ring);
 // An explosion: noise through a low-pass that closes from brightness (Hz),

@@ -51,8 +51,8 @@ Wave Question() {
 
 Wave KeyClick() {
   // A typed letter: a tiny, dry tick.
-  Wave out = BandPass(Noise(0.055, 137), 3500.0, 1.2) * Strike(0.0002, 0.04);
-  out.Add(Tone(Shape::kSine, 2200.0, 0.055) * Strike(0.0005, 0.03), 0.0, 0.4);
+  Wave out = Rap(3500.0, 1.2, 0.04, 137);
+  out.Add(Tone(Shape::kSine, 2200.0, 0.06) * Strike(0.0005, 0.03), 0.0, 0.4);
   return Saturate(out, 1.5);
 }
 
@@ -66,7 +66,7 @@ Wave BonusTick() {
 Wave BonusDone() {
   // The bonus is paid: the drawer's clunk, then ringing bells.
   Wave out = Thump(200.0, 90.0, 0.08);
-  out.Add(BandPass(Noise(0.05, 139), 1200.0, 2.0) * Strike(0.0005, 0.05), 0.0, 0.6);
+  out.Add(Rap(1200.0, 2.0, 0.05, 139), 0.0, 0.3);
   out.Add(Bell(NoteHz(91), 0.8), 0.06, 0.8);
   out.Add(Bell(NoteHz(96), 0.7), 0.06, 0.5);
   return Saturate(out, 1.8);

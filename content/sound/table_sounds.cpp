@@ -26,14 +26,14 @@ Wave Slingshot() {
 Wave FlipperUp() {
   // The coil slams the bat up: a dull knock, then the hard tick of the stop.
   Wave out = Thump(300.0, 90.0, 0.11);
-  out.Add(BandPass(Noise(0.045, 7), 1500.0, 1.0) * Strike(0.0005, 0.045), 0.012, 1.2);
+  out.Add(Rap(1500.0, 1.0, 0.045, 7), 0.012, 0.8);
   return Saturate(out, 1.6);
 }
 
 Wave FlipperDown() {
   // The bat falls back onto its rest: a small, low tap.
   Wave out = Thump(200.0, 100.0, 0.07);
-  out.Add(BandPass(Noise(0.03, 11), 1100.0, 1.5) * Strike(0.0005, 0.03), 0.0, 0.8);
+  out.Add(Rap(1100.0, 1.5, 0.03, 11), 0.0, 0.5);
   return out;
 }
 
@@ -41,7 +41,7 @@ Wave PlungerPull() {
   // One notch of the spring: a tight metallic tick over a short coil buzz.
   Wave out = LowPass(Tone(Shape::kSaw, Glide({{0.0, 95.0}, {0.07, 120.0}}), 0.075), 900.0) *
              Line({{0.0, 0.0}, {0.005, 0.5}, {0.075, 0.0}});
-  out.Add(BandPass(Noise(0.025, 13), 3200.0, 3.0) * Strike(0.0003, 0.025), 0.0, 1.4);
+  out.Add(Rap(3200.0, 3.0, 0.025, 13), 0.0, 0.7);
   return out;
 }
 
@@ -79,7 +79,7 @@ Wave Drain() {
 
 Wave Target() {
   // The target drops: a flat wooden knock, then the thud as it lands below.
-  Wave out = BandPass(Noise(0.06, 23), 900.0, 1.0) * Strike(0.0005, 0.06);
+  Wave out = Rap(900.0, 1.0, 0.06, 23);
   out.Add(Thump(420.0, 250.0, 0.06), 0.0, 0.5);
   out.Add(Thump(180.0, 110.0, 0.09), 0.05, 0.6);
   return Saturate(out, 2.2);

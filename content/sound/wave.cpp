@@ -19,9 +19,4 @@ Wave& Wave::operator*=(const Curve& gain) {
   return *this;
 }
 
-Wave& Wave::operator*=(const Wave& other) {
-  for (size_t i = 0; i < samples_.size(); ++i) samples_[i] *= i < other.Size() ? other[i] : 0.0;
-  return *this;
-}
-
 }  // namespace sound

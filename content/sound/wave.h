@@ -30,8 +30,6 @@ class Wave {
   Wave& operator+=(const Wave& other) { return Add(other); }
   // Shapes by a gain that changes over time: an envelope, a tremolo.
   Wave& operator*=(const Curve& gain);
-  // Ring modulation; past the other's end there is silence.
-  Wave& operator*=(const Wave& other);
 
  private:
   std::vector<double> samples_;
@@ -39,7 +37,6 @@ class Wave {
 
 inline Wave operator+(Wave a, const Wave& b) { return a += b; }
 inline Wave operator*(Wave a, const Curve& gain) { return a *= gain; }
-inline Wave operator*(Wave a, const Wave& b) { return a *= b; }
 
 // The time of sample i.
 inline double SecondsAt(size_t i) { return static_cast<double>(i) / kRate; }
