@@ -184,7 +184,7 @@ TEST(PictureSetTest, QuantizedPicturesKeepExactColoursAndTransparency) {
   // Columns 2 and 3: the bottom pixel is transparent, the top one new blue.
   EXPECT_EQ(columns[8], 1) << "column 2 starts with one transparent pixel";
   const int blue = columns[10];
-  EXPECT_GE(blue, StagePalette::kArtFirst);
+  EXPECT_TRUE(blue >= StagePalette::kCycleFirst && blue < StagePalette::kWhiteFirst) << "a free entry: " << blue;
   EXPECT_EQ(palette.At(blue), (Rgb{30, 160, 240}));
 }
 
