@@ -13,9 +13,10 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at",
-                     "30:b.png", "--snapshot-at", "10:a.png", "--wav", "out.wav", "--scale", "3", "--fullscreen"},
-                    options, error))
+  ASSERT_TRUE(Parse(
+      {"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at", "30:b.png",
+       "--snapshot-at", "10:a.png", "--wav", "out.wav", "--stage-log", "stages.txt", "--scale", "3", "--fullscreen"},
+      options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.ticks, 120u);
@@ -23,6 +24,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.snapshot, "end.png");
   EXPECT_EQ(options.snapshotsAt, (std::vector<std::pair<uint64_t, std::string>>{{10, "a.png"}, {30, "b.png"}}));
   EXPECT_EQ(options.wav, "out.wav");
+  EXPECT_EQ(options.stageLog, "stages.txt");
   EXPECT_EQ(options.scale, 3);
   EXPECT_TRUE(options.fullscreen);
 }
@@ -41,6 +43,7 @@ TEST(OptionsTest, RejectsBadOptions) {
       {{"--snapshot-at", "30"}, "--snapshot-at wants TICK:FILE, not \"30\""},
       {{"--snapshot-at", "x:a.png"}, "--snapshot-at wants TICK:FILE, not \"x:a.png\""},
       {{"--keys", ""}, "--keys needs a file name"},
+      {{"--stage-log"}, "--stage-log needs a value"},
   };
   for (const Case& c : cases) {
     Options options;
