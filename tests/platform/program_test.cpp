@@ -135,8 +135,8 @@ TEST_F(ProgramTest, BadInputEndsWithAClearMessage) {
   };
   WriteFile("bad.txt", "1 press Enter\n2 hold Enter\n");
   const Case cases[] = {
-      {"--headless --turbo", 2, "unknown option \"--turbo\""},
-      {"--ticks", 2, "--ticks needs a value"},
+      {"--headless --turbo", 1, "unknown option \"--turbo\""},
+      {"--ticks", 1, "--ticks needs a value"},
       {"--headless --keys missing.txt", 1, "cannot read the key script \"missing.txt\""},
       {"--headless --keys bad.txt", 1, "key script \"bad.txt\", line 2: expected press or release"},
       {"--headless --ticks 2 --snapshot no-dir/end.png", 1, "Cannot write the snapshot \"no-dir/end.png\""},
