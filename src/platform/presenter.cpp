@@ -75,11 +75,8 @@ void Presenter::Show(const Picture& picture) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  const uint8_t* rgb = picture.rgb.data();
-  for (int y = 0; y < height_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * pitch);
-    for (int x = 0; x < width_; ++x, rgb += 3) row[x] = 0xFF000000u | uint32_t(rgb[0]) << 16 | rgb[1] << 8 | rgb[2];
-  }
+  SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), width_ * 3, SDL_PIXELFORMAT_ARGB8888,
+                    pixels, pitch);
   SDL_UnlockTexture(texture_);
   Refresh();
 }

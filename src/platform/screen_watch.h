@@ -17,7 +17,6 @@ class ScreenWatch {
 
  private:
   std::vector<uint8_t> seen_;
-  std::vector<uint8_t> now_;
 };
 
 }  // namespace platform

@@ -241,6 +241,8 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
   // The game has no pointer; setup's dialogs take clicks.
   if (game) SDL_ShowCursor(SDL_DISABLE);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl.gamepads = std::make_unique<Gamepads>(sdl.settings.gamepad);
+  // Time starts once the window is up: opening it may take a while.
+  sdl.clock = SteadyClock();
   machine.SetClock(&sdl.clock);
   return frontEnd;
 }

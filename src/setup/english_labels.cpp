@@ -33,7 +33,7 @@ class LabelSurface : public bgi::Surface {
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(bgi::kScreenWidth * bgi::kScreenHeight);
 };
 
-constexpr int kMargin = 6;
+constexpr int kMargin = 4;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct Output {
   std::string text;  // standard output
 };
 
-Output Run(const TempDir& dir, const std::string& program, const std::string& arguments,
+Output RunFor(const TempDir& dir, const std::string& program, const std::string& arguments,
            const std::string& environment = "") {
   const char* bin = std::getenv("JADEFLIP_BIN");
   const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " timeout 60 '" +
@@ -47,7 +47,7 @@ TEST(ProgramOptionsRunTest, HelpListsEachProgramsOwnOptionsAndVersionNamesIt) {
       {"setup", {"--headless", "--snapshot FILE", "--scale N", "--lang zh|en", "--help"}, {"--wav"}},
   };
   for (const Case& c : cases) {
-    const Output help = Run(dir, c.program, "--help");
+    const Output help = RunFor(dir, c.program, "--help");
     EXPECT_EQ(help.status, 0) << c.program;
     for (const char* option : c.listed) {
       const size_t at = help.text.find("  " + std::string(option) + " ");
@@ -57,18 +57,18 @@ TEST(ProgramOptionsRunTest, HelpListsEachProgramsOwnOptionsAndVersionNamesIt) {
       EXPECT_GT(line.size(), std::string(option).size() + 20) << line;
     }
     for (const char* option : c.absent) EXPECT_EQ(help.text.find(option), std::string::npos) << c.program;
-    const Output version = Run(dir, c.program, "--version");
+    const Output version = RunFor(dir, c.program, "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.text.rfind(std::string(c.program) + " (Jadeflip) ", 0), 0u) << version.text;
   }
-  EXPECT_EQ(Run(dir, "setup", "--lang fr").status, 1);
-  EXPECT_EQ(Run(dir, "game", "--lang en").status, 1) << "the game has no labels to choose";
+  EXPECT_EQ(RunFor(dir, "setup", "--lang fr").status, 1);
+  EXPECT_EQ(RunFor(dir, "game", "--lang en").status, 1) << "the game has no labels to choose";
 }
 
 TEST(ProgramOptionsRunTest, SetupShowsItsLabelsInTheChosenOrTheLocalesLanguage) {
   TempDir dir;
   const auto shot = [&dir](const std::string& arguments, const std::string& environment) {
-    const Output run = Run(dir, "setup", "--headless --ticks 5 --snapshot-at 4:shot.png " + arguments, environment);
+    const Output run = RunFor(dir, "setup", "--headless --ticks 5 --snapshot-at 4:shot.png " + arguments, environment);
     EXPECT_EQ(run.status, 0) << arguments << environment;
     platform::Picture picture;
     EXPECT_TRUE(platform::ReadPng((dir.Path() / "shot.png").string(), picture));

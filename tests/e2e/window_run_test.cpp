@@ -3,7 +3,10 @@
 // focus; F12 against the snapshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "e2e/game_run.h"

@@ -53,12 +53,17 @@ WindowProgram::WindowProgram(const XDisplay& display, const TempDir& dir, const 
                              const std::vector<std::string>& arguments) {
   const char* bin = std::getenv("JADEFLIP_BIN");
   const std::string path = std::string(bin != nullptr ? bin : ".") + "/" + program;
+  // SDL's X11 driver keeps a D-Bus connection to the end, which the leak
+  // checker of a sanitized build would count against the program.
+  const std::string suppressions = (dir.Path() / "lsan-suppressions.txt").string();
+  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
   pid_ = fork();
   if (pid_ != 0) return;
   if (chdir(dir.Path().c_str()) != 0) _exit(127);
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
