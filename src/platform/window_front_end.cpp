@@ -14,6 +14,7 @@
 #include "platform/port_settings.h"
 #include "platform/presenter.h"
 #include "platform/program_hooks.h"
+#include "platform/quiet_alsa.h"
 #include "platform/screen_watch.h"
 #include "platform/screenshot.h"
 #include "platform/vga.h"
@@ -226,13 +227,15 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
   sdl.settings = LoadPortSettings(kPortSettingsFile, problems);
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
   sdl.title = game ? "Jadeflip" : "Jadeflip Setup";
-  sdl.window =
-      SDL_CreateWindow(sdl.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale,
-                       baseHeight * scale, SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  sdl.window = SDL_CreateWindow(
+      sdl.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale, baseHeight * scale,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!sdl.window || !sdl.presenter->Open(sdl.window, sdl.settings.scaling, error)) {
     if (!sdl.window) error = SDL_GetError();
     return nullptr;
   }
+  // Shown once its renderer is settled, which may have made the window anew.
+  SDL_ShowWindow(sdl.window);
   SDL_SetWindowMinimumSize(sdl.window, baseWidth, baseHeight);
   if (SDL_Surface* icon = MakeWindowIcon()) {
     SDL_SetWindowIcon(sdl.window, icon);
@@ -396,6 +399,7 @@ void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate)
   Sdl& sdl = *sdl_;
   if (sdl.audioFailed || count == 0 || rate == 0) return;
   if (!sdl.audio) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       sdl.audioFailed = true;
       return;

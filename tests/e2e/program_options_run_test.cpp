@@ -17,7 +17,7 @@ struct Output {
 };
 
 Output RunFor(const TempDir& dir, const std::string& program, const std::string& arguments,
-           const std::string& environment = "") {
+              const std::string& environment = "") {
   const char* bin = std::getenv("JADEFLIP_BIN");
   const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " timeout 60 '" +
                               std::string(bin != nullptr ? bin : ".") + "/" + program + "' " + arguments +

@@ -26,7 +26,7 @@ using namespace table_stages;
 constexpr Rect kScreen{0, 0, 320, 240};
 constexpr int32_t kBallColour = 60;
 constexpr int32_t kPanelColour = 200;
-constexpr double kWarmUp = 4.0;     // seconds for a program to start and settle
+constexpr double kWarmUp = 5.0;     // seconds for a program to settle once its window is up
 constexpr double kMeasured = 10.0;  // seconds of processor time counted
 
 // A ball rolling to and fro between two walls, two pixels a tick.
@@ -51,8 +51,20 @@ void WriteFloatingPause() {
   stage_files::WriteObjects("pause.res", {&panel, &other});
 }
 
-// Percent of one core used over the measured span, after the warm-up.
-double CpuPercent(const WindowProgram& program) {
+// The first window whose title is exactly `title`, once it is there.
+std::string FindWindow(const XDisplay& display, const std::string& title) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string found = display.Xdotool("search --name '^" + title + "$'");
+    if (!found.empty()) return found.substr(0, found.find('\n'));
+    Pause(0.1);
+  }
+  return "";
+}
+
+// Percent of one core used over the measured span, once the window is up
+// and the program has settled.
+double CpuPercent(const XDisplay& display, const WindowProgram& program, const std::string& title) {
+  if (FindWindow(display, title).empty()) return 100.0;
   Pause(kWarmUp);
   const double before = program.CpuSeconds();
   Pause(kMeasured);
@@ -62,16 +74,6 @@ double CpuPercent(const WindowProgram& program) {
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The first window whose title is exactly `title`, once it is there.
-std::string FindWindow(const XDisplay& display, const std::string& title) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string found = display.Xdotool("search --name '^" + title + "$'");
-    if (!found.empty()) return found.substr(0, found.find('\n'));
-    Pause(0.1);
-  }
-  return "";
 }
 
 class WindowRunTest : public ::testing::Test {
@@ -88,8 +90,8 @@ TEST_F(WindowRunTest, AStillScreenCostsAlmostNothingAndF12SavesItAsTheSnapshotDo
   still.fills = {{{40, 40, 280, 200}, 33}};
   stage_files::WriteStage("logo.stg", still);
   // Ends by itself after the measurement, writing the snapshot of its last tick.
-  WindowProgram game(display, dir, "game", {"--ticks", "1200", "--snapshot", "end.png"});
-  const double percent = CpuPercent(game);
+  WindowProgram game(display, dir, "game", {"--ticks", "1500", "--snapshot", "end.png"});
+  const double percent = CpuPercent(display, game, "Jadeflip");
   RecordProperty("still_game_cpu_percent", std::to_string(percent));
   std::printf("still game window: %.2f%% of a core over %.0f s\n", percent, kMeasured);
   EXPECT_LE(percent, 3.0);
@@ -107,7 +109,7 @@ TEST_F(WindowRunTest, AStillScreenCostsAlmostNothingAndF12SavesItAsTheSnapshotDo
 
 TEST_F(WindowRunTest, TheSetupDialogCostsAlmostNothing) {
   WindowProgram setup(display, dir, "setup", {});
-  const double percent = CpuPercent(setup);
+  const double percent = CpuPercent(display, setup, "Jadeflip Setup");
   RecordProperty("setup_cpu_percent", std::to_string(percent));
   std::printf("setup window on its main dialog: %.2f%% of a core over %.0f s\n", percent, kMeasured);
   EXPECT_LE(percent, 3.0);
@@ -117,7 +119,7 @@ TEST_F(WindowRunTest, ARollingBallCostsLittle) {
   stage_files::WritePauseFile("pause.res", kPanelColour);
   WriteRollingStage("logo.stg");
   WindowProgram game(display, dir, "game", {});
-  const double percent = CpuPercent(game);
+  const double percent = CpuPercent(display, game, "Jadeflip");
   RecordProperty("rolling_ball_cpu_percent", std::to_string(percent));
   std::printf("game window with a rolling ball: %.2f%% of a core over %.0f s\n", percent, kMeasured);
   EXPECT_LE(percent, 10.0);
@@ -134,16 +136,17 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
     arguments.push_back("--snapshot-at");
     arguments.push_back(std::to_string(tick) + ":" + std::to_string(tick) + ".png");
   }
-  WindowProgram game(display, dir, "game", arguments);
-  const std::string gameWindow = FindWindow(display, "Jadeflip");
-  ASSERT_FALSE(gameWindow.empty());
-  display.Xdotool("windowfocus --sync " + gameWindow);
-  // Another window of ours takes the focus for a while; then the player
-  // comes back and presses P.
+  // Another window of ours, there first (a window that appears takes the
+  // focus), takes the focus for a while; then the player comes back and
+  // presses P.
   TempDir setupDir;
   WindowProgram other(display, setupDir, "setup", {});
   const std::string otherWindow = FindWindow(display, "Jadeflip Setup");
   ASSERT_FALSE(otherWindow.empty());
+  WindowProgram game(display, dir, "game", arguments);
+  const std::string gameWindow = FindWindow(display, "Jadeflip");
+  ASSERT_FALSE(gameWindow.empty());
+  display.Xdotool("windowfocus --sync " + gameWindow);
   Pause(3.0);
   display.Xdotool("windowfocus --sync " + otherWindow);
   Pause(7.0);

@@ -127,6 +127,16 @@ TEST_F(ProgramTest, WindowFrontEndRunsUnderTheOffscreenDriver) {
   EXPECT_EQ(Pixel(picture, 0, 5), (std::vector<uint8_t>{WidenDac(5), WidenDac(10), WidenDac(58)}));
 }
 
+TEST_F(ProgramTest, WithoutASoundDeviceTheWindowRunsSilentlyAndSaysNothing) {
+  // SDL tries the host's sound systems; with a card or without one, nothing
+  // but the program's own lines may appear.
+  Outcome run = Start("--ticks 10 --scale 1", "env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(run.status, 0) << run.output;
+  unsigned ticks = 0;
+  ASSERT_EQ(std::sscanf(run.output.c_str(), "ended after %u ticks\n", &ticks), 1) << run.output;
+  EXPECT_EQ(run.output, "ended after " + std::to_string(ticks) + " ticks\n");
+}
+
 TEST_F(ProgramTest, BadInputEndsWithAClearMessage) {
   struct Case {
     std::string args;
