@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -49,7 +50,7 @@ void StartPlatform(int argc, char** argv, Program kind) {
   std::string error;
   if (!ParseOptions(kind, argc, argv, options, error)) BadOption(kind, program, error);
   if (options.help) {
-    std::fputs(Help(kind, program).c_str(), stdout);
+    std::fputs(Help(kind, std::filesystem::path(program).filename().c_str()).c_str(), stdout);
     std::exit(0);
   }
   if (options.version) {

@@ -120,6 +120,21 @@ TEST_F(WindowFrontEndTest, LosingFocusPausesThroughThePKeyAndLetsGoOfHeldKeys) {
   }
 }
 
+int closeRequests = 0;
+void CountCloseRequest() { ++closeRequests; }
+
+TEST_F(WindowFrontEndTest, ClosingTheWindowAsksTheProgramWhenItWantsToBeAsked) {
+  Open();
+  closeRequests = 0;
+  SetCloseRequest(&CountCloseRequest);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  Settle();
+  SetCloseRequest(nullptr);
+  EXPECT_EQ(closeRequests, 1);
+}
+
 TEST_F(WindowFrontEndTest, RemappedKeysReachTheGameAsTheirGameKeys) {
   Open("[keys]\nZ = LShift\nSlash = RShift\n");
   Key(SDL_SCANCODE_Z, true);
