@@ -9,6 +9,8 @@
 #include <string>
 
 #include "builder/stage_writer.h"
+#include "music/music_build.h"
+#include "sound/sound_build.h"
 #include "stages/stages.h"
 
 namespace {
@@ -34,6 +36,8 @@ constexpr Stage kStages[] = {
 using DataBuilder = bool (*)(const std::string& dataDir, std::ostream& errors);
 constexpr DataBuilder kDataBuilders[] = {
     content::BuildPause,
+    music::BuildModules,
+    sound::BuildSounds,
 };
 
 }  // namespace

@@ -81,7 +81,7 @@ Bitmap PictureSet::Light(const Art& art, int firstRow, int rows) {
 
 void PictureSet::Finish() {
   if (finished_) return;
-  if (quantize_ && !palette_.FreeSlots().empty()) {
+  if (quantize_ && !pending_.empty() && !palette_.FreeSlots().empty()) {
     Quantize();
   } else {
     for (Pending& picture : pending_) MapNearest(picture);

@@ -17,7 +17,7 @@ namespace content {
 namespace {
 
 constexpr double kJadeX = 160;
-constexpr double kJadeY = 118;
+constexpr double kJadeY = 124;
 
 void DrawTemple(cairo_t* cr) {
   const Rgb stone{150, 120, 100};
@@ -39,8 +39,8 @@ Art Rays(const std::vector<Rgb>& colours) {
   for (int i = 0; i < rays; ++i) {
     const double a = 2 * M_PI * i / rays;
     cairo_move_to(cr, kJadeX + 18 * std::cos(a), kJadeY + 18 * std::sin(a));
-    cairo_line_to(cr, kJadeX + 60 * std::cos(a - 0.05), kJadeY + 60 * std::sin(a - 0.05));
-    cairo_line_to(cr, kJadeX + 60 * std::cos(a + 0.05), kJadeY + 60 * std::sin(a + 0.05));
+    cairo_line_to(cr, kJadeX + 46 * std::cos(a - 0.06), kJadeY + 46 * std::sin(a - 0.06));
+    cairo_line_to(cr, kJadeX + 46 * std::cos(a + 0.06), kJadeY + 46 * std::sin(a + 0.06));
     cairo_close_path(cr);
     paint::Colour(cr, colours[i % colours.size()]);
     cairo_fill(cr);
@@ -69,15 +69,16 @@ void BuildEnd(StageWriter& stage) {
                              .farHills = {120, 100, 140},
                              .nearHills = {40, 70, 50},
                              .seed = 33});
-  DrawTemple(art.Cr());
   scene::Caption(art.Cr(), stage.Palette(), "The jade awakes",
                  {"The machine fortress is silent.", "Thank you for playing!"}, 4);
   stage.Picture({0, 0}, stage.Opaque(art), StageWriter::kBackground);
   auto* light = new StillView(kScreen, stage.Shape(Rays(rays), false));
   stage.Add(new Cycle256Color(light, 8, StagePalette::kCycleFirst, int32_t(rays.size())), 1);
-  Art jade(kScreenWidth, kScreenHeight);
-  DrawJade(jade.Cr());
-  stage.Picture({0, 0}, stage.Shape(jade), 2);
+  // The temple stands in front of the light; the jade shines on its top.
+  Art temple(kScreenWidth, kScreenHeight);
+  DrawTemple(temple.Cr());
+  DrawJade(temple.Cr());
+  stage.Picture({0, 0}, stage.Shape(temple), 2);
   stage.Act(scene::Leaver(Code(StageIndex::HighScores), 900, {cmd::Sound(sound::kBingo)}));
 }
 

@@ -17,9 +17,9 @@ namespace content {
 
 namespace {
 
-constexpr int kNameLength = 10;
+constexpr int kNameLength = 8;
 constexpr int kNameX = 92;
-constexpr int kScoreX = 186;
+constexpr int kScoreX = 178;
 // The rows' text tops, counted down from the top of the screen; then the
 // player's own score.
 constexpr int kRowTop[HighScore::kRecords] = {82, 112, 142};
