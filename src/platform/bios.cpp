@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 #include "platform/vga.h"
 
 namespace platform {
@@ -36,10 +37,7 @@ constexpr char kShifted[] =
     "QWERTYUIOP{}\r\0"
     "ASDFGHJKL:\"~\0|"
     "ZXCVBNM<>?\0*\0 ";
-static_assert(sizeof(kPlain) == 0x3A + 1 && sizeof(kShifted) == 0x3A + 1);
-
-constexpr uint8_t kLeftShift = 0x2A;
-constexpr uint8_t kRightShift = 0x36;
+static_assert(sizeof(kPlain) == scan::kCapsLock + 1 && sizeof(kShifted) == scan::kCapsLock + 1);
 
 void StoreKey(uint16_t word) {
   uint16_t tail = DataWord(bios::kKeyboardTail);
@@ -54,22 +52,22 @@ void TranslateKey(uint8_t code) {
   uint8_t* flags3 = Data(bios::kKeyboardFlags3, 1);
   bool extended = *flags3 & 0x02;
   *flags3 &= uint8_t(~0x02);
-  if (code == 0xE0) {
+  if (code == scan::kExtendedPrefix) {
     *flags3 |= 0x02;
     return;
   }
-  uint8_t make = code & 0x7F;
-  bool release = code & 0x80;
-  if (!extended && (make == kLeftShift || make == kRightShift)) {
-    uint8_t bit = make == kLeftShift ? 0x02 : 0x01;
+  uint8_t make = scan::MakeOf(code);
+  bool release = scan::IsBreak(code);
+  if (!extended && (make == scan::kLeftShift || make == scan::kRightShift)) {
+    uint8_t bit = make == scan::kLeftShift ? 0x02 : 0x01;
     *flags = release ? uint8_t(*flags & ~bit) : uint8_t(*flags | bit);
     return;
   }
   if (release) return;
   char ascii = 0;
-  bool greyNavigation = extended && make >= 0x47 && make <= 0x53;
+  bool greyNavigation = extended && make >= scan::kHome && make <= scan::kDelete;
   if (make < sizeof(kPlain) - 1 && !greyNavigation) ascii = ((*flags & 0x03) ? kShifted : kPlain)[make];
-  if (extended && make == 0x35) ascii = '/';
+  if (extended && make == scan::kSlash) ascii = '/';
   StoreKey(uint16_t(make << 8 | uint8_t(ascii)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dpmi.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 
 namespace shell {
 
@@ -16,7 +17,6 @@ bool InterruptKeyboard::installed = false;
 
 namespace {
 constexpr uint8_t kKeyboardVector = 0x09;
-constexpr uint8_t kExtendedPrefix = 0xE0;
 }  // namespace
 
 InterruptKeyboard::InterruptKeyboard() {
@@ -44,10 +44,10 @@ void InterruptKeyboard::Handler() {
   if (inp(0x64) & 0x01) {
     uint8_t code = inp(0x60);
     // Extended keys arrive as their plain twins: the prefix is dropped.
-    if (code != kExtendedPrefix) {
+    if (code != scan::kExtendedPrefix) {
       KeyEvent* next = writePosition + 1 == ring + kRingSize ? ring : writePosition + 1;
       if (next != readPosition) {  // full: the event is lost
-        *writePosition = {uint32_t(code & 0x7F), code < 0x80 ? 1u : 0u};
+        *writePosition = {uint32_t(scan::MakeOf(code)), scan::IsBreak(code) ? 0u : 1u};
         writePosition = next;
       }
     }

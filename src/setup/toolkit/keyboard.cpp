@@ -54,9 +54,8 @@ void TKeyboard::Handler() {
   platform::outp(0x61, control | 0x80);
   platform::outp(0x61, control);
   // The extended prefix is dropped, so the grey arrows arrive as the plain arrow codes.
-  if (code != 0xE0 && installed != nullptr && installed->ring_.Waiting() < kMaxWaiting) {
-    const bool release = (code & 0x80) != 0;
-    installed->ring_.Post({release ? kKeyReleased : kKeyPressed, code & 0x7F});
+  if (code != scan::kExtendedPrefix && installed != nullptr && installed->ring_.Waiting() < kMaxWaiting) {
+    installed->ring_.Post({scan::IsBreak(code) ? kKeyReleased : kKeyPressed, scan::MakeOf(code)});
   }
   platform::outp(0x20, 0x20);
 }
