@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
@@ -77,14 +78,14 @@ void PowerOnBios(Machine& machine) {
   std::memset(machine.Memory().Linear(uint32_t(bios::kDataSegment) << 4, 256), 0, 256);
   SetDataWord(bios::kKeyboardHead, bios::kKeyboardStart);
   SetDataWord(bios::kKeyboardTail, bios::kKeyboardStart);
-  SetDataWord(0x80, bios::kKeyboardStart);
-  SetDataWord(0x82, bios::kKeyboardEnd);
+  SetDataWord(bios::kKeyboardBufferStart, bios::kKeyboardStart);
+  SetDataWord(bios::kKeyboardBufferEnd, bios::kKeyboardEnd);
   // Every hardware interrupt has a handler, as on a real PC: a program that
   // hooks one and later restores it puts a working vector back.
-  for (uint8_t v = 0x0A; v <= 0x0F; ++v) machine.SetVector(v, &BiosMasterIrqHandler);
-  for (uint8_t v = 0x70; v <= 0x77; ++v) machine.SetVector(v, &BiosSlaveIrqHandler);
-  machine.SetVector(0x08, &BiosTimerHandler);
-  machine.SetVector(0x09, &BiosKeyboardHandler);
+  for (int irq = 2; irq < 8; ++irq) machine.SetVector(pic::VectorOf(irq), &BiosMasterIrqHandler);
+  for (int irq = 8; irq < 16; ++irq) machine.SetVector(pic::VectorOf(irq), &BiosSlaveIrqHandler);
+  machine.SetVector(pic::VectorOf(pic::kTimerIrq), &BiosTimerHandler);
+  machine.SetVector(pic::VectorOf(pic::kKeyboardIrq), &BiosKeyboardHandler);
   Registers regs;
   regs.ax = 0x0003;
   Int10h(regs);
@@ -98,22 +99,22 @@ void BiosTimerHandler() {
     *Data(bios::kMidnight, 1) = 1;
   }
   std::memcpy(Data(bios::kTimeOfDay, 4), &ticks, 4);
-  outp(0x20, 0x20);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
-void BiosMasterIrqHandler() { outp(0x20, 0x20); }
+void BiosMasterIrqHandler() { outp(pic::kMasterCommand, pic::kEndOfInterrupt); }
 
 void BiosSlaveIrqHandler() {
-  outp(0xA0, 0x20);
-  outp(0x20, 0x20);
+  outp(pic::kSlaveCommand, pic::kEndOfInterrupt);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 void BiosKeyboardHandler() {
-  if (inp(0x64) & 0x01) TranslateKey(inp(0x60));
-  uint8_t control = inp(0x61);
-  outp(0x61, control | 0x80);
-  outp(0x61, control);
-  outp(0x20, 0x20);
+  if (inp(kbc::kStatus) & kbc::kOutputFull) TranslateKey(inp(kbc::kData));
+  uint8_t control = inp(kbc::kSystemControl);
+  outp(kbc::kSystemControl, control | kbc::kAcknowledge);
+  outp(kbc::kSystemControl, control);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 void Int10h(Registers& regs) {
@@ -125,7 +126,7 @@ void Int10h(Registers& regs) {
       machine.Vga().SetBiosMode(mode, (regs.al() & 0x80) == 0);
       SetDataWord(bios::kColumns, mode == 0x13 || mode <= 0x01 ? 40 : 80);
       *Data(bios::kActivePage, 1) = 0;
-      SetDataWord(bios::kCrtcPort, 0x3D4);
+      SetDataWord(bios::kCrtcPort, vga::kCrtcIndex);
       *Data(bios::kTextRows, 1) = mode <= 0x03 ? 24 : mode == 0x12 ? 29 : 24;
       *Data(bios::kCharHeight, 1) = mode == 0x12 ? 16 : mode <= 0x03 ? 16 : 8;
       return;

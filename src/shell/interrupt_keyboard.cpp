@@ -1,6 +1,7 @@
 #include "shell/interrupt_keyboard.h"
 
 #include "platform/dpmi.h"
+#include "platform/io_registers.h"
 #include "platform/ports.h"
 #include "platform/scan_codes.h"
 
@@ -16,7 +17,7 @@ platform::InterruptVector InterruptKeyboard::previous = nullptr;
 bool InterruptKeyboard::installed = false;
 
 namespace {
-constexpr uint8_t kKeyboardVector = 0x09;
+constexpr uint8_t kKeyboardVector = pic::VectorOf(pic::kKeyboardIrq);
 }  // namespace
 
 InterruptKeyboard::InterruptKeyboard() {
@@ -41,8 +42,8 @@ void InterruptKeyboard::GetKey(KeyEvent& out) {
 }
 
 void InterruptKeyboard::Handler() {
-  if (inp(0x64) & 0x01) {
-    uint8_t code = inp(0x60);
+  if (inp(kbc::kStatus) & kbc::kOutputFull) {
+    uint8_t code = inp(kbc::kData);
     // Extended keys arrive as their plain twins: the prefix is dropped.
     if (code != scan::kExtendedPrefix) {
       KeyEvent* next = writePosition + 1 == ring + kRingSize ? ring : writePosition + 1;
@@ -52,10 +53,10 @@ void InterruptKeyboard::Handler() {
       }
     }
   }
-  uint8_t control = inp(0x61);
-  outp(0x61, control | 0x80);
-  outp(0x61, control & 0x7F);
-  outp(0x20, 0x20);
+  uint8_t control = inp(kbc::kSystemControl);
+  outp(kbc::kSystemControl, control | kbc::kAcknowledge);
+  outp(kbc::kSystemControl, control & ~kbc::kAcknowledge);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 }  // namespace shell
