@@ -154,7 +154,7 @@ InstrumentSample InstrumentSampler::Render(const InstrumentSpec& spec) {
   } else {
     while (end > start && std::abs(x[end - 1]) < kTailLevel * peak) --end;
     end = std::min(end, start + kMaxBytes);
-    if ((end - start) % 2 != 0) ++end;
+    if ((end - start) % 2 != 0) end = end < total ? end + 1 : end - 1;
     const size_t fade = std::min<size_t>(kFadeSamples, end - start);
     for (size_t i = 0; i < fade; ++i) x[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kChannelNames[kChannels] = {"drums", "bass", "harm", "lead"};
 constexpr int kMaxDepth = 8;  // phrases inside phrases
+
 bool IsTempo(int tempo) { return tempo >= 32 && tempo <= 255; }
 
 struct Word {
@@ -53,7 +54,7 @@ bool SplitTransposed(std::string_view text, std::string& name, int& transpose) {
   if (sign != std::string_view::npos) {
     std::string_view amount = text.substr(sign + 1);
     const std::optional<int> value = ParseInt(amount);
-    if (!value || *value > 48) return false;
+    if (!value || *value < 0 || *value > 48) return false;
     transpose = text[sign] == '-' ? -*value : *value;
   }
   return IsName(name);

@@ -62,7 +62,7 @@ Wave BossRoar() {
   out.Add(BandPass(throat, 1100.0, 4.0), 0.0, 0.8);
   out.Add(BandPass(throat, 2500.0, 5.0), 0.0, 0.4);
   out.Add(LowPass(throat, 200.0), 0.0, 0.15);
-  return Saturate(out * Line({{0.0, 0.0}, {0.3, 1.0}, {1.1, 0.9}, {1.5, 0.0}}), 4.0);
+  return Saturate(out * Line({{0.0, 0.0}, {0.3, 1.0}, {1.1, 0.9}, {1.5, 0.0}}), 6.0);
 }
 
 Wave Shield() {

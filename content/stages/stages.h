@@ -11,6 +11,8 @@ class StageWriter;
 void BuildLogo(StageWriter& stage);
 void BuildBegin(StageWriter& stage);
 void BuildTitle(StageWriter& stage);
+// The warm-up table.
+void BuildSnake(StageWriter& stage);
 void BuildSnakeExit(StageWriter& stage);
 void BuildBonus(StageWriter& stage);
 void BuildDragonExit(StageWriter& stage);

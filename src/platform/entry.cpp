@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -33,18 +34,31 @@ void Finish() {
   }
 }
 
-[[noreturn]] void Usage(const char* program, const std::string& error) {
-  std::fprintf(stderr, "%s: %s\n%s", program, error.c_str(), kUsage);
-  std::exit(2);
+Options theOptions;
+
+[[noreturn]] void BadOption(Program program, const char* name, const std::string& error) {
+  std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), Help(program, name).c_str());
+  std::exit(1);
 }
 
 }  // namespace
 
-void StartPlatform(int argc, char** argv) {
+const Options& ProgramOptions() { return theOptions; }
+
+void StartPlatform(int argc, char** argv, Program kind) {
   const char* program = argc > 0 ? argv[0] : "program";
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) Usage(program, error);
+  if (!ParseOptions(kind, argc, argv, options, error)) BadOption(kind, program, error);
+  if (options.help) {
+    std::fputs(Help(kind, std::filesystem::path(program).filename().c_str()).c_str(), stdout);
+    std::exit(0);
+  }
+  if (options.version) {
+    std::printf("%s (Jadeflip) %s\n", kind == Program::kGame ? "game" : "setup", JADEFLIP_VERSION);
+    std::exit(0);
+  }
+  theOptions = options;
   std::vector<ScriptedKeys> keys;
   if (!options.keysFile.empty()) {
     std::ifstream in(options.keysFile);

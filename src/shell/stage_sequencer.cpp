@@ -48,6 +48,8 @@ constexpr int32_t kChanceTaken = 1;
 constexpr double kBonusAward = 10000.0;
 
 GameComponent* pauseComponents[2] = {nullptr, nullptr};
+// The pause of the stage being played, if it has one.
+const Pause* playingPause = nullptr;
 
 // Runs while the stage that answered still exists; may replace the answer.
 using AnswerHook = int32_t (*)(int32_t answer);
@@ -71,8 +73,10 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[0]);
     glass->Add(pauseComponents[1]);
   }
+  playingPause = withPause ? dynamic_cast<const Pause*>(pauseComponents[0]) : nullptr;
   int32_t index = glass->Run();
   platform::LogStage(fileName, index);
+  playingPause = nullptr;
   if (withPause) {
     glass->Remove(pauseComponents[0]);
     glass->Remove(pauseComponents[1]);
@@ -167,6 +171,8 @@ void RunStages() {
     if (!CHECK_TEXT(index < kStageCount, ("next stage index " + std::to_string(index) + " < 14").c_str())) return;
   }
 }
+
+bool PWouldPause() { return playingPause != nullptr && !playingPause->IsPaused() && PauseCount() == 0; }
 
 int32_t RunStageFile(const char* fileName, bool withPause) { return PlayStage(fileName, withPause, nullptr); }
 

@@ -5,9 +5,9 @@
 namespace platform {
 namespace {
 
-bool Parse(std::vector<const char*> args, Options& options, std::string& error) {
+bool Parse(std::vector<const char*> args, Options& options, std::string& error, Program program = Program::kGame) {
   args.insert(args.begin(), "game");
-  return ParseOptions(int(args.size()), args.data(), options, error);
+  return ParseOptions(program, int(args.size()), args.data(), options, error);
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
@@ -49,6 +49,27 @@ TEST(OptionsTest, RejectsBadOptions) {
     Options options;
     std::string error;
     EXPECT_FALSE(Parse(c.args, options, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(OptionsTest, EachProgramTakesOnlyItsOwnOptions) {
+  struct Case {
+    Program program;
+    std::vector<const char*> args;
+    const char* error;  // empty: taken
+  };
+  const Case cases[] = {
+      {Program::kSetup, {"--lang", "en"}, ""},
+      {Program::kSetup, {"--lang", "fr"}, "--lang wants zh or en, not \"fr\""},
+      {Program::kGame, {"--lang", "zh"}, "unknown option \"--lang\""},
+      {Program::kSetup, {"--wav", "out.wav"}, "unknown option \"--wav\""},
+      {Program::kSetup, {"--scale", "2", "--help", "--version"}, ""},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    std::string error;
+    EXPECT_EQ(Parse(c.args, options, error, c.program), *c.error == '\0') << c.args[0];
     EXPECT_EQ(error, c.error);
   }
 }
