@@ -15,6 +15,7 @@
 #include "platform/presenter.h"
 #include "platform/program_hooks.h"
 #include "platform/quiet_alsa.h"
+#include "platform/scan_codes.h"
 #include "platform/screen_watch.h"
 #include "platform/screenshot.h"
 #include "platform/vga.h"
@@ -286,7 +287,7 @@ void WindowFrontEnd::FocusLost() {
   sdl_->taken.clear();
   // The same P a player would press, so the game pauses its own way.
   if (sdl_->settings.focusPause && FocusPauseWanted()) {
-    const ScanCode p = *ScanCodeByName("P");
+    const ScanCode p{uint8_t(scan::kP), false};
     AppendScanBytes(p, true, bytes);
     AppendScanBytes(p, false, bytes);
   }
