@@ -20,6 +20,7 @@ namespace {
 // runs before Finish, still talks to the machine.
 std::unique_ptr<Machine> theMachine;
 std::unique_ptr<FrontEnd> theFrontEnd;
+Options theOptions;
 
 void Finish() {
   if (!theFrontEnd) return;
@@ -39,11 +40,11 @@ void Finish() {
 
 }  // namespace
 
-void StartPlatform(int argc, char** argv) {
+const Options& StartPlatform(int argc, char** argv) {
   const char* program = argc > 0 ? argv[0] : "program";
-  Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) Usage(program, error);
+  if (!ParseOptions(argc, argv, theOptions, error)) Usage(program, error);
+  Options options = theOptions;
   std::vector<ScriptedKeys> keys;
   if (!options.keysFile.empty()) {
     std::ifstream in(options.keysFile);
@@ -67,6 +68,7 @@ void StartPlatform(int argc, char** argv) {
     }
   }
   std::atexit(&Finish);
+  return theOptions;
 }
 
 }  // namespace platform

@@ -9,12 +9,17 @@
 //   --wav FILE            what the sound card played, written at exit
 //   --scale N             window scale factor
 //   --fullscreen          start in fullscreen
+//   --autoplay            the built-in player works the keys
+//   --autoplay-log FILE   the same, writing down what it saw (balls, stages)
 //
 // Bad options print the usage to stderr and exit with status 2; an
 // unreadable or malformed key script is reported and exits with status 1.
 
+#include "platform/options.h"
+
 namespace platform {
 
-void StartPlatform(int argc, char** argv);
+// Answers the options, which stay for the whole run.
+const Options& StartPlatform(int argc, char** argv);
 
 }  // namespace platform

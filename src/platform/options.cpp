@@ -7,7 +7,8 @@ namespace platform {
 
 const char* const kUsage =
     "options: [--headless] [--ticks N] [--keys FILE] [--snapshot FILE]\n"
-    "         [--snapshot-at TICK:FILE]... [--wav FILE] [--scale N] [--fullscreen]\n";
+    "         [--snapshot-at TICK:FILE]... [--wav FILE] [--scale N] [--fullscreen]\n"
+    "         [--autoplay] [--autoplay-log FILE]\n";
 
 namespace {
 
@@ -36,6 +37,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.headless = true;
     } else if (option == "--fullscreen") {
       options.fullscreen = true;
+    } else if (option == "--autoplay") {
+      options.autoplay = true;
     } else if (option == "--ticks") {
       if (!value(text)) return false;
       if (!ParseCount(text, UINT32_MAX, number)) {
@@ -50,13 +53,18 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         return false;
       }
       options.scale = int(number);
-    } else if (option == "--keys" || option == "--snapshot" || option == "--wav") {
+    } else if (option == "--keys" || option == "--snapshot" || option == "--wav" || option == "--autoplay-log") {
       if (!value(text)) return false;
       if (text.empty()) {
         error = std::string(option) + " needs a file name";
         return false;
       }
-      (option == "--keys" ? options.keysFile : option == "--snapshot" ? options.snapshot : options.wav) = text;
+      if (option == "--autoplay-log") {
+        options.autoplay = true;
+        options.autoplayLog = text;
+      } else {
+        (option == "--keys" ? options.keysFile : option == "--snapshot" ? options.snapshot : options.wav) = text;
+      }
     } else if (option == "--snapshot-at") {
       if (!value(text)) return false;
       size_t colon = text.find(':');

@@ -18,6 +18,8 @@ struct Options {
   std::string wav;
   int scale = 2;
   bool fullscreen = false;
+  bool autoplay = false;
+  std::string autoplayLog;  // what the built-in player saw; implies autoplay
 };
 
 // False with a one-line reason in `error` for an option it does not know or

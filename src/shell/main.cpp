@@ -6,11 +6,13 @@
 #include "foundation/object_stream.h"
 #include "platform/dos_file.h"
 #include "platform/entry.h"
+#include "shell/autoplayer.h"
 #include "shell/stage_sequencer.h"
 #include "shell/system_services.h"
 
 int main(int argc, char** argv) {
-  platform::StartPlatform(argc, argv);
+  const platform::Options& options = platform::StartPlatform(argc, argv);
+  shell::Autoplayer::Start(options);
   shell::SystemServices services("setup.ini");
   std::ifstream pauseFile;
   // A missing file fails the first object's bracket check, which is reported.

@@ -8,6 +8,7 @@
 #include "foundation/report.h"
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
+#include "shell/autoplayer.h"
 #include "shell/system_services.h"
 #include "table/pause.h"
 
@@ -70,6 +71,7 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[0]);
     glass->Add(pauseComponents[1]);
   }
+  if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::timer->TickCount());
   int32_t index = glass->Run();
   if (withPause) {
     glass->Remove(pauseComponents[0]);

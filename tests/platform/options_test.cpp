@@ -13,9 +13,10 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at",
-                     "30:b.png", "--snapshot-at", "10:a.png", "--wav", "out.wav", "--scale", "3", "--fullscreen"},
-                    options, error))
+  ASSERT_TRUE(Parse(
+      {"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at", "30:b.png",
+       "--snapshot-at", "10:a.png", "--wav", "out.wav", "--scale", "3", "--fullscreen", "--autoplay-log", "play.txt"},
+      options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.ticks, 120u);
@@ -25,6 +26,16 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.wav, "out.wav");
   EXPECT_EQ(options.scale, 3);
   EXPECT_TRUE(options.fullscreen);
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.autoplayLog, "play.txt");
+}
+
+TEST(OptionsTest, AutoplayNeedsNoLog) {
+  Options options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--autoplay"}, options, error)) << error;
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.autoplayLog, "");
 }
 
 TEST(OptionsTest, RejectsBadOptions) {
@@ -41,6 +52,8 @@ TEST(OptionsTest, RejectsBadOptions) {
       {{"--snapshot-at", "30"}, "--snapshot-at wants TICK:FILE, not \"30\""},
       {{"--snapshot-at", "x:a.png"}, "--snapshot-at wants TICK:FILE, not \"x:a.png\""},
       {{"--keys", ""}, "--keys needs a file name"},
+      {{"--autoplay-log"}, "--autoplay-log needs a value"},
+      {{"--autoplay-log", ""}, "--autoplay-log needs a file name"},
   };
   for (const Case& c : cases) {
     Options options;
