@@ -20,9 +20,11 @@
 #include "kernel/playground.h"
 #include "kernel/tracker_commands.h"
 #include "kernel/views.h"
+#include "platform/scan_codes.h"
 #include "shell/stage_files.h"
 #include "table/high_score_file.h"
 #include "table/menus.h"
+#include "table/pause.h"
 #include "table/pinball_options.h"
 
 namespace {
@@ -144,6 +146,39 @@ TEST(AutoplayRun, ThePlayerPlaysGameAfterGameFromTheTitleToTheHighScoresTheSameW
     EXPECT_EQ(stages[i + 1], "title.stg");
     EXPECT_EQ(stages[i + 2], "main.stg");
   }
+}
+
+// A ball that comes to rest where no flipper reaches it: the player gives the
+// table up with the quit question (Esc, then Y), which leads to the title.
+TEST(AutoplayRun, AStuckTableIsGivenUpWithTheQuitQuestion) {
+  TempDir dir;
+  FloatingPause pause(new TranslucentView({0, 0, 1, 1}));
+  QuitYesNo question({100, 100, 120, 110}, stage_files::PictureBitmap({{7, 7}}));
+  stage_files::WriteObjects("pause.res", {&pause, &question});
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main)));
+  stage_files::WriteStage("title.stg", stage_files::Answering(Code(StageIndex::Quit)));
+  {
+    std::unique_ptr<LookingGlass> glass(NewStage(13));
+    Playground* field = AddField(*glass);
+    field->Add(Wall({0, 0, 320, 4}));
+    field->Add(FlipperAt({96, 52}, true, scan::kLeftFlipper, 30));
+    field->Add(Ball({200, 4}, {}, true, 60));
+    stage_files::WriteGlass("main.stg", *glass);
+  }
+  const GameRun run = RunGame(dir, "--ticks 8000 --autoplay-log play.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<uint8_t> bytes = dir.Read("play.txt");
+  std::vector<std::string> seen;
+  uint32_t quitAt = 0;
+  for (const Note& note : ReadNotes(std::string(bytes.begin(), bytes.end()))) {
+    if (note.what == "stage" || note.what == "quit") seen.push_back(note.file + " " + note.what);
+    if (note.what == "quit") quitAt = note.tick;
+  }
+  const std::vector<std::string> expected = {"logo.stg stage", "main.stg stage", "main.stg quit", "title.stg stage"};
+  EXPECT_EQ(seen, expected);
+  // Three quarters of a minute of game time without a move.
+  EXPECT_GT(quitAt, 2600u);
+  EXPECT_LT(quitAt, 3000u);
 }
 
 }  // namespace
