@@ -8,6 +8,7 @@
 #include "platform/front_end.h"
 #include "platform/keyboard_controller.h"
 #include "platform/memory.h"
+#include "platform/mouse.h"
 #include "platform/pic.h"
 #include "platform/pit.h"
 #include "platform/vga.h"
@@ -32,6 +33,7 @@ Machine::Machine() : memory_(std::make_unique<RealMemory>()), defaultAudio_(std:
   pit_ = &AddDevice<PitDevice>();
   keyboard_ = &AddDevice<KeyboardController>();
   vga_ = &AddDevice<VgaDevice>();
+  mouse_ = &AddDevice<MouseDriver>();
   MapPorts(0x20, 0x21, *pic_);
   MapPorts(0xA0, 0xA1, *pic_);
   MapPorts(0x40, 0x43, *pit_);

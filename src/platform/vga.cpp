@@ -177,28 +177,32 @@ void VgaDevice::SetBiosMode(uint8_t mode, bool clear) {
 }
 
 Picture VgaDevice::Render() const {
+  // The DAC's colours on the 8-bit scale, looked up once per picture.
+  uint8_t colours[256][3];
+  for (int index = 0; index < 256; ++index)
+    for (int c = 0; c < 3; ++c) colours[index][c] = WidenDac(dac_[(index & pixelMask_) * 3 + c]);
   Picture picture;
-  auto put = [&picture, this](int at, uint8_t index) {
-    index &= pixelMask_;
-    for (int c = 0; c < 3; ++c) picture.rgb[at * 3 + c] = WidenDac(dac_[index * 3 + c]);
-  };
   if (BiosMode() == 0x12) {
     picture.width = kFrameWidth;
     picture.height = kFrameHeight;
     picture.rgb.resize(size_t(kFrameWidth) * kFrameHeight * 3);
     uint8_t colourSelect = uint8_t((attribute_[0x14] & 0x0C) << 4);
-    for (int i = 0; i < kFrameWidth * kFrameHeight; ++i)
-      put(i, uint8_t((attribute_[frame16_[i] & 0x0F] & 0x3F) | colourSelect));
+    uint8_t shown[16];
+    for (int i = 0; i < 16; ++i) shown[i] = uint8_t((attribute_[i] & 0x3F) | colourSelect);
+    uint8_t* out = picture.rgb.data();
+    for (int i = 0; i < kFrameWidth * kFrameHeight; ++i, out += 3)
+      std::memcpy(out, colours[shown[frame16_[i] & 0x0F]], 3);
     return picture;
   }
   picture.width = kVisibleWidth;
   picture.height = kVisibleHeight;
   picture.rgb.resize(size_t(kVisibleWidth) * kVisibleHeight * 3);
   uint32_t start = StartAddress();
+  uint8_t* out = picture.rgb.data();
   for (int y = 0; y < kVisibleHeight; ++y)
-    for (int x = 0; x < kVisibleWidth; ++x) {
+    for (int x = 0; x < kVisibleWidth; ++x, out += 3) {
       uint32_t offset = (start + uint32_t(y) * LineBytes() + uint32_t(x) / 4) & 0xFFFF;
-      put(y * kVisibleWidth + x, planes_[x & 3][offset]);
+      std::memcpy(out, colours[planes_[x & 3][offset]], 3);
     }
   return picture;
 }

@@ -45,6 +45,7 @@ class VgaDevice : public Device {
   // 256 entries of 6-bit red, green, blue.
   const uint8_t* Dac() const { return dac_.data(); }
   bool AttributeFlipFlopData() const { return flipFlopData_; }
+  uint8_t PixelMask() const { return pixelMask_; }
 
   // The 640 x 480 16-colour frame, row 0 at the top, one colour index per byte.
   uint8_t* Frame16() { return frame16_.data(); }

@@ -6,9 +6,19 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/gamepad.h"
+#include "platform/key_holds.h"
 #include "platform/key_names.h"
 #include "platform/keyboard_controller.h"
+#include "platform/mouse.h"
+#include "platform/port_settings.h"
+#include "platform/presenter.h"
+#include "platform/program_hooks.h"
+#include "platform/quiet_alsa.h"
+#include "platform/screen_watch.h"
+#include "platform/screenshot.h"
 #include "platform/vga.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 
@@ -167,17 +177,29 @@ std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
 constexpr double kLeadSeconds = 0.05;
 constexpr double kMaxQueuedSeconds = 0.25;
 
+// Keys of the window itself; none of them is a key of the game.
+constexpr SDL_Scancode kMuteKey = SDL_SCANCODE_F8;
+constexpr SDL_Scancode kVolumeDownKey = SDL_SCANCODE_F9;
+constexpr SDL_Scancode kVolumeUpKey = SDL_SCANCODE_F10;
+constexpr SDL_Scancode kFullscreenKey = SDL_SCANCODE_F11;
+constexpr SDL_Scancode kScreenshotKey = SDL_SCANCODE_F12;
+constexpr int kVolumeStep = 10;
+constexpr Uint64 kNoticeMs = 2000;
+
 }  // namespace
 
 struct WindowFrontEnd::Sdl {
   SteadyClock clock;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int textureWidth = 0;
-  int textureHeight = 0;
-  uint64_t presentedTick = UINT64_MAX;
-  bool keysSincePresent = false;  // the program may have redrawn in answer
+  std::unique_ptr<Presenter> presenter = std::make_unique<Presenter>();
+  ScreenWatch watch;
+  bool refresh = false;  // the window needs the picture again
+  PortSettings settings;
+  KeyHolds holds;
+  std::unique_ptr<Gamepads> gamepads;
+  std::vector<SDL_Scancode> taken;  // pressed keys the window kept for itself
+  std::string title;
+  Uint64 noticeUntil = 0;  // the title shows a notice until then
   SDL_AudioDeviceID audio = 0;
   SDL_AudioSpec audioSpec{};
   bool audioFailed = false;
@@ -194,27 +216,36 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
     error = SDL_GetError();
     return nullptr;
   }
-  int scale = options.scale;
-  bool fullscreen = options.fullscreen;
+  const bool game = options.program == Program::kGame;
+  const int baseWidth = game ? VgaDevice::kVisibleWidth : VgaDevice::kFrameWidth;
+  const int baseHeight = game ? VgaDevice::kVisibleHeight : VgaDevice::kFrameHeight;
+  const int scale = options.scale != 0 ? options.scale : game ? 2 : 1;
+  const bool fullscreen = options.fullscreen;
   std::unique_ptr<WindowFrontEnd> frontEnd(new WindowFrontEnd(machine, std::move(options), std::move(keys)));
   Sdl& sdl = *frontEnd->sdl_;
-  sdl.window = SDL_CreateWindow("Jadeflip", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                VgaDevice::kVisibleWidth * scale, VgaDevice::kVisibleHeight * scale,
-                                SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  // Without a display (CI's offscreen driver) a GPU renderer buys nothing,
-  // and probing for one leaves the GL libraries' allocations behind.
-  std::string driver = SDL_GetCurrentVideoDriver();
-  Uint32 rendererFlags = 0;
-  if (driver == "offscreen" || driver == "dummy") {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    rendererFlags = SDL_RENDERER_SOFTWARE;
-  }
-  if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, rendererFlags);
-  if (!sdl.renderer) {
-    error = SDL_GetError();
+  std::vector<std::string> problems;
+  sdl.settings = LoadPortSettings(kPortSettingsFile, problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  sdl.title = game ? "Jadeflip" : "Jadeflip Setup";
+  sdl.window = SDL_CreateWindow(
+      sdl.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale, baseHeight * scale,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!sdl.window || !sdl.presenter->Open(sdl.window, sdl.settings.scaling, error)) {
+    if (!sdl.window) error = SDL_GetError();
     return nullptr;
   }
-  SDL_RenderSetIntegerScale(sdl.renderer, SDL_TRUE);
+  // Shown once its renderer is settled, which may have made the window anew.
+  SDL_ShowWindow(sdl.window);
+  SDL_SetWindowMinimumSize(sdl.window, baseWidth, baseHeight);
+  if (SDL_Surface* icon = MakeWindowIcon()) {
+    SDL_SetWindowIcon(sdl.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  // The game has no pointer; setup's dialogs take clicks.
+  if (game) SDL_ShowCursor(SDL_DISABLE);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl.gamepads = std::make_unique<Gamepads>(sdl.settings.gamepad);
+  // Time starts once the window is up: opening it may take a while.
+  sdl.clock = SteadyClock();
   machine.SetClock(&sdl.clock);
   return frontEnd;
 }
@@ -222,65 +253,141 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
 WindowFrontEnd::~WindowFrontEnd() {
   machine_.SetClock(nullptr);
   if (sdl_->audio) SDL_CloseAudioDevice(sdl_->audio);
-  if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-  if (sdl_->renderer) SDL_DestroyRenderer(sdl_->renderer);
+  sdl_->gamepads.reset();
+  sdl_->presenter.reset();
   if (sdl_->window) SDL_DestroyWindow(sdl_->window);
   SDL_Quit();
 }
 
-void WindowFrontEnd::Present() {
-  Sdl& sdl = *sdl_;
-  Picture picture = machine_.Vga().Render();
-  if (!sdl.texture || sdl.textureWidth != picture.width || sdl.textureHeight != picture.height) {
-    if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture.width,
-                                    picture.height);
-    if (!sdl.texture) return;
-    sdl.textureWidth = picture.width;
-    sdl.textureHeight = picture.height;
-    SDL_RenderSetLogicalSize(sdl.renderer, picture.width, picture.height);
+void WindowFrontEnd::Feed(const std::vector<uint8_t>& bytes) {
+  for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
+}
+
+void WindowFrontEnd::Notice(const std::string& text) {
+  SDL_SetWindowTitle(sdl_->window, (sdl_->title + " - " + text).c_str());
+  sdl_->noticeUntil = SDL_GetTicks64() + kNoticeMs;
+}
+
+void WindowFrontEnd::ChangeVolume(SDL_Scancode key) {
+  PortSettings& s = sdl_->settings;
+  if (key == kMuteKey) {
+    s.mute = !s.mute;
+  } else {
+    s.volume = std::clamp(s.volume + (key == kVolumeUpKey ? kVolumeStep : -kVolumeStep), 0, 100);
+    s.mute = false;
   }
-  SDL_UpdateTexture(sdl.texture, nullptr, picture.rgb.data(), picture.width * 3);
-  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-  SDL_RenderPresent(sdl.renderer);
+  SaveSoundSettings(kPortSettingsFile, s.volume, s.mute);
+  Notice(s.mute ? "sound off" : "volume " + std::to_string(s.volume) + "%");
+}
+
+void WindowFrontEnd::FocusLost() {
+  std::vector<uint8_t> bytes;
+  sdl_->holds.ReleaseAll(bytes);
+  sdl_->taken.clear();
+  // The same P a player would press, so the game pauses its own way.
+  if (sdl_->settings.focusPause && FocusPauseWanted()) {
+    const ScanCode p = *ScanCodeByName("P");
+    AppendScanBytes(p, true, bytes);
+    AppendScanBytes(p, false, bytes);
+  }
+  Feed(bytes);
+}
+
+// F11, Alt+Enter, F12 and the volume keys belong to the window: their press
+// and their release never reach the program.
+bool WindowFrontEnd::WindowKey(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  auto taken = std::find(sdl_->taken.begin(), sdl_->taken.end(), code);
+  if (key.type == SDL_KEYUP) {
+    if (taken == sdl_->taken.end()) return false;
+    sdl_->taken.erase(taken);
+    return true;
+  }
+  if (taken != sdl_->taken.end()) return true;  // a repeat
+  const bool fullscreen = code == kFullscreenKey || (code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
+  if (fullscreen) {
+    const bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (code == kScreenshotKey) {
+    const std::string path = SaveScreenshot(machine_.Vga().Render(), std::time(nullptr));
+    if (!path.empty()) Notice("saved " + path);
+  } else if (code == kMuteKey || code == kVolumeDownKey || code == kVolumeUpKey) {
+    ChangeVolume(code);
+  } else {
+    return false;
+  }
+  sdl_->taken.push_back(code);
+  return true;
+}
+
+void WindowFrontEnd::Pointer(int windowX, int windowY) {
+  int x = 0, y = 0;
+  if (sdl_->presenter->ToPicture(windowX, windowY, x, y)) machine_.Mouse().Move(x, y);
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
+  Sdl& sdl = *sdl_;
+  std::vector<uint8_t> bytes;
+  switch (event.type) {
+    case SDL_QUIT:
+      if (!RequestClose()) Exit(0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        sdl.refresh = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (WindowKey(event.key)) break;
+      const SDL_Scancode code = event.key.keysym.scancode;
+      std::optional<ScanCode> scan = ToScanCode(code);
+      if (!scan) break;
+      if (event.type == SDL_KEYDOWN) {
+        sdl.holds.Down(KeyHolds::HostKey(code), sdl.settings.Remapped(*scan), bytes);
+      } else {
+        sdl.holds.Up(KeyHolds::HostKey(code), bytes);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      Pointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Pointer(event.button.x, event.button.y);
+      const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      machine_.Mouse().Button(button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    default:
+      if (sdl.gamepads) sdl.gamepads->Handle(event, sdl.holds, bytes);
+      break;
+  }
+  Feed(bytes);
 }
 
 void WindowFrontEnd::HandleEvents(bool block, int timeoutMs) {
   SDL_Event event;
   bool have = block ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;
-  for (; have; have = SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) Exit(0);
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
-    const SDL_KeyboardEvent& key = event.key;
-    bool press = event.type == SDL_KEYDOWN;
-    bool toggle = key.keysym.scancode == SDL_SCANCODE_F11 ||
-                  (key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
-    if (toggle) {
-      if (press && !key.repeat) {
-        bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
-      continue;
-    }
-    // A held key repeats its make code, as the keyboard's typematic does.
-    if (std::optional<ScanCode> scan = ToScanCode(key.keysym.scancode)) {
-      std::vector<uint8_t> bytes;
-      AppendScanBytes(*scan, press, bytes);
-      for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
-      sdl_->keysSincePresent = true;
-    }
-  }
+  for (; have; have = SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
 void WindowFrontEnd::WaitForHost() {
-  if (sdl_->presentedTick != machine_.TimerInterrupts() || sdl_->keysSincePresent) {
-    Present();
-    sdl_->presentedTick = machine_.TimerInterrupts();
-    sdl_->keysSincePresent = false;
+  Sdl& sdl = *sdl_;
+  if (sdl.noticeUntil != 0 && SDL_GetTicks64() >= sdl.noticeUntil) {
+    SDL_SetWindowTitle(sdl.window, sdl.title.c_str());
+    sdl.noticeUntil = 0;
   }
-  uint64_t now = sdl_->clock.Now();
+  // A still screen costs a comparison, not a conversion and a present.
+  if (sdl.watch.Changed(machine_.Vga())) {
+    sdl.presenter->Show(machine_.Vga().Render());
+    sdl.refresh = false;
+  } else if (sdl.refresh) {
+    sdl.presenter->Refresh();
+    sdl.refresh = false;
+  }
+  uint64_t now = sdl.clock.Now();
   uint64_t next = machine_.NextTimerTick();
   // Rounded up, so that waking early does not turn into a spin.
   int timeoutMs = next > now ? int(((next - now) * 1000 + kPitHz - 1) / kPitHz) : 0;
@@ -292,6 +399,7 @@ void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate)
   Sdl& sdl = *sdl_;
   if (sdl.audioFailed || count == 0 || rate == 0) return;
   if (!sdl.audio) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       sdl.audioFailed = true;
       return;
@@ -317,13 +425,14 @@ void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate)
   // Linear interpolation from the card's rate to the device's; position -1
   // is the last sample of the previous block.
   const double step = double(rate) / deviceRate;
+  const double gain = sdl.settings.mute ? 0.0 : 256.0 * sdl.settings.volume / 100.0;
   double position = sdl.resamplePosition;
   for (; position < double(count) - 1; position += step) {
     auto sample = [&](long i) { return i < 0 ? double(sdl.previousSample) : double(samples[i]); };
     long i = long(std::floor(position));
     double fraction = position - double(i);
     double value = (1 - fraction) * sample(i) + fraction * sample(i + 1);
-    out.push_back(int16_t((value - 128.0) * 256.0));
+    out.push_back(int16_t((value - 128.0) * gain));
   }
   sdl.resamplePosition = position - double(count);
   sdl.previousSample = samples[count - 1];

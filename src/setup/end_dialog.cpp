@@ -39,7 +39,10 @@ bool TEndDialog::Execute(TMessageQueue& messages) {
   TakeFocus();
   Show();
   for (;;) {
-    const std::optional<TMessageData> answer = HandleMessage(messages.Get());
+    const TMessageData message = messages.Get();
+    // Closing the window while it asks leaves without saving.
+    if (message.type == kCloseWindow) return false;
+    const std::optional<TMessageData> answer = HandleMessage(message);
     if (answer && (answer->type == kAnswerYes || answer->type == kAnswerNo)) return answer->type == kAnswerYes;
   }
 }

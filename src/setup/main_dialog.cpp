@@ -49,6 +49,12 @@ std::optional<TMessageData> MainDialog::HandleMessage(const TMessageData& messag
   return untaken;
 }
 
+TWindow* MainDialog::ControlAt(int x, int y) {
+  if (!DialogOpen()) return TWindow::ControlAt(x, y);
+  TWindow& dialog = Child(ChildCount() - 1);
+  return dialog.Contains(x, y) ? dialog.ControlAt(x, y) : nullptr;
+}
+
 void MainDialog::ChildClosed(TWindow& child) {
   const auto* sound = dynamic_cast<const TSoundDialog*>(&child);
   if (sound != nullptr && sound->WantsCardDialog()) {

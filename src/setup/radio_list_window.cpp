@@ -58,6 +58,21 @@ std::optional<TMessageData> TRadioListWindow::HandleMessage(const TMessageData& 
 
 void TRadioListWindow::Paint() { PaintBox(FocusColour()); }
 
+bool TRadioListWindow::Click(int x, int y) {
+  for (int i = 0; i < ChildCount(); ++i) {
+    if (!Child(i).Contains(x, y)) continue;
+    if (i != marked_) {
+      Entry(marked_).SetMarked(false);
+      Entry(marked_).Paint();
+      marked_ = i;
+      Entry(marked_).SetMarked(true);
+      Entry(marked_).Paint();
+    }
+    return true;
+  }
+  return false;
+}
+
 void TRadioListWindow::Confirm(FileClass& store) const { StoreField(store, choices_.field, choices_.values[marked_]); }
 
 TOutPortWindow::TOutPortWindow(TWindow* parent, const FileClass& store)

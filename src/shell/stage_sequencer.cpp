@@ -8,6 +8,7 @@
 #include "foundation/report.h"
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
+#include "platform/entry.h"
 #include "shell/autoplayer.h"
 #include "shell/system_services.h"
 #include "table/pause.h"
@@ -48,6 +49,8 @@ constexpr int32_t kChanceTaken = 1;
 constexpr double kBonusAward = 10000.0;
 
 GameComponent* pauseComponents[2] = {nullptr, nullptr};
+// The pause of the stage being played, if it has one.
+const Pause* playingPause = nullptr;
 
 // Runs while the stage that answered still exists; may replace the answer.
 using AnswerHook = int32_t (*)(int32_t answer);
@@ -55,7 +58,7 @@ using AnswerHook = int32_t (*)(int32_t answer);
 int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
   std::unique_ptr<LookingGlass> glass(new LookingGlass(streamableInit));
   std::ifstream file;
-  const bool opened = platform::DosOpenInput(file, fileName);
+  const bool opened = platform::DosOpenData(file, fileName);
   const std::string name = std::string("\"") + fileName + "\"";
   if (!CHECK_TEXT(opened, (name + " exists").c_str())) return -1;
   ObjectStreamInput reader(file);
@@ -71,8 +74,11 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[0]);
     glass->Add(pauseComponents[1]);
   }
+  playingPause = withPause ? dynamic_cast<const Pause*>(pauseComponents[0]) : nullptr;
   if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::timer->TickCount());
   int32_t index = glass->Run();
+  platform::LogStage(fileName, index);
+  playingPause = nullptr;
   if (withPause) {
     glass->Remove(pauseComponents[0]);
     glass->Remove(pauseComponents[1]);
@@ -167,6 +173,8 @@ void RunStages() {
     if (!CHECK_TEXT(index < kStageCount, ("next stage index " + std::to_string(index) + " < 14").c_str())) return;
   }
 }
+
+bool PWouldPause() { return playingPause != nullptr && !playingPause->IsPaused() && PauseCount() == 0; }
 
 int32_t RunStageFile(const char* fileName, bool withPause) { return PlayStage(fileName, withPause, nullptr); }
 

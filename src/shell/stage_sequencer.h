@@ -33,4 +33,8 @@ void RunXball();
 // bonus stage.
 int32_t RunBonusAward();
 
+// Whether a P key would now pause the stage being played: it has the pause
+// panel, nothing is paused yet and nothing else holds the field still.
+bool PWouldPause();
+
 }  // namespace shell

@@ -97,11 +97,13 @@ void PopupBonus::OnCommand(CommandEvent* event) {
 ComputeBonus::ComputeBonus(GameComponent* inner) : BonusPayer(inner) { AddOwnMask(kPlayKind | kTimerKind); }
 
 void ComputeBonus::OnPlay(PlayEventType* event) {
-  ScoreCard& card = *ScoreCard::Current();
+  // The tools read stages without a game, and so without a card.
+  ScoreCard* card = ScoreCard::Current();
+  if (card == nullptr) return;
   if (Named(*event, "Start")) {
-    run.remaining = card.Score();
-    card.Restore();
-    run.displayed = card.Score();
+    run.remaining = card->Score();
+    card->Restore();
+    run.displayed = card->Score();
     BroadcastRun();
   } else if (Named(*event, "Calculate")) {
     if (run.remaining <= 0) {

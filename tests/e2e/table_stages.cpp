@@ -159,7 +159,7 @@ GameComponent* FlipperAt(Point pivot, bool left, int32_t key, int32_t colour) {
   add("Up", kSwing, std::vector<Celluloid*>(cels.begin() + 1, cels.end()));
   add("Down", kSwing, std::vector<Celluloid*>(cels.rbegin() + 1, cels.rend()));
   auto* anime = new Anime(Rect{anchor.x, anchor.y, anchor.x + 1, anchor.y + 1}, sequences);
-  anime->AddAttributes(GameComponent::Solid);
+  anime->SetAttributes(anime->PeekAttributes() | GameComponent::Solid);
   return new Collider(new Flipper(anime, key, left), kSolid, kBalls);
 }
 

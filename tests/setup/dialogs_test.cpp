@@ -32,6 +32,15 @@ class DialogsTest : public ::testing::Test {
     return untaken;
   }
 
+  // A click, then the messages it posted, as the application loop would.
+  std::vector<TMessageData> Click(int x, int y) {
+    std::vector<TMessageData> untaken = ClickOn(main_, x, y);
+    while (std::optional<TMessageData> posted = posted_.Get()) {
+      if (auto left = main_.HandleMessage(*posted)) untaken.push_back(*left);
+    }
+    return untaken;
+  }
+
   void OpenCardDialog() {
     Key(kDownKey);
     Key(kEnterKey);  // the sound list
@@ -117,6 +126,32 @@ TEST_F(DialogsTest, TheButtonsAreReachedWithTabAndWorkWithTheKeyboard) {
   EXPECT_EQ(FocusCaption(), "Sound");
   // Nothing was confirmed on the way.
   EXPECT_FALSE(store_.Changed());
+}
+
+TEST_F(DialogsTest, ClicksFocusAndPressButtonsAndListEntriesAsTheKeysDo) {
+  // Off every control: nothing happens.
+  EXPECT_TRUE(Click(10, 10).empty());
+  EXPECT_EQ(FocusCaption(), "Video");
+  Click(300, 195);  // the sound button
+  auto* sound = dynamic_cast<TSoundDialog*>(TWindow::Focus());
+  ASSERT_NE(sound, nullptr);
+  // The exit button lies under the open list: the click is the list's, below its entries.
+  EXPECT_TRUE(Click(300, 275).empty());
+  EXPECT_EQ(TWindow::Focus(), sound);
+  Click(320, 110);  // " Sound Blaster ", the second entry
+  ASSERT_NE(dynamic_cast<TOutPortWindow*>(TWindow::Focus()), nullptr);
+  Click(100, 322);  // " IRQ  5 ": marked and confirmed, the focus moves on to DMA
+  EXPECT_EQ(FocusCaption(), "DMA");
+  Click(400, 160);  // the rate field only takes the focus
+  EXPECT_EQ(FocusCaption(), "Please Keyin Rate : ");
+  Key(kUpKey);
+  Click(390, 385);  // OK
+  EXPECT_EQ(main_.ChildCount(), 3);
+  ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);
+  EXPECT_EQ(store_.Find(kSoundBlasterTag)->payload, std::vector<std::uint8_t>({0x20, 0x02, 0x05, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(store_.Find(kMixTag), nullptr) << "the rate was never confirmed";
+  // The exit button quits, as Enter on it does.
+  EXPECT_EQ(Click(300, 275), std::vector<TMessageData>({{kQuit, 0}}));
 }
 
 TEST_F(DialogsTest, NumberFieldsStayWithinTheirRange) {

@@ -5,6 +5,7 @@
 #include "platform/bios.h"
 #include "platform/keyboard_controller.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/pic.h"
 #include "setup/toolkit/application.h"
 #include "setup/toolkit/button.h"
@@ -202,6 +203,32 @@ class RecordingApp : public TApplication {
   void InitMainWindow() override { mainWindow_ = std::make_unique<Recorder>(seen); }
   std::vector<TMessageData> seen;
 };
+
+TEST(MouseTest, PressesOfTheLeftButtonBecomeClicksWhereTheyWere) {
+  platform::Machine machine;
+  TMouse mouse;
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+  platform::MouseDriver& driver = machine.Mouse();
+  driver.Move(300, 195);
+  driver.Button(1, true);  // the right button is not a click
+  driver.Button(1, false);
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+  driver.Button(0, true);
+  driver.Move(10, 20);  // dragged away before the release
+  driver.Button(0, false);
+  EXPECT_EQ(mouse.Get(), ClickMessage(300, 195));
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+}
+
+TEST(ApplicationTest, ClosingTheWindowEndsTheLoopAtOnce) {
+  platform::Machine machine;
+  RecordingApp app;
+  PostMessage({kCommand, 0x1000});
+  PostMessage({kCloseWindow, 0});
+  PostMessage({kCommand, 0x2000});
+  app.Run();
+  EXPECT_EQ(app.seen, std::vector<TMessageData>({{kCommand, 0x1000}}));
+}
 
 TEST(ApplicationTest, UntakenMessagesAreDroppedAndOnlyQuitEndsTheLoop) {
   platform::Machine machine;

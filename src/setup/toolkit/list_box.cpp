@@ -24,6 +24,17 @@ std::optional<TMessageData> TListBox::HandleMessage(const TMessageData& message)
   return std::nullopt;
 }
 
+bool TListBox::Click(int, int y) {
+  const int entry = (y - Top()) / kEntryPitch;
+  if (entry < 0 || entry >= Count()) return false;
+  if (entry != selected_) {
+    selected_ = entry;
+    fullPaint_ = false;
+    Paint();
+  }
+  return true;
+}
+
 void TListBox::Paint() {
   bgi::Graphics& g = Screen();
   if (fullPaint_) {

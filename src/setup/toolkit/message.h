@@ -15,6 +15,14 @@ inline constexpr std::int16_t kCommand = 16;     // value: id of the control tha
 inline constexpr std::int16_t kQuit = -1;
 inline constexpr std::int16_t kAnswerYes = static_cast<std::int16_t>(0xE000);
 inline constexpr std::int16_t kAnswerNo = static_cast<std::int16_t>(0xE001);
+// A left click on the screen; value: x | y << 16, in screen pixels.
+inline constexpr std::int16_t kMouseClick = 32;
+// The player closed the program's window.
+inline constexpr std::int16_t kCloseWindow = 33;
+
+inline TMessageData ClickMessage(int x, int y) { return {kMouseClick, x | y << 16}; }
+inline int ClickX(const TMessageData& m) { return m.value & 0xFFFF; }
+inline int ClickY(const TMessageData& m) { return (m.value >> 16) & 0xFFFF; }
 
 inline constexpr std::int32_t kEscKey = 0x01;
 inline constexpr std::int32_t kTabKey = 0x0F;
