@@ -58,7 +58,8 @@ bool Language(std::string_view text, Options& options, std::string& error) {
     error = "--lang wants zh or en, not \"" + std::string(text) + "\"";
     return false;
   }
-  options.language = text;
+  // Through a string: g++ 12 at -O3 mistakes assigning the view for an overlapping copy.
+  options.language = std::string(text);
   return true;
 }
 

@@ -109,15 +109,30 @@ void Autoplayer::StageBegins(const std::string& fileName, uint32_t tick) {
 void Autoplayer::EndTable(uint32_t tick) {
   if (!table_) return;
   table_->Finish(tick);
-  for (const BallEvent& event : table_->TakeEvents()) {
-    if (event.kind == BallEvent::Kind::LeftWithStage) {
-      std::ostringstream line;
-      line.precision(2);
-      line << std::fixed << "left " << event.inPlay / kTicksPerSecond;
-      Note(event.tick, line.str());
-    }
-  }
+  NoteBalls();
   table_.reset();
+}
+
+void Autoplayer::NoteBalls() {
+  static constexpr const char* kDrains[] = {"between", "outlane", "elsewhere"};
+  for (const BallEvent& event : table_->TakeEvents()) {
+    std::ostringstream line;
+    line.precision(2);
+    line << std::fixed;
+    const double seconds = event.inPlay / kTicksPerSecond;
+    switch (event.kind) {
+      case BallEvent::Kind::Launched:
+        line << "launch " << event.charge;
+        break;
+      case BallEvent::Kind::Lost:
+        line << "lost " << seconds << ' ' << kDrains[static_cast<int>(event.drain)];
+        break;
+      case BallEvent::Kind::LeftWithStage:
+        line << "left " << seconds;
+        break;
+    }
+    Note(event.tick, line.str());
+  }
 }
 
 void Autoplayer::Look(GameGroup& stage, uint32_t tick) {
@@ -148,18 +163,7 @@ void Autoplayer::PlayTable(const StageSurvey& survey, uint32_t tick) {
   if (!table_) table_.emplace();
   renewLives_ = true;
   table_->Play(survey, tick, keys_);
-  for (const BallEvent& event : table_->TakeEvents()) {
-    std::ostringstream line;
-    line.precision(2);
-    line << std::fixed;
-    if (event.kind == BallEvent::Kind::Launched) {
-      line << "launch " << event.charge;
-    } else {
-      static constexpr const char* kDrains[] = {"between", "outlane", "elsewhere"};
-      line << "lost " << event.inPlay / kTicksPerSecond << ' ' << kDrains[static_cast<int>(event.drain)];
-    }
-    Note(event.tick, line.str());
-  }
+  NoteBalls();
   const bool stuck = tick - table_->LastProgress() >= kStuck || tick - table_->LastContact() >= kAdrift;
   if (stuck && tick >= nextKey_) {
     keys_.ReleaseAll();

@@ -45,6 +45,7 @@ class Autoplayer {
   void TypeName(const StageSurvey& survey, uint32_t tick);
   void AnswerScreen(const StageSurvey& survey, uint32_t tick);
   void EndTable(uint32_t tick);
+  void NoteBalls();
   void Note(uint32_t tick, const std::string& what);
 
   PlayerKeys& keys_;
