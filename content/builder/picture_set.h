@@ -29,7 +29,6 @@ class PictureSet {
 
   // Chooses the free palette entries (once) and fills in every picture's pixels.
   void Finish();
-  bool IsFinished() const { return finished_; }
 
  private:
   struct Pending {

@@ -59,8 +59,6 @@ class StagePalette {
   int Exact(Rgb colour);
   // The colours a palette cycle turns through, at kCycleFirst; answers their count.
   int Cycle(const std::vector<Rgb>& colours);
-  bool HasCycle() const { return cycleCount_ > 0; }
-  int CycleCount() const { return cycleCount_; }
 
   Rgb At(int index) const { return colours_[index]; }
   bool IsTaken(int index) const { return taken_[index]; }

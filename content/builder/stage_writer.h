@@ -46,12 +46,10 @@ class StageWriter {
 
   const std::string& FileName() const { return fileName_; }
   StagePalette& Palette() { return palette_; }
-  PictureSet& Pictures() { return pictures_; }
   Bitmap Opaque(const Art& art, bool dither = true) { return pictures_.Opaque(art, dither); }
   Bitmap Shape(const Art& art, bool dither = true) { return pictures_.Shape(art, dither); }
   Bitmap Light(const Art& art, int firstRow, int rows) { return pictures_.Light(art, firstRow, rows); }
 
-  LookingGlass& Root() { return *root_; }
   // Adds a component to the stage root at a depth; answers it.
   GameComponent* Add(GameComponent* component, int32_t z);
   // A still picture with its bottom-left corner at `at`.

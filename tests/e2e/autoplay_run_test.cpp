@@ -40,12 +40,12 @@ constexpr char kMoveSound[] = "MOVE.WAU";
 void WriteTitle() {
   std::unique_ptr<LookingGlass> glass(NewStage(11));
   AddField(*glass);
-  const auto post = [](int32_t command, int32_t value) { return new EvPostCommandType(command, value); };
+  const auto post = [](PacketCode command, int32_t value) { return new EvPostCommandType(command, value); };
   OrderedCollection screens;
   auto* cursor = stage_files::Scripted(new FillRectView({105, 111, 115, 121}, 12),
-                                       {{"NewGame", {post(1, Code(StageIndex::Main))}},
+                                       {{"NewGame", {post(MessageCode::EndStage, Code(StageIndex::Main))}},
                                         {"Options", {post(OpenSelect::kOpenScreen, 1)}},
-                                        {"Exit", {post(1, Code(StageIndex::Quit))}}});
+                                        {"Exit", {post(MessageCode::EndStage, Code(StageIndex::Quit))}}});
   screens.Add(new GameObjectFactory({0, 0}, new SelectStart(cursor, SoundEffectTrack(kMoveSound))));
   // An actor, so that its "Start" shows the card's lives.
   screens.Add(new GameObjectFactory(
@@ -64,8 +64,9 @@ void WriteScreens() {
   WriteSampleFile(kMoveSound);
   {
     std::unique_ptr<LookingGlass> glass(NewStage(10));
-    AddField(*glass)->Add(new QuitSelect(stage_files::Scripted(
-        new TranslucentView({0, 0, 1, 1}), {{"Quit", {new EvPostCommandType(1, Code(StageIndex::Title))}}})));
+    AddField(*glass)->Add(new QuitSelect(
+        stage_files::Scripted(new TranslucentView({0, 0, 1, 1}),
+                              {{"Quit", {new EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Title))}}})));
     stage_files::WriteGlass("logo.stg", *glass);
   }
   WriteTitle();

@@ -78,9 +78,9 @@ TEST(TableRunTest, ABallPlayedToItsLastLifeEndsTheTableAndTheNameTypedIsSavedWit
   TempDir dir;
   stage_files::WritePauseFile("pause.res", kPauseColour);
   WriteSampleFile(kHitSound);
-  stage_files::WriteStage("logo.stg", stage_files::Answering(4, 2));
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main), 2));
   WriteDrainTable("main.stg", 13);
-  WriteHighScoreStage("yscore.stg", kHighScoreBackground, -1);
+  WriteHighScoreStage("yscore.stg", kHighScoreBackground, Code(StageIndex::Quit));
   // Written after the stage, which saves the table it loaded.
   ASSERT_TRUE(high_score_file::Save("hiscore.res", {{{90000.0, "ACE"}, {500.0, "BOB"}, {100.0, "CAT"}}}));
   // Enter held for ten ticks once the ball rests in the plunger; the name
@@ -134,12 +134,12 @@ TEST(TableRunTest, TheSlotMachineSpinsOnEnterAndItsAnnouncementMatchesTheReels) 
     SCOPED_TRACE(press);
     TempDir dir;
     stage_files::WritePauseFile("pause.res", kPauseColour);
-    stage_files::WriteStage("logo.stg", stage_files::Answering(12, 2));
+    stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Chance), 2));
     WriteChanceStage("chance.stg", kBackground);
-    StageSpec main = stage_files::Answering(-1, 2);
+    StageSpec main = stage_files::Answering(Code(StageIndex::Quit), 2);
     main.fills = {{kScreen, kMainColour}};
     stage_files::WriteStage("main.stg", main);
-    StageSpec scores = stage_files::Answering(-1, 2);
+    StageSpec scores = stage_files::Answering(Code(StageIndex::Quit), 2);
     scores.fills = {{kScreen, kScoresColour}};
     stage_files::WriteStage("yscore.stg", scores);
     WriteKeys(dir, Typed(press, {"Enter"}));
@@ -190,7 +190,7 @@ TEST(TableRunTest, PTwiceStopsTheBallUnderTheSlidingPanelAndLetsItGoOn) {
   FloatingPause panel(fill);
   TranslucentView other({0, 0, 1, 1});
   stage_files::WriteObjects("pause.res", {&panel, &other});
-  stage_files::WriteStage("logo.stg", stage_files::Answering(4, 2));
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main), 2));
   {
     // A ball rolling right two pixels a tick, without gravity.
     std::unique_ptr<LookingGlass> glass(NewStage(kBackground));

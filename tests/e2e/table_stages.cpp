@@ -15,6 +15,7 @@
 #include "kernel/contour.h"
 #include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
+#include "kernel/message_codes.h"
 #include "kernel/performer.h"
 #include "kernel/playground.h"
 #include "kernel/polygon.h"
@@ -25,6 +26,7 @@
 #include "kernel/views.h"
 #include "platform/scan_codes.h"
 #include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
 #include "table/edit_signature.h"
 #include "table/flipper.h"
 #include "table/grabbers.h"
@@ -212,8 +214,8 @@ void WriteHighScoreStage(const std::string& path, int32_t background, int32_t en
     displays->Add(new EditSignature({40, y, 120, y + 8}, 3, font));
     displays->Add(new GameDouble({160, y, 260, y + 8}, 10, font));
   }
-  field->Add(new HighScore(
-      stage_files::Scripted(displays, {{"End", {new WaitType(5), new EvPostCommandType(1, endNextStage)}}})));
+  field->Add(new HighScore(stage_files::Scripted(
+      displays, {{"End", {new WaitType(5), new EvPostCommandType(MessageCode::EndStage, endNextStage)}}})));
   stage_files::WriteGlass(path, *glass);
 }
 
@@ -236,9 +238,10 @@ void WriteChanceStage(const std::string& path, int32_t background) {
   for (int32_t reel = 0; reel < SlotMachine::kReels; ++reel) {
     reels->Add(new SlotWindow(new ParallaxScene(ReelWindow(reel), strip, {0, 0}), 0, {0, 0}));
   }
-  field->Add(new SlotMachine(
-      stage_files::Scripted(reels, {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 1)}},
-                                    {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 2)}}})));
+  field->Add(new SlotMachine(stage_files::Scripted(
+      reels,
+      {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, shell::kChanceTaken)}},
+       {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, kChanceDeclined)}}})));
   stage_files::WriteGlass(path, *glass);
 }
 

@@ -67,9 +67,10 @@ void WriteHighScoreStage(const std::string& path, int32_t background, int32_t en
 constexpr int32_t kFirstSymbol = 100;
 constexpr int32_t kReelWidth = 20;
 Rect ReelWindow(int32_t reel);
-// The slot machine over three reels; its "Bingo" answers 1 (the chance
-// taken) and its "NoDice" 2, each once the reels have had time to stop.
+// The slot machine over three reels; its "Bingo" takes the chance and its
+// "NoDice" declines it, each once the reels have had time to stop.
 constexpr int32_t kAnnounceTicks = 600;
+constexpr int32_t kChanceDeclined = 2;
 void WriteChanceStage(const std::string& path, int32_t background);
 
 // A four-sample sound file at path.
