@@ -70,18 +70,18 @@ GameComponent* OneWayGate(const std::vector<Point>& band, const Bitmap& closed, 
 // one broke. Each broken egg counts one BT.
 GuerillaBase* Eggs(const Layout& layout, const Art& art) {
   const Point origin = layout.eggs.front();
-  auto* factories = new List;
+  List factories;  // the spawner takes its entries, not the list
   for (const Point at : layout.eggs) {
     auto* phases = new List;
     phases->AddAtTail(new NormalHP(1, kEggScore, NamedSound(sound::kTarget)));
     Anime* egg = Animation(at, Sequences()
                                    .Once("Start", {{Cel(art.egg[0], EggShape()), 1}})
                                    .Once("End", {{Cel(art.egg[1]), 8}, {Cel(art.egg[2]), 10}}));
-    factories->AddAtTail(new GameObjectFactory({at.x - origin.x, at.y - origin.y},
-                                               new Performer(new LifeMeter(egg, phases, 0), kSolid)));
+    factories.AddAtTail(new GameObjectFactory({at.x - origin.x, at.y - origin.y},
+                                              new Performer(new LifeMeter(egg, phases, 0), kSolid)));
   }
   return new GuerillaBase(new TranslucentView(Rect{origin.x, origin.y, origin.x + 1, origin.y + 1}), kEggsAgain, 0,
-                          factories);
+                          &factories);
 }
 
 // The door before the portal: it opens for good once a second whole row of

@@ -14,8 +14,6 @@ REGISTER_STREAMABLE(OnTracker);
 
 namespace {
 
-constexpr int32_t kPlayEvent = 13;
-
 bool IsScript(const Object& object) {
   const auto* commands = dynamic_cast<const IndexedCollection*>(&object);
   if (commands == nullptr) return false;
@@ -78,7 +76,7 @@ void OnTracker::CheckScripts() {
 }
 
 void OnTracker::OnPlay(PlayEventType* event) {
-  if (event->event != kPlayEvent) return;
+  if (event->event != MessageCode::PlayNamed) return;
   script = runnable ? scripts->Lookup(event->name) : NILOBJECT;
   cpu.Reset();
 }

@@ -15,6 +15,7 @@
 #include "platform/presenter.h"
 #include "platform/program_hooks.h"
 #include "platform/quiet_alsa.h"
+#include "platform/scan_codes.h"
 #include "platform/screen_watch.h"
 #include "platform/screenshot.h"
 #include "platform/vga.h"
@@ -49,127 +50,118 @@ class SteadyClock : public Clock {
   uint64_t last_ = 0;
 };
 
-// Set-1 make codes of the SDL scan codes the programs can use.
+// Set-1 make codes of the SDL scan codes the programs can use. F11 is the
+// window's own (fullscreen) and reaches no program.
+struct KeyMapping {
+  SDL_Scancode sdl;
+  ScanCode scan;
+};
+
+constexpr KeyMapping kKeyMap[] = {
+    {SDL_SCANCODE_ESCAPE, {scan::kEsc, false}},
+    {SDL_SCANCODE_1, {scan::k1, false}},
+    {SDL_SCANCODE_2, {scan::k2, false}},
+    {SDL_SCANCODE_3, {scan::k3, false}},
+    {SDL_SCANCODE_4, {scan::k4, false}},
+    {SDL_SCANCODE_5, {scan::k5, false}},
+    {SDL_SCANCODE_6, {scan::k6, false}},
+    {SDL_SCANCODE_7, {scan::k7, false}},
+    {SDL_SCANCODE_8, {scan::k8, false}},
+    {SDL_SCANCODE_9, {scan::k9, false}},
+    {SDL_SCANCODE_0, {scan::k0, false}},
+    {SDL_SCANCODE_MINUS, {scan::kMinus, false}},
+    {SDL_SCANCODE_EQUALS, {scan::kEquals, false}},
+    {SDL_SCANCODE_BACKSPACE, {scan::kBackspace, false}},
+    {SDL_SCANCODE_TAB, {scan::kTab, false}},
+    {SDL_SCANCODE_Q, {scan::kQ, false}},
+    {SDL_SCANCODE_W, {scan::kW, false}},
+    {SDL_SCANCODE_E, {scan::kE, false}},
+    {SDL_SCANCODE_R, {scan::kR, false}},
+    {SDL_SCANCODE_T, {scan::kT, false}},
+    {SDL_SCANCODE_Y, {scan::kY, false}},
+    {SDL_SCANCODE_U, {scan::kU, false}},
+    {SDL_SCANCODE_I, {scan::kI, false}},
+    {SDL_SCANCODE_O, {scan::kO, false}},
+    {SDL_SCANCODE_P, {scan::kP, false}},
+    {SDL_SCANCODE_LEFTBRACKET, {scan::kLeftBracket, false}},
+    {SDL_SCANCODE_RIGHTBRACKET, {scan::kRightBracket, false}},
+    {SDL_SCANCODE_RETURN, {scan::kEnter, false}},
+    {SDL_SCANCODE_LCTRL, {scan::kCtrl, false}},
+    {SDL_SCANCODE_A, {scan::kA, false}},
+    {SDL_SCANCODE_S, {scan::kS, false}},
+    {SDL_SCANCODE_D, {scan::kD, false}},
+    {SDL_SCANCODE_F, {scan::kF, false}},
+    {SDL_SCANCODE_G, {scan::kG, false}},
+    {SDL_SCANCODE_H, {scan::kH, false}},
+    {SDL_SCANCODE_J, {scan::kJ, false}},
+    {SDL_SCANCODE_K, {scan::kK, false}},
+    {SDL_SCANCODE_L, {scan::kL, false}},
+    {SDL_SCANCODE_SEMICOLON, {scan::kSemicolon, false}},
+    {SDL_SCANCODE_APOSTROPHE, {scan::kQuote, false}},
+    {SDL_SCANCODE_GRAVE, {scan::kBackquote, false}},
+    {SDL_SCANCODE_LSHIFT, {scan::kLeftShift, false}},
+    {SDL_SCANCODE_BACKSLASH, {scan::kBackslash, false}},
+    {SDL_SCANCODE_Z, {scan::kZ, false}},
+    {SDL_SCANCODE_X, {scan::kX, false}},
+    {SDL_SCANCODE_C, {scan::kC, false}},
+    {SDL_SCANCODE_V, {scan::kV, false}},
+    {SDL_SCANCODE_B, {scan::kB, false}},
+    {SDL_SCANCODE_N, {scan::kN, false}},
+    {SDL_SCANCODE_M, {scan::kM, false}},
+    {SDL_SCANCODE_COMMA, {scan::kComma, false}},
+    {SDL_SCANCODE_PERIOD, {scan::kPeriod, false}},
+    {SDL_SCANCODE_SLASH, {scan::kSlash, false}},
+    {SDL_SCANCODE_RSHIFT, {scan::kRightShift, false}},
+    {SDL_SCANCODE_KP_MULTIPLY, {scan::kKpMultiply, false}},
+    {SDL_SCANCODE_LALT, {scan::kAlt, false}},
+    {SDL_SCANCODE_SPACE, {scan::kSpace, false}},
+    {SDL_SCANCODE_CAPSLOCK, {scan::kCapsLock, false}},
+    {SDL_SCANCODE_F1, {scan::kF1, false}},
+    {SDL_SCANCODE_F2, {scan::kF2, false}},
+    {SDL_SCANCODE_F3, {scan::kF3, false}},
+    {SDL_SCANCODE_F4, {scan::kF4, false}},
+    {SDL_SCANCODE_F5, {scan::kF5, false}},
+    {SDL_SCANCODE_F6, {scan::kF6, false}},
+    {SDL_SCANCODE_F7, {scan::kF7, false}},
+    {SDL_SCANCODE_F8, {scan::kF8, false}},
+    {SDL_SCANCODE_F9, {scan::kF9, false}},
+    {SDL_SCANCODE_F10, {scan::kF10, false}},
+    {SDL_SCANCODE_NUMLOCKCLEAR, {scan::kNumLock, false}},
+    {SDL_SCANCODE_SCROLLLOCK, {scan::kScrollLock, false}},
+    {SDL_SCANCODE_KP_7, {scan::kKp7, false}},
+    {SDL_SCANCODE_KP_8, {scan::kKp8, false}},
+    {SDL_SCANCODE_KP_9, {scan::kKp9, false}},
+    {SDL_SCANCODE_KP_MINUS, {scan::kKpMinus, false}},
+    {SDL_SCANCODE_KP_4, {scan::kKp4, false}},
+    {SDL_SCANCODE_KP_5, {scan::kKp5, false}},
+    {SDL_SCANCODE_KP_6, {scan::kKp6, false}},
+    {SDL_SCANCODE_KP_PLUS, {scan::kKpPlus, false}},
+    {SDL_SCANCODE_KP_1, {scan::kKp1, false}},
+    {SDL_SCANCODE_KP_2, {scan::kKp2, false}},
+    {SDL_SCANCODE_KP_3, {scan::kKp3, false}},
+    {SDL_SCANCODE_KP_0, {scan::kKp0, false}},
+    {SDL_SCANCODE_KP_PERIOD, {scan::kKpPeriod, false}},
+    {SDL_SCANCODE_F12, {scan::kF12, false}},
+    // The grey keys: their keypad twins' codes behind the E0h prefix.
+    {SDL_SCANCODE_KP_ENTER, {scan::kEnter, true}},
+    {SDL_SCANCODE_RCTRL, {scan::kCtrl, true}},
+    {SDL_SCANCODE_KP_DIVIDE, {scan::kSlash, true}},
+    {SDL_SCANCODE_RALT, {scan::kAlt, true}},
+    {SDL_SCANCODE_HOME, {scan::kHome, true}},
+    {SDL_SCANCODE_UP, {scan::kUp, true}},
+    {SDL_SCANCODE_PAGEUP, {scan::kPageUp, true}},
+    {SDL_SCANCODE_LEFT, {scan::kLeft, true}},
+    {SDL_SCANCODE_RIGHT, {scan::kRight, true}},
+    {SDL_SCANCODE_END, {scan::kEnd, true}},
+    {SDL_SCANCODE_DOWN, {scan::kDown, true}},
+    {SDL_SCANCODE_PAGEDOWN, {scan::kPageDown, true}},
+    {SDL_SCANCODE_INSERT, {scan::kInsert, true}},
+    {SDL_SCANCODE_DELETE, {scan::kDelete, true}},
+};
+
 std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-      return ScanCodeByName("Esc");
-    case SDL_SCANCODE_MINUS:
-      return ScanCodeByName("Minus");
-    case SDL_SCANCODE_EQUALS:
-      return ScanCodeByName("Equals");
-    case SDL_SCANCODE_BACKSPACE:
-      return ScanCodeByName("Backspace");
-    case SDL_SCANCODE_TAB:
-      return ScanCodeByName("Tab");
-    case SDL_SCANCODE_LEFTBRACKET:
-      return ScanCodeByName("LeftBracket");
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return ScanCodeByName("RightBracket");
-    case SDL_SCANCODE_RETURN:
-      return ScanCodeByName("Enter");
-    case SDL_SCANCODE_LCTRL:
-      return ScanCodeByName("LCtrl");
-    case SDL_SCANCODE_SEMICOLON:
-      return ScanCodeByName("Semicolon");
-    case SDL_SCANCODE_APOSTROPHE:
-      return ScanCodeByName("Quote");
-    case SDL_SCANCODE_GRAVE:
-      return ScanCodeByName("Backquote");
-    case SDL_SCANCODE_LSHIFT:
-      return ScanCodeByName("LShift");
-    case SDL_SCANCODE_BACKSLASH:
-      return ScanCodeByName("Backslash");
-    case SDL_SCANCODE_COMMA:
-      return ScanCodeByName("Comma");
-    case SDL_SCANCODE_PERIOD:
-      return ScanCodeByName("Period");
-    case SDL_SCANCODE_SLASH:
-      return ScanCodeByName("Slash");
-    case SDL_SCANCODE_RSHIFT:
-      return ScanCodeByName("RShift");
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return ScanCodeByName("KpMultiply");
-    case SDL_SCANCODE_LALT:
-      return ScanCodeByName("LAlt");
-    case SDL_SCANCODE_SPACE:
-      return ScanCodeByName("Space");
-    case SDL_SCANCODE_CAPSLOCK:
-      return ScanCodeByName("CapsLock");
-    case SDL_SCANCODE_NUMLOCKCLEAR:
-      return ScanCodeByName("NumLock");
-    case SDL_SCANCODE_SCROLLLOCK:
-      return ScanCodeByName("ScrollLock");
-    case SDL_SCANCODE_KP_7:
-      return ScanCodeByName("Kp7");
-    case SDL_SCANCODE_KP_8:
-      return ScanCodeByName("Kp8");
-    case SDL_SCANCODE_KP_9:
-      return ScanCodeByName("Kp9");
-    case SDL_SCANCODE_KP_MINUS:
-      return ScanCodeByName("KpMinus");
-    case SDL_SCANCODE_KP_4:
-      return ScanCodeByName("Kp4");
-    case SDL_SCANCODE_KP_5:
-      return ScanCodeByName("Kp5");
-    case SDL_SCANCODE_KP_6:
-      return ScanCodeByName("Kp6");
-    case SDL_SCANCODE_KP_PLUS:
-      return ScanCodeByName("KpPlus");
-    case SDL_SCANCODE_KP_1:
-      return ScanCodeByName("Kp1");
-    case SDL_SCANCODE_KP_2:
-      return ScanCodeByName("Kp2");
-    case SDL_SCANCODE_KP_3:
-      return ScanCodeByName("Kp3");
-    case SDL_SCANCODE_KP_0:
-      return ScanCodeByName("Kp0");
-    case SDL_SCANCODE_KP_PERIOD:
-      return ScanCodeByName("KpPeriod");
-    case SDL_SCANCODE_F12:
-      return ScanCodeByName("F12");
-    case SDL_SCANCODE_KP_ENTER:
-      return ScanCodeByName("KpEnter");
-    case SDL_SCANCODE_RCTRL:
-      return ScanCodeByName("RCtrl");
-    case SDL_SCANCODE_KP_DIVIDE:
-      return ScanCodeByName("KpDivide");
-    case SDL_SCANCODE_RALT:
-      return ScanCodeByName("RAlt");
-    case SDL_SCANCODE_HOME:
-      return ScanCodeByName("Home");
-    case SDL_SCANCODE_UP:
-      return ScanCodeByName("Up");
-    case SDL_SCANCODE_PAGEUP:
-      return ScanCodeByName("PageUp");
-    case SDL_SCANCODE_LEFT:
-      return ScanCodeByName("Left");
-    case SDL_SCANCODE_RIGHT:
-      return ScanCodeByName("Right");
-    case SDL_SCANCODE_END:
-      return ScanCodeByName("End");
-    case SDL_SCANCODE_DOWN:
-      return ScanCodeByName("Down");
-    case SDL_SCANCODE_PAGEDOWN:
-      return ScanCodeByName("PageDown");
-    case SDL_SCANCODE_INSERT:
-      return ScanCodeByName("Insert");
-    case SDL_SCANCODE_DELETE:
-      return ScanCodeByName("Delete");
-    default:
-      break;
-  }
-  // Letters, digits and F1-F10 by their names.
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
-    return ScanCodeByName(std::string(1, char('A' + (code - SDL_SCANCODE_A))));
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
-    return ScanCodeByName(std::string(1, char('1' + (code - SDL_SCANCODE_1))));
-  if (code == SDL_SCANCODE_0) return ScanCodeByName("0");
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
-    std::string name = "F";
-    name += std::to_string(1 + (code - SDL_SCANCODE_F1));
-    return ScanCodeByName(name);
-  }
+  for (const KeyMapping& key : kKeyMap)
+    if (key.sdl == code) return key.scan;
   return std::nullopt;
 }
 

@@ -10,8 +10,8 @@ TEndDialog::TEndDialog()
       no_(LabelImage(LabelPicture::kNo)) {}
 
 std::optional<TMessageData> TEndDialog::HandleMessage(const TMessageData& message) {
-  const bool yes = message.value == kYKey;
-  if (!yes && message.value != kNKey) return message;
+  const bool yes = message.value == scan::kY;
+  if (!yes && message.value != scan::kN) return message;
   if (message.type == kKeyPressed) {
     letter_ = yes ? &yes_ : &no_;
     Paint();

@@ -43,9 +43,9 @@ TRadioListWindow::TRadioListWindow(TWindow* parent, std::int16_t id, std::string
 
 std::optional<TMessageData> TRadioListWindow::HandleMessage(const TMessageData& message) {
   if (!HasFocus() || message.type != kKeyReleased) return message;
-  if (message.value == kEnterKey) return std::nullopt;
-  if (message.value != kUpKey && message.value != kDownKey) return message;
-  const int wanted = marked_ + (message.value == kUpKey ? -1 : 1);
+  if (message.value == scan::kEnter) return std::nullopt;
+  if (message.value != scan::kUp && message.value != scan::kDown) return message;
+  const int wanted = marked_ + (message.value == scan::kUp ? -1 : 1);
   if (wanted >= 0 && wanted < ChildCount()) {
     Entry(marked_).SetMarked(false);
     Entry(marked_).Paint();

@@ -37,14 +37,6 @@ constexpr char kEnd[] = "end.stg";
 constexpr char kChance[] = "chance.stg";
 constexpr char kHighScores[] = "yscore.stg";
 
-constexpr int32_t kTitleIndex = 2;
-constexpr int32_t kMainIndex = 4;
-constexpr int32_t kDragonIndex = 5;
-constexpr int32_t kGhostIndex = 6;
-constexpr int32_t kBonusIndex = 8;
-constexpr int32_t kChanceIndex = 12;
-constexpr int32_t kHighScoresIndex = 13;
-constexpr int32_t kChanceTaken = 1;
 constexpr double kBonusAward = 10000.0;
 
 GameComponent* pauseComponents[2] = {nullptr, nullptr};
@@ -98,7 +90,9 @@ int32_t RunAfterXball() {
   return RunStageFile(kFile, true);
 }
 
-int32_t SnakeExit(int32_t answer) { return answer == kTitleIndex ? answer : RunStageFile(kSnakeExit, false); }
+int32_t SnakeExit(int32_t answer) {
+  return answer == Code(StageIndex::Title) ? answer : RunStageFile(kSnakeExit, false);
+}
 
 int32_t RunSnake() { return PlayStage(kSnake, true, &SnakeExit); }
 
@@ -106,7 +100,7 @@ constexpr StageRunner kDragonRunner = &RunAfterXball<kDragon>;
 constexpr StageRunner kGhostRunner = &RunAfterXball<kGhost>;
 
 int32_t RunBoss() {
-  if (StageTable[kDragonIndex] == kDragonRunner || StageTable[kGhostIndex] == kGhostRunner) {
+  if (StageTable[Code(StageIndex::Dragon)] == kDragonRunner || StageTable[Code(StageIndex::Ghost)] == kGhostRunner) {
     return RunBonusAward();
   }
   RunXball();
@@ -114,20 +108,20 @@ int32_t RunBoss() {
 }
 
 int32_t RunDragonExit() {
-  StageTable[kDragonIndex] = &RunBonusAward;
+  StageTable[Code(StageIndex::Dragon)] = &RunBonusAward;
   return RunStageFile(kDragonExit, false);
 }
 
 int32_t RunGhostExit() {
-  StageTable[kGhostIndex] = &RunBonusAward;
+  StageTable[Code(StageIndex::Ghost)] = &RunBonusAward;
   return RunStageFile(kGhostExit, false);
 }
 
 int32_t RunChance() {
-  if (RunStageFile(kChance, false) != kChanceTaken) return kHighScoresIndex;
-  StageTable[kChanceIndex] = StageTable[kHighScoresIndex];
+  if (RunStageFile(kChance, false) != kChanceTaken) return Code(StageIndex::HighScores);
+  StageTable[Code(StageIndex::Chance)] = StageTable[Code(StageIndex::HighScores)];
   SystemServices::scoreCard->AddLives(1);
-  return kMainIndex;
+  return Code(StageIndex::Main);
 }
 
 constexpr StageRunner kInitialTable[kStageCount] = {
@@ -165,7 +159,7 @@ void FillStageTable() {
 }
 
 void RunStages() {
-  int32_t index = 0;
+  int32_t index = Code(StageIndex::Logo);
   while (index >= 0) {
     index = StageTable[index]();
     if (!CHECK_TEXT(index < kStageCount, ("next stage index " + std::to_string(index) + " < 14").c_str())) return;
@@ -184,7 +178,7 @@ void RunXball() {
 int32_t RunBonusAward() {
   SystemServices::scoreCard->Stash();
   SystemServices::scoreCard->AddScore(kBonusAward);
-  return StageTable[kBonusIndex]();
+  return StageTable[Code(StageIndex::Bonus)]();
 }
 
 }  // namespace shell

@@ -4,16 +4,21 @@
 
 #include <cstdint>
 
+#include "kernel/message_codes.h"
+
 class Object;
 
 namespace shell {
 
 using StageRunner = int32_t (*)();
 
-inline constexpr int32_t kStageCount = 14;
+inline constexpr int32_t kStageCount = Code(StageIndex::HighScores) + 1;
+// What the chance stage answers when the chance is taken (not a stage index).
+inline constexpr int32_t kChanceTaken = 1;
 
 // The runners by index. Three entries are replaced while the game is played:
-// 5 and 6 once their exit stages have run, 12 once a chance is taken.
+// the dragon's and the ghost's once their exit stages have run, the chance's
+// once a chance is taken.
 extern StageRunner StageTable[kStageCount];
 
 // The two components every playfield stage borrows for its run. Anything

@@ -50,7 +50,7 @@ void WriteFile(const TempDir& dir, const std::string& name, const std::string& b
 std::vector<uint8_t> PlayRecorded(const TempDir& dir, stage_files::StageSpec logo) {
   dir.Write("Setup.ini", kSettings);
   stage_files::WritePauseFile("pause.res", 200);
-  logo.answer = 1;
+  logo.answer = Code(StageIndex::Begin);
   stage_files::WriteStage("logo.stg", logo);
   stage_files::WriteStage("begin.stg", {});
   const GameRun run = RunGame(dir, "--wav sound.wav --ticks " + std::to_string(kRunTicks));

@@ -19,6 +19,7 @@
 #include "kernel/views.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
 #include "table/edit_signature.h"
 #include "table/grabbers.h"
 #include "table/high_score.h"
@@ -96,8 +97,8 @@ void WriteHighScoreStage(const std::string& path) {
     displays->Add(new EditSignature({40, y, 120, y + 8}, 3, font));
     displays->Add(new GameDouble({160, y, 260, y + 8}, 10, font));
   }
-  field->Add(
-      new HighScore(stage_files::Scripted(displays, {{"End", {new WaitType(5), new EvPostCommandType(1, -1)}}})));
+  field->Add(new HighScore(stage_files::Scripted(
+      displays, {{"End", {new WaitType(5), new EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Quit))}}})));
   stage_files::WriteGlass(path, *glass);
 }
 
@@ -115,7 +116,7 @@ TEST(TableRunTest, ABallPlayedToItsLastLifeEndsTheTableAndTheNameTypedIsSavedWit
   TempDir dir;
   stage_files::WritePauseFile("pause.res", kPauseColour);
   WriteSampleFile(kHitSound);
-  stage_files::WriteStage("logo.stg", stage_files::Answering(4, 2));
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main), 2));
   WriteDrainTable("main.stg", 13);
   WriteHighScoreStage("yscore.stg");
   // Written after the stage, which saves the table it loaded.
@@ -168,6 +169,8 @@ Bitmap ReelStrip() {
 
 // The slot machine over three reels; its "Bingo" answers 1 (the chance
 // taken) and its "NoDice" 2, each once the reels have had time to stop.
+using shell::kChanceTaken;
+constexpr int32_t kChanceDeclined = 2;
 constexpr int32_t kAnnounceTicks = 600;
 
 void WriteChanceStage(const std::string& path) {
@@ -177,9 +180,10 @@ void WriteChanceStage(const std::string& path) {
   for (int32_t reel = 0; reel < SlotMachine::kReels; ++reel) {
     reels->Add(new SlotWindow(new ParallaxScene(ReelWindow(reel), ReelStrip(), {0, 0}), 0, {0, 0}));
   }
-  field->Add(new SlotMachine(
-      stage_files::Scripted(reels, {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 1)}},
-                                    {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(1, 2)}}})));
+  field->Add(new SlotMachine(stage_files::Scripted(
+      reels,
+      {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, kChanceTaken)}},
+       {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, kChanceDeclined)}}})));
   stage_files::WriteGlass(path, *glass);
 }
 
@@ -208,12 +212,12 @@ TEST(TableRunTest, TheSlotMachineSpinsOnEnterAndItsAnnouncementMatchesTheReels) 
     SCOPED_TRACE(press);
     TempDir dir;
     stage_files::WritePauseFile("pause.res", kPauseColour);
-    stage_files::WriteStage("logo.stg", stage_files::Answering(12, 2));
+    stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Chance), 2));
     WriteChanceStage("chance.stg");
-    StageSpec main = stage_files::Answering(-1, 2);
+    StageSpec main = stage_files::Answering(Code(StageIndex::Quit), 2);
     main.fills = {{kScreen, kMainColour}};
     stage_files::WriteStage("main.stg", main);
-    StageSpec scores = stage_files::Answering(-1, 2);
+    StageSpec scores = stage_files::Answering(Code(StageIndex::Quit), 2);
     scores.fills = {{kScreen, kScoresColour}};
     stage_files::WriteStage("yscore.stg", scores);
     WriteKeys(dir, Typed(press, {"Enter"}));
@@ -264,7 +268,7 @@ TEST(TableRunTest, PTwiceStopsTheBallUnderTheSlidingPanelAndLetsItGoOn) {
   FloatingPause panel(fill);
   TranslucentView other({0, 0, 1, 1});
   stage_files::WriteObjects("pause.res", {&panel, &other});
-  stage_files::WriteStage("logo.stg", stage_files::Answering(4, 2));
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main), 2));
   {
     // A ball rolling right two pixels a tick, without gravity.
     std::unique_ptr<LookingGlass> glass(NewStage(kBackground));

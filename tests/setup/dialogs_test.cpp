@@ -42,10 +42,10 @@ class DialogsTest : public ::testing::Test {
   }
 
   void OpenCardDialog() {
-    Key(kDownKey);
-    Key(kEnterKey);  // the sound list
-    Key(kDownKey);
-    Key(kEnterKey);  // " Sound Blaster "
+    Key(scan::kDown);
+    Key(scan::kEnter);  // the sound list
+    Key(scan::kDown);
+    Key(scan::kEnter);  // " Sound Blaster "
     ASSERT_NE(dynamic_cast<TOutPortWindow*>(TWindow::Focus()), nullptr);
   }
 
@@ -61,19 +61,19 @@ class DialogsTest : public ::testing::Test {
 
 TEST_F(DialogsTest, MainButtonsMoveWithinTheirRowAndEscQuits) {
   EXPECT_EQ(FocusCaption(), "Video");
-  Key(kUpKey);
+  Key(scan::kUp);
   EXPECT_EQ(FocusCaption(), "Video");
-  Key(kDownKey, 3);
+  Key(scan::kDown, 3);
   EXPECT_EQ(FocusCaption(), "Exit");
   // The press is nobody's; the release asks to quit.
-  EXPECT_EQ(Key(kEscKey), std::vector<TMessageData>({{kKeyPressed, kEscKey}, {kQuit, 0}}));
-  EXPECT_EQ(Key(kEnterKey), std::vector<TMessageData>({{kQuit, 0}}));
+  EXPECT_EQ(Key(scan::kEsc), std::vector<TMessageData>({{kKeyPressed, scan::kEsc}, {kQuit, 0}}));
+  EXPECT_EQ(Key(scan::kEnter), std::vector<TMessageData>({{kQuit, 0}}));
 }
 
 TEST_F(DialogsTest, VideoDialogStoresTheAdapterAndGivesTheFocusBack) {
-  Key(kEnterKey);
+  Key(scan::kEnter);
   ASSERT_EQ(main_.ChildCount(), 4);
-  Key(kEnterKey);
+  Key(scan::kEnter);
   EXPECT_EQ(main_.ChildCount(), 3);
   EXPECT_EQ(FocusCaption(), "Video");
   ASSERT_NE(store_.Find(kVideoTag), nullptr);
@@ -83,14 +83,14 @@ TEST_F(DialogsTest, VideoDialogStoresTheAdapterAndGivesTheFocusBack) {
 TEST_F(DialogsTest, SoundListOpensOnTheCardOnceACardChunkExists) {
   for (bool withCard : {false, true}) {
     if (withCard) StoreField(store_, {kSoundBlasterTag, 0, 2}, 0x210);
-    Key(kDownKey);
-    Key(kEnterKey);
+    Key(scan::kDown);
+    Key(scan::kEnter);
     auto* sound = dynamic_cast<TSoundDialog*>(TWindow::Focus());
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->Selected(), withCard ? TSoundDialog::kSoundBlaster : TSoundDialog::kNoSound);
-    Key(kEscKey);
+    Key(scan::kEsc);
     EXPECT_EQ(FocusCaption(), "Sound");
-    Key(kUpKey);
+    Key(scan::kUp);
   }
 }
 
@@ -98,7 +98,7 @@ TEST_F(DialogsTest, EnterConfirmsAndMovesOnFromTheChannelFieldBackToThePorts) {
   OpenCardDialog();
   const char* expected[] = {"IRQ", "DMA", "Please Keyin Rate : ", "Please KeyIn Channel : ", "OutPort"};
   for (const char* caption : expected) {
-    Key(kEnterKey);
+    Key(scan::kEnter);
     EXPECT_EQ(FocusCaption(), caption);
   }
   ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);
@@ -109,19 +109,19 @@ TEST_F(DialogsTest, EnterConfirmsAndMovesOnFromTheChannelFieldBackToThePorts) {
 
 TEST_F(DialogsTest, TheButtonsAreReachedWithTabAndWorkWithTheKeyboard) {
   OpenCardDialog();
-  Key(kTabKey, 5);
+  Key(scan::kTab, 5);
   EXPECT_EQ(FocusCaption(), " Cancel ");
-  Key(kDownKey);
+  Key(scan::kDown);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kDownKey);
+  Key(scan::kDown);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kUpKey);
+  Key(scan::kUp);
   EXPECT_EQ(FocusCaption(), " Cancel ");
-  Key(kEnterKey);  // Cancel: back to the port list, dialog still open
+  Key(scan::kEnter);  // Cancel: back to the port list, dialog still open
   EXPECT_EQ(FocusCaption(), "OutPort");
-  Key(kTabKey, 6);
+  Key(scan::kTab, 6);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kEnterKey);
+  Key(scan::kEnter);
   EXPECT_EQ(main_.ChildCount(), 3);
   EXPECT_EQ(FocusCaption(), "Sound");
   // Nothing was confirmed on the way.
@@ -161,21 +161,22 @@ TEST_F(DialogsTest, NumberFieldsStayWithinTheirRange) {
     std::int32_t key;
     int expected;
   };
-  const Case cases[] = {{3, 44, kUpKey, 44}, {3, 1, kDownKey, 1}, {3, 11, kUpKey, 12}, {3, 99, kDownKey, 43},
-                        {4, 8, kUpKey, 8},   {4, 1, kDownKey, 1}, {4, 4, kDownKey, 3}};
+  const Case cases[] = {{3, 44, scan::kUp, 44},   {3, 1, scan::kDown, 1}, {3, 11, scan::kUp, 12},
+                        {3, 99, scan::kDown, 43}, {4, 8, scan::kUp, 8},   {4, 1, scan::kDown, 1},
+                        {4, 4, scan::kDown, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "field " << c.tabs << " stored " << c.stored << " key " << c.key);
     const ChunkField field = c.tabs == 3 ? ChunkField{kMixTag, 1, 2} : ChunkField{kMixTag, 0, 1};
     StoreField(store_, field, c.stored);
     OpenCardDialog();
-    Key(kTabKey, c.tabs);
+    Key(scan::kTab, c.tabs);
     Key(c.key);
-    Key(kEnterKey);
+    Key(scan::kEnter);
     int value = 0;
     ASSERT_TRUE(ReadField(store_, field, value));
     EXPECT_EQ(value, c.expected);
-    Key(kEscKey);
-    Key(kUpKey);
+    Key(scan::kEsc);
+    Key(scan::kUp);
   }
 }
 
@@ -185,14 +186,14 @@ TEST_F(DialogsTest, RadioListsMarkTheStoredValueOrTheDefault) {
   OpenCardDialog();
   auto& ports = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
   EXPECT_EQ(ports.MarkedIndex(), 5);
-  Key(kDownKey);  // already the last
+  Key(scan::kDown);  // already the last
   EXPECT_EQ(ports.MarkedIndex(), 5);
-  Key(kTabKey);
+  Key(scan::kTab);
   auto& irqs = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
   EXPECT_EQ(irqs.MarkedIndex(), 3);  // IRQ 7
-  Key(kUpKey, 5);
+  Key(scan::kUp, 5);
   EXPECT_EQ(irqs.MarkedIndex(), 0);
-  Key(kEnterKey);
+  Key(scan::kEnter);
   int irq = 0;
   ASSERT_TRUE(ReadField(store_, {kSoundBlasterTag, 2, 2}, irq));
   EXPECT_EQ(irq, 2);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// Key messages carry set-1 scan codes.
+#include "platform/scan_codes.h"
+
 // One message of the toolkit: a key, a command of a control, or an answer.
 struct TMessageData {
   std::int16_t type;
@@ -23,14 +26,6 @@ inline constexpr std::int16_t kCloseWindow = 33;
 inline TMessageData ClickMessage(int x, int y) { return {kMouseClick, x | y << 16}; }
 inline int ClickX(const TMessageData& m) { return m.value & 0xFFFF; }
 inline int ClickY(const TMessageData& m) { return (m.value >> 16) & 0xFFFF; }
-
-inline constexpr std::int32_t kEscKey = 0x01;
-inline constexpr std::int32_t kTabKey = 0x0F;
-inline constexpr std::int32_t kYKey = 0x15;
-inline constexpr std::int32_t kEnterKey = 0x1C;
-inline constexpr std::int32_t kNKey = 0x31;
-inline constexpr std::int32_t kUpKey = 0x48;
-inline constexpr std::int32_t kDownKey = 0x50;
 
 inline bool IsRelease(const TMessageData& m, std::int32_t key) { return m.type == kKeyReleased && m.value == key; }
 inline bool IsPress(const TMessageData& m, std::int32_t key) { return m.type == kKeyPressed && m.value == key; }
