@@ -278,7 +278,7 @@ void WindowFrontEnd::FocusLost() {
   sdl_->taken.clear();
   // The same P a player would press, so the game pauses its own way.
   if (sdl_->settings.focusPause && FocusPauseWanted()) {
-    const ScanCode p = *ScanCodeByName("P");
+    const ScanCode p{uint8_t(scan::kP), false};
     AppendScanBytes(p, true, bytes);
     AppendScanBytes(p, false, bytes);
   }

@@ -144,7 +144,7 @@ TEST_F(DialogsTest, ClicksFocusAndPressButtonsAndListEntriesAsTheKeysDo) {
   EXPECT_EQ(FocusCaption(), "DMA");
   Click(400, 160);  // the rate field only takes the focus
   EXPECT_EQ(FocusCaption(), "Please Keyin Rate : ");
-  Key(kUpKey);
+  Key(scan::kUp);
   Click(390, 385);  // OK
   EXPECT_EQ(main_.ChildCount(), 3);
   ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);

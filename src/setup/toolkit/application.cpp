@@ -30,7 +30,7 @@ std::vector<TMessageData> ClickOn(TWindow& main, int x, int y) {
   if (control == nullptr) return untaken;
   TWindow::MoveFocus(*control);
   if (!control->Click(x, y)) return untaken;
-  for (const TMessageData& key : {TMessageData{kKeyPressed, kEnterKey}, TMessageData{kKeyReleased, kEnterKey}}) {
+  for (const TMessageData& key : {TMessageData{kKeyPressed, scan::kEnter}, TMessageData{kKeyReleased, scan::kEnter}}) {
     if (std::optional<TMessageData> left = main.HandleMessage(key)) untaken.push_back(*left);
   }
   return untaken;
