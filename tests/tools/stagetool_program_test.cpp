@@ -109,9 +109,34 @@ TEST_F(StagetoolProgram, MalformedTextIsNamedByFileAndLine) {
   EXPECT_EQ(r.err, "stagetool: " + text + ":3: reference @7 to an object not yet written (last is @1)\n");
 }
 
+TEST_F(StagetoolProgram, ClassesListsEveryRegisteredClassWithTheFilesThatUseIt) {
+  std::filesystem::create_directories(PathOf("data"));
+  WriteFile("data/worked.res", WorkedExample());
+  WriteFile("data/ordered.RES", SampleFilesByClass().at("OrderedCollection"));
+  WriteFile("data/notes.txt", "not an object file");
+  Result r = Run("classes '" + PathOf("data") + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Files in name order; members of unregistered classes (the pair's string) are not listed.
+  for (const char* line : {"\nList: +ordered.RES worked.res\n", "\nOrderedCollection: +ordered.RES\n",
+                           "\nPairStringToObj: +worked.res\n", "\nFlipper: +unused\n", "\n# 3 of [0-9]+ registered"}) {
+    EXPECT_THAT(r.out, ::testing::ContainsRegex(line));
+  }
+  EXPECT_THAT(r.out, Not(HasSubstr("ObjString")));
+  EXPECT_THAT(r.out, Not(HasSubstr("notes.txt")));
+
+  WriteFile("data/broken.res", WorkedExample().substr(0, 30));
+  r = Run("classes '" + PathOf("data") + "'");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_THAT(r.err, StartsWith("stagetool: " + PathOf("data/broken.res") + ": Check failed: magic == RIGHT_BRACKET"));
+}
+
 TEST_F(StagetoolProgram, MisuseIsExplained) {
   EXPECT_EQ(Run("dump").status, 2);
   EXPECT_EQ(Run("dump '" + PathOf("missing.res") + "'").status, 1);
+  EXPECT_EQ(Run("classes").status, 2);
+  const Result missing = Run("classes '" + PathOf("missing") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.err, StartsWith("stagetool: cannot read the directory " + PathOf("missing")));
 }
 
 }  // namespace

@@ -37,16 +37,17 @@ void CheckComplete(const ObjectInput& in) {
 
 }  // namespace
 
-void DumpObjects(std::istream& binary, std::ostream& text) {
+void DumpObjects(std::istream& binary, std::ostream& text, ClassNames* met) {
   [[maybe_unused]] ObjectsLiveOn live;
   TracingInput in(binary, text);
   do {
     in.ReadObject();
   } while (in.Remaining() > 0 && !in.Broken());
   CheckComplete(in);
+  if (met != nullptr) met->insert(in.ClassesMet().begin(), in.ClassesMet().end());
 }
 
-bool DumpStage(std::istream& binary, std::ostream& text) {
+bool DumpStage(std::istream& binary, std::ostream& text, ClassNames* met) {
   StreamableFactory& factory = StreamableFactory::Instance();
   if (!factory.IsRegistered(kStageRootClass)) return false;
   [[maybe_unused]] ObjectsLiveOn live;
@@ -58,5 +59,9 @@ bool DumpStage(std::istream& binary, std::ostream& text) {
   // Bytes after the root are kept, so that build gives the file back whole.
   while (in.Remaining() > 0) in.Get();
   in.FlushPending();
+  if (met != nullptr) {
+    met->insert(kStageRootClass);
+    met->insert(in.ClassesMet().begin(), in.ClassesMet().end());
+  }
   return true;
 }

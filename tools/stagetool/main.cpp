@@ -1,6 +1,7 @@
 // stagetool: object streams as text and back.
 //   stagetool dump FILE            prints FILE (.stg: a stage; otherwise depth-0 objects)
 //   stagetool build TEXT -o FILE   writes the binary form of a dump's text
+//   stagetool classes DIR          lists every class and the files in DIR that use it
 
 #include <algorithm>
 #include <cctype>
@@ -10,12 +11,13 @@
 #include <string>
 
 #include "stagetool/build.h"
+#include "stagetool/census.h"
 #include "stagetool/dump.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: stagetool dump FILE\n       stagetool build TEXT -o FILE\n";
+  std::cerr << "usage: stagetool dump FILE\n       stagetool build TEXT -o FILE\n       stagetool classes DIR\n";
   return 2;
 }
 
@@ -59,11 +61,20 @@ int Build(const std::string& textPath, const std::string& outPath) {
   return 0;
 }
 
+int Classes(const std::string& dir) {
+  std::vector<ClassUse> census;
+  std::string error;
+  if (!TakeCensus(dir, census, error)) return Fail(error);
+  PrintCensus(census, std::cout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "dump" && argc == 3) return Dump(argv[2]);
+  if (command == "classes" && argc == 3) return Classes(argv[2]);
   if (command == "build" && argc == 5 && std::string(argv[3]) == "-o") return Build(argv[2], argv[4]);
   return Usage();
 }

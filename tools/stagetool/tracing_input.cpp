@@ -85,6 +85,7 @@ void TracingInput::TraceField(FieldKind kind, const char* name) {
 }
 
 void TracingInput::TraceObjectBegin(const char* name, const char* className) {
+  classes_.insert(className);
   Line(name, std::string("object ") + className + " @" + std::to_string(ObjectsRead() - 1) + " {");
   pending_.clear();
   ++indent_;
@@ -103,6 +104,7 @@ void TracingInput::TraceReferenceEnd(bool created) {
 }
 
 void TracingInput::TraceMemberBegin(const char* name, const char* className) {
+  classes_.insert(className);
   Line(name, std::string("member ") + className + " {");
   ++indent_;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TracingInput : public ObjectStreamInput {
 
   // Prints bytes read but not yet claimed by an item.
   void FlushPending();
+  // The classes of every object and member read so far.
+  const std::set<std::string>& ClassesMet() const { return classes_; }
 
  protected:
   void TraceStart() override { FlushPending(); }
@@ -35,4 +38,5 @@ class TracingInput : public ObjectStreamInput {
   std::ostream& text_;
   std::vector<uint8_t> pending_;
   int indent_ = 0;
+  std::set<std::string> classes_;
 };
