@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -92,6 +93,36 @@ TEST(GameDataTest, EveryFileRoundTripsThroughStagetoolByteForByte) {
     ASSERT_EQ(build.status, 0) << name << ": " << build.errors;
     EXPECT_TRUE(Bytes(dir.Path() / name) == Bytes(file)) << name << " changed on its way through the text form";
   }
+}
+
+// Classes no shipped file can use sensibly, each with its reason.
+const std::map<std::string, std::string> kUnusedOnPurpose = {};
+
+// Every class the game registers is used by some shipped file, as
+// `stagetool classes` finds them; an exception named above stays unused.
+TEST(GameDataTest, EveryRegisteredClassIsUsedByAShippedFile) {
+  TempDir dir;
+  const GameRun census = RunTool(dir, "stagetool", "classes '" + DataDir().string() + "' > classes.txt");
+  ASSERT_EQ(census.status, 0) << census.errors;
+  std::ifstream lines(dir.Path() / "classes.txt");
+  std::set<std::string> unused;
+  int classes = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++classes;
+    if (line.ends_with(" unused")) unused.insert(line.substr(0, line.find(':')));
+  }
+  EXPECT_GT(classes, 100);
+  for (const auto& [name, reason] : kUnusedOnPurpose) {
+    EXPECT_TRUE(unused.erase(name) == 1) << name << " is used now: drop it from the exceptions";
+  }
+  // The tables are made on their own; the census holds them all to it once they are all in.
+  std::vector<std::string> missing;
+  for (const char* table : {"snake.stg", "main.stg", "dragon.stg", "ghost.stg", "boss.stg", "xball.stg"}) {
+    if (!fs::exists(DataDir() / table)) missing.push_back(table);
+  }
+  if (!missing.empty()) GTEST_SKIP() << "tables not built yet: " << ::testing::PrintToString(missing);
+  EXPECT_TRUE(unused.empty()) << "no shipped file uses " << ::testing::PrintToString(unused);
 }
 
 TEST(GameDataTest, ASecondBuildWritesTheSameBytes) {
