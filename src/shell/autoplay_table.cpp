@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kernel/vector_tracker.h"
+#include "platform/scan_codes.h"
 #include "shell/autoplay_keys.h"
 #include "shell/autoplay_survey.h"
 #include "table/flipper.h"
@@ -54,7 +55,7 @@ void TablePlayer::Launch(const StageSurvey& survey, uint32_t tick, PlayerKeys& k
   const auto loaded = std::find_if(survey.plungers.begin(), survey.plungers.end(),
                                    [](const Plunger* plunger) { return !IsNil(plunger->PeekHeld()); });
   if (loaded == survey.plungers.end()) {
-    keys.Hold(Plunger::kEnter, false);
+    keys.Hold(scan::kEnter, false);
     if (loadedAt_) {
       loadedAt_.reset();
       ++launches_;
@@ -70,13 +71,13 @@ void TablePlayer::Launch(const StageSurvey& survey, uint32_t tick, PlayerKeys& k
     pause_ = kShortestPause + Vary(tick, launches_) % kPauses;
     aimCharge_ = kWeakestLaunch + static_cast<int32_t>(Vary(launches_, tick) % kLaunchSteps);
   }
-  if (keys.IsDown(Plunger::kEnter)) {
+  if (keys.IsDown(scan::kEnter)) {
     if (plunger.PeekCharge() >= aimCharge_) {
       letGoAt_ = plunger.PeekCharge();
-      keys.Hold(Plunger::kEnter, false);
+      keys.Hold(scan::kEnter, false);
     }
   } else if (plunger.PeekCharge() == 0 && plunger.PeekLaunchCharge() == 0 && tick - *loadedAt_ >= pause_) {
-    keys.Hold(Plunger::kEnter, true);
+    keys.Hold(scan::kEnter, true);
   }
 }
 
