@@ -26,7 +26,7 @@ struct Options {
   bool fullscreen = false;
   bool autoplay = false;
   std::string autoplayLog;  // what the built-in player saw; implies autoplay
-  std::string language;  // "zh" or "en"; empty: from the locale
+  std::string language;     // "zh" or "en"; empty: from the locale
   bool help = false;
   bool version = false;
 };

@@ -44,13 +44,13 @@ void WriteTitle() {
   OrderedCollection screens;
   auto* cursor = stage_files::Scripted(new FillRectView({105, 111, 115, 121}, 12),
                                        {{"NewGame", {post(MessageCode::EndStage, Code(StageIndex::Main))}},
-                                        {"Options", {post(OpenSelect::kOpenScreen, 1)}},
+                                        {"Options", {post(MessageCode::OpenScreen, 1)}},
                                         {"Exit", {post(MessageCode::EndStage, Code(StageIndex::Quit))}}});
   screens.Add(new GameObjectFactory({0, 0}, new SelectStart(cursor, SoundEffectTrack(kMoveSound))));
   // An actor, so that its "Start" shows the card's lives.
   screens.Add(new GameObjectFactory(
       {0, 0}, new Actor(new PinballOptions(stage_files::Scripted(new TranslucentView({0, 0, 1, 1}),
-                                                                 {{"Quit", {post(OpenSelect::kOpenScreen, 0)}}})))));
+                                                                 {{"Quit", {post(MessageCode::OpenScreen, 0)}}})))));
   // Built without a selection, or the switcher would open a screen now as
   // well as when the game reads it.
   LastSelection() = -1;

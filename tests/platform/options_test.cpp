@@ -13,11 +13,11 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error, 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse(
-      {"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at", "30:b.png",
-       "--snapshot-at", "10:a.png", "--wav", "out.wav", "--stage-log", "stages.txt", "--scale", "3", "--fullscreen",
-       "--autoplay-log", "play.txt"},
-      options, error))
+  ASSERT_TRUE(Parse({"--headless", "--ticks", "120",           "--keys",         "k.txt",
+                     "--snapshot", "end.png", "--snapshot-at", "30:b.png",       "--snapshot-at",
+                     "10:a.png",   "--wav",   "out.wav",       "--stage-log",    "stages.txt",
+                     "--scale",    "3",       "--fullscreen",  "--autoplay-log", "play.txt"},
+                    options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.ticks, 120u);
