@@ -1,0 +1,753 @@
+// The volcano's pictures: basalt columns split by glowing seams, a crater of
+// flowing lava at the top where the crimson dragon sits, a lava sea under the
+// flippers, and the dragon's brood and treasures, all lit from the top left.
+
+#include <cmath>
+#include <string>
+
+#include "builder/art.h"
+#include "builder/paint.h"
+#include "builder/random.h"
+#include "builder/stage_writer.h"
+#include "kernel/cycle_256_color.h"
+#include "kernel/views.h"
+#include "stages/dragon.h"
+#include "stages/dragon_layout.h"
+#include "stages/stages.h"
+#include "tables/table_art.h"
+
+namespace content {
+
+namespace {
+
+using dragon::Layout;
+using dragon::TheLayout;
+using tables::FieldFrame;
+using tables::KickFace;
+
+const int kHeight = dragon::kField.Height();
+const FieldFrame kWhole{dragon::kField};
+
+const Rgb kInk{16, 8, 8};
+const Rgb kBasalt{66, 56, 62};
+const Rgb kBasaltDark{20, 16, 20};
+const Rgb kIron{128, 116, 108};
+const Rgb kBronze{200, 124, 60};
+const Rgb kEmber{255, 120, 24};
+const Rgb kHot{255, 226, 120};
+const Rgb kCrimson{186, 34, 34};
+const Rgb kCrimsonDark{66, 8, 16};
+const Rgb kBelly{238, 182, 76};
+const Rgb kHorn{240, 226, 196};
+const Rgb kEyeGold{255, 236, 90};
+
+// Lava, dark to white-hot and back: the palette cycle turns these, so the
+// bands of heat run along the flow.
+std::vector<Rgb> LavaColours() {
+  std::vector<Rgb> colours;
+  for (int i = 0; i < 16; ++i) {
+    const double t = 0.5 - 0.5 * std::cos(i * 2 * M_PI / 16);
+    colours.push_back(t < 0.5 ? Mix({96, 12, 4}, {236, 84, 10}, t * 2) : Mix({236, 84, 10}, {255, 226, 120}, t * 2 - 1));
+  }
+  return colours;
+}
+constexpr int32_t kLavaTicks = 5;
+
+template <class Draw>
+Art PictureOf(int width, int height, Draw draw) {
+  Art art(width, height);
+  draw(art.Cr());
+  return art;
+}
+
+void Ink(cairo_t* cr, double width = 1) {
+  cairo_set_line_width(cr, width);
+  paint::Colour(cr, kInk);
+}
+
+// One pixel of lava in the cycling entry that its place in the flow gives.
+void LavaPixel(cairo_t* cr, const StagePalette& palette, int x, int y, double phase) {
+  const int entry = ((static_cast<int>(std::floor(phase)) % 16) + 16) % 16;
+  paint::Colour(cr, palette.At(StagePalette::kCycleFirst + entry));
+  cairo_rectangle(cr, x, y, 1, 1);
+  cairo_fill(cr);
+}
+
+// Lava inside an ellipse of the field, its bands running out from the middle.
+void LavaPool(cairo_t* cr, const StagePalette& palette, Vector centre, double rx, double ry) {
+  for (int y = int(centre.y - ry); y <= int(centre.y + ry); ++y) {
+    for (int x = int(centre.x - rx); x <= int(centre.x + rx); ++x) {
+      const double dx = (x - centre.x) / rx;
+      const double dy = (y - centre.y) / ry;
+      const double d = dx * dx + dy * dy;
+      if (d > 1.0) continue;
+      const double phase = std::sqrt(d) * 14 + 1.5 * std::sin(x / 5.0 + y / 7.0);
+      LavaPixel(cr, palette, x, kHeight - 1 - y, phase);
+    }
+  }
+}
+
+void Ground(cairo_t* cr) {
+  paint::VerticalGradient(cr, 0, {92, 26, 18}, kHeight, {18, 12, 16});
+  cairo_paint(cr);
+  // Basalt columns seen from above: rows of worn hexagons, seams between.
+  Random random(23);
+  const double r = 15;
+  const double w = r * std::sqrt(3.0);
+  for (int row = 0; row * r * 1.5 < kHeight + r; ++row) {
+    for (int col = -1; col * w < 320 + w; ++col) {
+      const double cx = col * w + (row % 2) * w / 2;
+      const double cy = row * r * 1.5;
+      cairo_new_path(cr);
+      for (int k = 0; k < 6; ++k) {
+        const double a = (30 + 60 * k) * M_PI / 180;
+        cairo_line_to(cr, cx + (r - 1.5) * std::cos(a), cy + (r - 1.5) * std::sin(a));
+      }
+      cairo_close_path(cr);
+      const double heat = std::max(0.0, 1.0 - cy / kHeight * 1.6);
+      const Rgb tone = Mix(Mix(kBasaltDark, kBasalt, random.Between(0.3, 0.8)), {110, 40, 30}, heat * 0.5);
+      paint::LitGradient(cr, cx - r, cy - r, 2 * r, 2 * r, Mix(tone, {170, 150, 150}, 0.18), Scale(tone, 0.6));
+      cairo_fill(cr);
+    }
+  }
+  // Embers glowing in a few seams.
+  for (int i = 0; i < 40; ++i) {
+    const double x = random.Between(14, 284);
+    const double y = random.Between(60, kHeight - 60);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + random.Between(-9, 9), y + random.Between(4, 12));
+    cairo_set_line_width(cr, 1);
+    paint::Colour(cr, kEmber, 0.55);
+    cairo_stroke(cr);
+  }
+}
+
+// A flame-shaped insert on the floor pointing along `degrees`.
+void FlameArrow(cairo_t* cr, double x, double y, double degrees) {
+  cairo_save(cr);
+  cairo_translate(cr, x, kHeight - y);
+  cairo_rotate(cr, -degrees * M_PI / 180);
+  cairo_move_to(cr, 11, 0);
+  cairo_curve_to(cr, 4, -3, -2, -8, -7, -6);
+  cairo_curve_to(cr, -3, -3, -3, 3, -7, 6);
+  cairo_curve_to(cr, -2, 8, 4, 3, 11, 0);
+  cairo_close_path(cr);
+  paint::LitGradient(cr, -7, -6, 18, 12, kHot, kEmber);
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
+  Art art(320, kHeight);
+  cairo_t* cr = art.Cr();
+  Ground(cr);
+  // Heat over the crater and the sea.
+  paint::Glow(cr, 148, kHeight - 408, 130, {255, 110, 30}, 0.45);
+  paint::Glow(cr, 148, kHeight - 30, 150, {255, 90, 20}, 0.35);
+  // The plunger lane's floor.
+  paint::Colour(cr, {24, 16, 16});
+  cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
+  cairo_fill(cr);
+  // Sockets in the rock for the eyes, and the forge's niche.
+  for (const Point at : l.eyes) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x + dragon::kEyeSize.x / 2.0, kHeight - at.y - dragon::kEyeSize.y / 2.0);
+    cairo_scale(cr, 1.0, 0.55);
+    cairo_arc(cr, 0, 0, dragon::kEyeSize.x / 2.0 + 4, 0, 2 * M_PI);
+    cairo_restore(cr);
+    paint::Colour(cr, {6, 2, 4});
+    cairo_fill(cr);
+  }
+  paint::RoundedRect(cr, l.forge.x0 - 1, kHeight - l.forge.y1 - 8, l.forge.Width() + 6, l.forge.Height() + 14, 3);
+  paint::Colour(cr, {10, 6, 6});
+  cairo_fill(cr);
+  paint::Glow(cr, l.forge.x0 + 10, kHeight - l.forge.y1, 22, kEmber, 0.35);
+  FlameArrow(cr, 48, 270, 110);
+  FlameArrow(cr, 148, 206, 90);
+  FlameArrow(cr, 148, 234, 90);
+  FlameArrow(cr, 250, 270, 70);
+  for (const Vector c : l.bumperCentres) {
+    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, dragon::kBumperRadius + 6, {0, 0, 0}, 0.6);
+  }
+  for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kBasalt, kInk);
+  for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kBronze, kInk);
+  tables::RaisedPiece(cr, kWhole, l.frame.arch, kBasalt, kInk);
+  for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {90, 30, 24}, kInk);
+  // Lava last, in its exact cycling colours: the sea under the flippers, the
+  // crater behind the dragon, the pool of the heart stone and the channel
+  // between them.
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const StagePalette& palette = stage.Palette();
+  for (int y = 0; y < 44; ++y) {
+    for (int x = 11; x < 286; ++x) {
+      const double wave = 2.5 * std::sin(x / 11.0) + 1.5 * std::sin(x / 4.3 + y / 3.0);
+      if (y > 34 + wave) continue;
+      LavaPixel(cr, palette, x, kHeight - 1 - y, (44 - y) * 0.6 + wave);
+    }
+  }
+  LavaPool(cr, palette, {148, 398}, 112, 40);
+  LavaPool(cr, palette, {148, 326}, 34, 14);
+  for (int y = 336; y < 366; ++y) {
+    const double half = 5 + 2 * std::sin(y / 4.0);
+    for (int x = int(148 - half); x <= int(148 + half); ++x) {
+      LavaPixel(cr, palette, x, kHeight - 1 - y, (366 - y) * 0.5 + x * 0.2);
+    }
+  }
+  cairo_restore(cr);
+  return stage.Opaque(art);
+}
+
+// A bumper of lava rock: a dark crust round a glowing core.
+void Bumper(cairo_t* cr, double cx, double cy) {
+  const double r = dragon::kBumperRadius;
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, {120, 100, 100}, kBasaltDark);
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r - 5, 0, 2 * M_PI);
+  paint::RadialGradient(cr, cx - 2, cy - 2, r - 4, kHot, {200, 40, 10});
+  cairo_fill(cr);
+  // Cracks in the crust.
+  cairo_set_line_width(cr, 1);
+  paint::Colour(cr, kEmber, 0.9);
+  for (int k = 0; k < 5; ++k) {
+    const double a = k * 2 * M_PI / 5 + 0.3;
+    cairo_move_to(cr, cx + (r - 5) * std::cos(a), cy + (r - 5) * std::sin(a));
+    cairo_line_to(cr, cx + (r - 1) * std::cos(a + 0.15), cy + (r - 1) * std::sin(a + 0.15));
+    cairo_stroke(cr);
+  }
+}
+
+std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
+  std::vector<Bitmap> pictures;
+  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
+    const KickFace& face = l.bumperWedges[i];
+    const Vector c = l.bumperCentres[i / dragon::kWedges];
+    const FieldFrame f{face.outline.rect};
+    Art art(face.outline.rect.Width(), face.outline.rect.Height());
+    cairo_t* cr = art.Cr();
+    std::vector<Point> wedge;
+    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
+      const Point p = face.outline.shape.PointAt(k);
+      wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
+    }
+    // A little beyond the wedge, so that neighbours meet without a seam.
+    tables::PathOf(cr, f, wedge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke_preserve(cr);
+    cairo_clip(cr);
+    Bumper(cr, f.X(c.x), f.Y(c.y));
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
+// The dragon as it stands in one cel (kBodySize, drawn y down).
+struct Pose {
+  double wings = 0.0;  // how far the wing tips are raised, 0 to 1
+  double rear = 0.0;   // the head drawn back and up
+  double jaw = 0.0;    // how far the jaws are open
+  double fire = 0.0;   // fire in the throat
+  Rgb eyes = kEyeGold;
+};
+
+void Wing(cairo_t* cr, double side, double lift) {
+  const double sx = 50 + side * 12;
+  const double sy = 30;
+  const double tipX = 50 + side * 49;
+  const double tipY = 6 - 5 * lift;
+  const Point fingers[] = {{int(50 + side * 46), int(34 - 4 * lift)}, {int(50 + side * 36), int(44 - 2 * lift)}};
+  cairo_new_path(cr);
+  cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, tipX, tipY);
+  cairo_curve_to(cr, tipX - side * 2, tipY + 12, fingers[0].x + side * 2, fingers[0].y - 8, fingers[0].x, fingers[0].y);
+  cairo_curve_to(cr, fingers[0].x - side * 3, fingers[0].y - 2, fingers[1].x + side * 2, fingers[1].y - 6, fingers[1].x,
+                 fingers[1].y);
+  cairo_curve_to(cr, fingers[1].x - side * 4, fingers[1].y - 4, sx + side * 2, sy + 14, sx, sy + 12);
+  cairo_close_path(cr);
+  paint::LitGradient(cr, 50 - 50 * (side < 0), 0, 50, 46, {150, 36, 40}, {54, 6, 14});
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  // The bones of the wing.
+  cairo_set_line_width(cr, 1.5);
+  paint::Colour(cr, {226, 120, 90});
+  cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, tipX, tipY);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1);
+  paint::Colour(cr, {200, 90, 70}, 0.8);
+  for (const Point finger : fingers) {
+    cairo_move_to(cr, sx + (tipX - sx) * 0.55, sy + (tipY - sy) * 0.55);
+    cairo_line_to(cr, finger.x, finger.y);
+    cairo_stroke(cr);
+  }
+}
+
+void DrawDragon(cairo_t* cr, const Pose& p) {
+  // The tail curls behind, then the wings, the body, the arms, the head.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, 56, 24);
+  cairo_curve_to(cr, 66, 8, 82, 14, 80, 4);
+  cairo_set_line_width(cr, 6);
+  paint::Colour(cr, kInk);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  paint::Colour(cr, kCrimson);
+  cairo_stroke(cr);
+  Wing(cr, -1, p.wings);
+  Wing(cr, 1, p.wings);
+  cairo_save(cr);
+  cairo_translate(cr, 50, 40);
+  cairo_scale(cr, 18, 21);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  paint::RadialGradient(cr, 44, 32, 26, {236, 80, 60}, kCrimsonDark);
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  // Belly plates.
+  cairo_save(cr);
+  cairo_translate(cr, 50, 44);
+  cairo_scale(cr, 9, 14);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  paint::LitGradient(cr, 41, 30, 18, 28, {255, 226, 140}, {170, 100, 30});
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1);
+  paint::Colour(cr, {140, 80, 20});
+  for (int k = 0; k < 5; ++k) {
+    const double y = 34 + k * 5;
+    const double half = 9 * std::sqrt(std::max(0.0, 1 - std::pow((y - 44) / 14, 2)));
+    cairo_move_to(cr, 50 - half, y);
+    cairo_line_to(cr, 50 + half, y);
+    cairo_stroke(cr);
+  }
+  // Arms with claws.
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 50 + side * 14, 46);
+    cairo_curve_to(cr, 50 + side * 22, 52, 50 + side * 22, 58, 50 + side * 18, 62);
+    cairo_set_line_width(cr, 5);
+    paint::Colour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    paint::Colour(cr, {160, 30, 30});
+    cairo_stroke(cr);
+    for (int c = -1; c <= 1; ++c) {
+      cairo_move_to(cr, 50 + side * 18 + c * 2, 62);
+      cairo_line_to(cr, 50 + side * 18 + c * 2.5, 65);
+      cairo_set_line_width(cr, 1);
+      paint::Colour(cr, kHorn);
+      cairo_stroke(cr);
+    }
+  }
+  // The head, looking down at the player, drawn back when it rears.
+  const double hy = 58 - 8 * p.rear;
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 50 + side * 6, hy - 8);
+    cairo_curve_to(cr, 50 + side * 12, hy - 14, 50 + side * 16, hy - 18, 50 + side * 15, hy - 24);
+    cairo_set_line_width(cr, 3);
+    paint::Colour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 1.6);
+    paint::Colour(cr, kHorn);
+    cairo_stroke(cr);
+  }
+  const double jaw = 5 * p.jaw;
+  cairo_move_to(cr, 40, hy - 6);
+  cairo_curve_to(cr, 40, hy - 12, 60, hy - 12, 60, hy - 6);
+  cairo_line_to(cr, 57, hy + 8);
+  cairo_line_to(cr, 43, hy + 8);
+  cairo_close_path(cr);
+  paint::RadialGradient(cr, 46, hy - 6, 16, {236, 70, 56}, {110, 14, 20});
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  // The lower jaw, and the throat's fire behind it.
+  if (p.jaw > 0) {
+    cairo_move_to(cr, 43, hy + 8);
+    cairo_line_to(cr, 57, hy + 8);
+    cairo_line_to(cr, 55, hy + 8 + jaw);
+    cairo_line_to(cr, 45, hy + 8 + jaw);
+    cairo_close_path(cr);
+    paint::Colour(cr, Mix({30, 0, 0}, kHot, p.fire));
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, 44, hy + 8 + jaw);
+  cairo_line_to(cr, 56, hy + 8 + jaw);
+  cairo_line_to(cr, 54, hy + 12 + jaw);
+  cairo_line_to(cr, 46, hy + 12 + jaw);
+  cairo_close_path(cr);
+  paint::Colour(cr, {150, 26, 26});
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  if (p.fire > 0) paint::Glow(cr, 50, hy + 10, 8 + 6 * p.fire, kHot, 0.8 * p.fire);
+  // Eyes: slits of light.
+  for (const double side : {-1.0, 1.0}) {
+    cairo_save(cr);
+    cairo_translate(cr, 50 + side * 5.5, hy - 3);
+    cairo_rotate(cr, side * 0.35);
+    cairo_scale(cr, 2.6, 1.3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    paint::Colour(cr, p.eyes);
+    cairo_fill(cr);
+    paint::Glow(cr, 50 + side * 5.5, hy - 3, 4, p.eyes, 0.5);
+  }
+}
+
+Bitmap DragonCel(StageWriter& stage, const Pose& pose) {
+  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) { DrawDragon(cr, pose); }));
+}
+
+// The rock shell closing over the dragon: `t` from 0 (open) to 1 (shut).
+Bitmap ShellCel(StageWriter& stage, double t) {
+  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) {
+    DrawDragon(cr, {0.2, 0.6, 0, 0, {255, 140, 60}});
+    const double w = dragon::kBodySize.x;
+    const double h = dragon::kBodySize.y;
+    // Plates rise from the lava, two from each side and one from below.
+    Random random(5);
+    for (int k = 0; k < 5; ++k) {
+      const double a = M_PI * (0.1 + 0.2 * k);
+      const double cx = w / 2 - std::cos(a) * w * 0.42 * (1.25 - 0.25 * t);
+      const double cy = h - std::sin(a) * h * 0.52 * t;
+      const double r = 18 + 4 * (k % 2);
+      cairo_new_path(cr);
+      for (int c = 0; c < 7; ++c) {
+        const double b = c * 2 * M_PI / 7;
+        const double rr = r * random.Between(0.8, 1.1);
+        cairo_line_to(cr, cx + rr * std::cos(b), cy + rr * 0.9 * std::sin(b) + (1 - t) * 30);
+      }
+      cairo_close_path(cr);
+      paint::LitGradient(cr, cx - r, cy - r, 2 * r, 2 * r, {120, 104, 104}, kBasaltDark);
+      cairo_fill_preserve(cr);
+      Ink(cr);
+      cairo_stroke(cr);
+      // A seam of lava glowing through each plate.
+      cairo_move_to(cr, cx - r * 0.5, cy + (1 - t) * 30);
+      cairo_line_to(cr, cx + r * 0.1, cy - r * 0.3 + (1 - t) * 30);
+      cairo_line_to(cr, cx + r * 0.5, cy + r * 0.1 + (1 - t) * 30);
+      cairo_set_line_width(cr, 1.2);
+      paint::Colour(cr, kEmber);
+      cairo_stroke(cr);
+    }
+  }));
+}
+
+// The beaten dragon: white-hot, then falling apart into smoke.
+Bitmap DeathCel(StageWriter& stage, int step) {
+  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) {
+    const double fade = std::max(0.0, 1.0 - step / 5.0);
+    if (fade > 0) {
+      cairo_push_group(cr);
+      DrawDragon(cr, {0.1 * step, 0.8, 1.0, 1.0, kHot});
+      paint::Glow(cr, 50, 40, 40, kHot, std::min(1.0, 0.25 * step));
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, fade);
+    }
+    Random random(40 + step);
+    for (int k = 0; k < 6 + step * 2; ++k) {
+      const double x = random.Between(10, 90);
+      const double y = random.Between(10, 70) - step * 4;
+      paint::Glow(cr, x, y, 5 + step, step < 4 ? kEmber : Rgb{90, 80, 80}, 0.9 - 0.1 * step);
+    }
+  }));
+}
+
+std::vector<Bitmap> GaugePictures(StageWriter& stage, int slots, Bitmap& shielded) {
+  const int w = dragon::kGauge.Width();
+  const int h = dragon::kGauge.Height();
+  const auto bar = [&](cairo_t* cr) {
+    paint::RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+    paint::LitGradient(cr, 0, 0, w, h, kIron, {40, 34, 34});
+    cairo_fill_preserve(cr);
+    Ink(cr);
+    cairo_stroke(cr);
+  };
+  const double slot = (w - 4.0) / slots;
+  std::vector<Bitmap> levels;
+  for (int lit = 0; lit <= slots; ++lit) {
+    levels.push_back(stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
+      bar(cr);
+      for (int k = 0; k < slots; ++k) {
+        const double x = 2 + k * slot;
+        cairo_move_to(cr, x + slot / 2, 2);
+        cairo_line_to(cr, x + slot - 1.5, h / 2.0);
+        cairo_line_to(cr, x + slot / 2, h - 2);
+        cairo_line_to(cr, x + 1.5, h / 2.0);
+        cairo_close_path(cr);
+        if (k < lit) {
+          paint::LitGradient(cr, x, 2, slot, h - 4, kHot, {200, 30, 10});
+        } else {
+          paint::Colour(cr, {30, 20, 20});
+        }
+        cairo_fill(cr);
+      }
+    })));
+  }
+  shielded = stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
+    bar(cr);
+    paint::RoundedRect(cr, 2, 2, w - 4, h - 4, 2);
+    paint::LitGradient(cr, 0, 0, w, h, {150, 140, 150}, {60, 56, 64});
+    cairo_fill(cr);
+    for (double x = 8; x < w - 4; x += 12) {
+      cairo_move_to(cr, x, 2);
+      cairo_line_to(cr, x + 3, h - 2);
+      cairo_set_line_width(cr, 1);
+      paint::Colour(cr, {40, 36, 40});
+      cairo_stroke(cr);
+    }
+  }));
+  return levels;
+}
+
+std::vector<Bitmap> FlamePictures(StageWriter& stage) {
+  std::vector<Bitmap> frames;
+  const double sizes[] = {0.35, 0.7, 1.0, 0.9, 0.6};
+  for (int k = 0; k < 5; ++k) {
+    frames.push_back(stage.Shape(PictureOf(24, 30, [&](cairo_t* cr) {
+      const double s = sizes[k];
+      Random random(70 + k);
+      for (int puff = 0; puff < 9; ++puff) {
+        const double y = 2 + puff * 3.2 * s;
+        const double x = 12 + random.Between(-3, 3) * s;
+        const double r = (3 + puff * 0.9) * s;
+        paint::Glow(cr, x, y, r + 2, k < 4 ? kEmber : Rgb{120, 60, 40}, 0.9);
+        if (k < 4) paint::Glow(cr, x, y, r, kHot, 0.8);
+      }
+    })));
+  }
+  return frames;
+}
+
+void DrawImp(cairo_t* cr, double hop, bool blink) {
+  cairo_translate(cr, 0, -hop);
+  // Wings, body, horns, eyes.
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 8 + side * 4, 8);
+    cairo_line_to(cr, 8 + side * 8, 3);
+    cairo_line_to(cr, 8 + side * 7, 10);
+    cairo_close_path(cr);
+    paint::Colour(cr, {110, 20, 20});
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 8, 10, 6, 0, 2 * M_PI);
+  paint::RadialGradient(cr, 6, 8, 8, {255, 150, 60}, {170, 30, 10});
+  cairo_fill_preserve(cr);
+  Ink(cr);
+  cairo_stroke(cr);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 8 + side * 3, 5);
+    cairo_line_to(cr, 8 + side * 5, 1);
+    cairo_set_line_width(cr, 1.4);
+    paint::Colour(cr, kHorn);
+    cairo_stroke(cr);
+    if (!blink) {
+      cairo_arc(cr, 8 + side * 2.2, 9, 1.2, 0, 2 * M_PI);
+      paint::Colour(cr, {255, 250, 160});
+      cairo_fill(cr);
+    }
+  }
+  // Feet.
+  cairo_move_to(cr, 5, 15);
+  cairo_line_to(cr, 5, 17);
+  cairo_move_to(cr, 11, 15);
+  cairo_line_to(cr, 11, 17);
+  Ink(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
+  art.idle = {DragonCel(stage, {0.0, 0, 0, 0}), DragonCel(stage, {0.6, 0, 0, 0})};
+  art.roar = {DragonCel(stage, {0.8, 0.5, 0.5, 0.2}), DragonCel(stage, {1.0, 1.0, 1.0, 0.4}),
+              DragonCel(stage, {0.8, 0.8, 0.8, 0.3}), DragonCel(stage, {0.4, 0.2, 0.2, 0.0})};
+  art.breath = {DragonCel(stage, {0.5, 0.6, 0.3, 0.4}), DragonCel(stage, {0.7, 0.3, 0.7, 0.8}),
+                DragonCel(stage, {0.9, 0.0, 1.0, 1.0})};
+  for (const double t : {0.25, 0.5, 0.75, 1.0}) art.shell.push_back(ShellCel(stage, t));
+  for (int step = 0; step < 7; ++step) art.death.push_back(DeathCel(stage, step));
+  art.gauge = GaugePictures(stage, 6, art.gaugeShielded);
+  art.flame = FlamePictures(stage);
+  const int iw = dragon::kImpSize.x;
+  const int ih = dragon::kImpSize.y;
+  art.imp = {stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 0, false); })),
+             stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 1, false); })),
+             stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 0, true); }))};
+  for (int k = 0; k < 3; ++k) {
+    art.impAppears.push_back(stage.Shape(PictureOf(iw, ih, [k](cairo_t* cr) {
+      paint::Glow(cr, 8, 10, 3 + 3 * k, kEmber, 0.9);
+      if (k == 2) {
+        cairo_push_group(cr);
+        DrawImp(cr, 0, true);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.7);
+      }
+    })));
+    art.impBursts.push_back(stage.Shape(PictureOf(iw, ih, [k](cairo_t* cr) {
+      Random random(90 + k);
+      for (int e = 0; e < 7; ++e) {
+        const double a = e * 2 * M_PI / 7 + random.Between(0, 0.5);
+        const double d = 2 + 3 * k;
+        paint::Glow(cr, 8 + d * std::cos(a), 9 + d * std::sin(a), 3 - 0.5 * k, k < 2 ? kHot : kEmber, 0.9);
+      }
+    })));
+  }
+  const int cw = dragon::kCrystalSize.x;
+  const int ch = dragon::kCrystalSize.y;
+  const auto crystal = [&](cairo_t* cr, double glow, double scale) {
+    cairo_translate(cr, cw / 2.0, ch / 2.0);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cw / 2.0, -ch / 2.0);
+    std::vector<Point> corners;
+    for (const Point p : l.crystalOutline) corners.push_back({p.x, ch - p.y});
+    paint::Glow(cr, cw / 2.0, ch / 2.0, 12, kEmber, 0.5 * glow);
+    cairo_new_path(cr);
+    for (const Point p : corners) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, 0, 0, cw, ch, Mix({255, 120, 110}, kHot, glow), {120, 0, 20});
+    cairo_fill_preserve(cr);
+    Ink(cr);
+    cairo_stroke(cr);
+    // Facets.
+    cairo_set_line_width(cr, 1);
+    paint::Colour(cr, {255, 220, 200}, 0.7);
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[3].x, corners[3].y);
+    cairo_move_to(cr, corners[5].x, corners[5].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[1].x, corners[1].y);
+    cairo_stroke(cr);
+  };
+  for (const double glow : {0.0, 0.5, 1.0, 0.5}) {
+    art.crystal.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, glow, 1.0); })));
+  }
+  for (int k = 0; k < 3; ++k) {
+    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
+      paint::Glow(cr, cw / 2.0, ch / 2.0, 6 + 4 * k, kHot, 0.9 - 0.25 * k);
+      Random random(30 + k);
+      for (int s = 0; s < 6; ++s) {
+        const double a = s * M_PI / 3 + random.Between(0, 0.4);
+        const double d = 3 + 3 * k;
+        cairo_move_to(cr, cw / 2.0 + d * std::cos(a), ch / 2.0 + d * std::sin(a));
+        cairo_rel_line_to(cr, 2, -3);
+        cairo_rel_line_to(cr, 2, 3);
+        cairo_close_path(cr);
+        paint::Colour(cr, {255, 110, 100});
+        cairo_fill(cr);
+      }
+    })));
+  }
+  for (const double scale : {0.3, 0.55, 0.8}) {
+    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, 0.2, scale); })));
+  }
+  const int fw = l.forge.Width();
+  const int fh = l.forge.Height();
+  const auto forge = [&](cairo_t* cr, double heat) {
+    paint::RoundedRect(cr, 0.5, 2.5, fw - 1, fh - 3, 2);
+    paint::LitGradient(cr, 0, 2, fw, fh - 2, kIron, {34, 30, 30});
+    cairo_fill_preserve(cr);
+    Ink(cr);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 3, 0.5, fw - 6, 4);
+    paint::Colour(cr, Mix({80, 20, 10}, kHot, heat));
+    cairo_fill(cr);
+    paint::Glow(cr, fw / 2.0, 2, 5 + 4 * heat, kEmber, 0.5 + 0.4 * heat);
+  };
+  art.forge = stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { forge(cr, 0.2); }));
+  for (const double heat : {0.6, 1.0, 0.8}) {
+    art.forgeGlows.push_back(stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { forge(cr, heat); })));
+  }
+  const auto eye = [&](double look) {
+    return stage.Shape(PictureOf(dragon::kEyeSize.x, dragon::kEyeSize.y, [look](cairo_t* cr) {
+      for (const double cx : {5.5, 16.5}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, 5);
+        cairo_scale(cr, 5, 3.2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        paint::RadialGradient(cr, cx, 5, 5, kHot, {220, 90, 10});
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx + look * 2.8, 5);
+        cairo_scale(cr, 0.9, 3);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        paint::Colour(cr, kInk);
+        cairo_fill(cr);
+      }
+    }));
+  };
+  art.eye = {eye(-1), eye(0), eye(1)};
+  const int rw = l.runes.Width();
+  const int rh = l.runes.Height();
+  for (int lit = 0; lit <= 7; ++lit) {
+    art.runes.push_back(stage.Shape(PictureOf(rw, rh, [&](cairo_t* cr) {
+      paint::RoundedRect(cr, 0.5, 0.5, rw - 1, rh - 1, 3);
+      paint::LitGradient(cr, 0, 0, rw, rh, {110, 96, 96}, {36, 30, 32});
+      cairo_fill_preserve(cr);
+      Ink(cr);
+      cairo_stroke(cr);
+      for (int k = 0; k < 7; ++k) {
+        const double x = 5 + k * 9;
+        cairo_move_to(cr, x, 3);
+        cairo_line_to(cr, x + (k % 2 ? 3 : -1), 6);
+        cairo_line_to(cr, x + 2, 9);
+        cairo_move_to(cr, x - 1, 6);
+        cairo_line_to(cr, x + 3, 5);
+        cairo_set_line_width(cr, 1.3);
+        paint::Colour(cr, k < lit ? kHot : Rgb{20, 14, 14});
+        cairo_stroke(cr);
+        if (k < lit) paint::Glow(cr, x + 1, 6, 4, kEmber, 0.5);
+      }
+    })));
+  }
+  art.swirl = tables::SwirlPictures(stage, dragon::kSwirlSize, {90, 10, 0}, kHot, 6);
+}
+
+const tables::KitColours kKit{.ink = kInk,
+                              .flipper = {238, 226, 214},
+                              .flipperShade = {150, 120, 110},
+                              .rubber = {40, 30, 30},
+                              .cap = kHot,
+                              .capShade = {150, 40, 10},
+                              .plungerHead = kEmber,
+                              .plungerHeadShade = {90, 20, 10},
+                              .sling = {250, 170, 90},
+                              .slingShade = {170, 60, 20},
+                              .charge = {120, 255, 170},
+                              .panel = {46, 34, 36},
+                              .popup = {90, 20, 14},
+                              .label = {255, 196, 80},
+                              .labelShade = {200, 90, 20}};
+
+}  // namespace
+
+void BuildDragon(StageWriter& stage) {
+  const Layout& l = TheLayout();
+  const std::vector<Rgb> lava = LavaColours();
+  stage.Palette().Cycle(lava);
+  dragon::Art art;
+  art.field = FieldPicture(stage, l);
+  art.ball = tables::BallPictures(stage, kKit);
+  art.leftFlipper = tables::FlipperPictures(stage, true, kKit);
+  art.rightFlipper = tables::FlipperPictures(stage, false, kKit);
+  art.plunger = tables::PlungerPictures(stage, kKit);
+  art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
+  art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kBronze, kInk);
+  art.bumperWedges = Wedges(stage, l);
+  Pictures(stage, l, art);
+  art.panel = tables::PanelPictures(stage, kKit);
+  dragon::Assemble(stage, art);
+  // The lava flows as long as the stage.
+  stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kLavaTicks, StagePalette::kCycleFirst,
+                              -static_cast<int32_t>(lava.size())),
+            StageWriter::kBackground);
+}
+
+}  // namespace content

@@ -1,0 +1,79 @@
+#include "tables/enemies.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "builder/animation.h"
+#include "builder/fail.h"
+#include "foundation/list.h"
+#include "kernel/actor.h"
+#include "kernel/performer.h"
+#include "kernel/trackers.h"
+#include "table/beholder.h"
+#include "table/life_meter.h"
+#include "table/life_states.h"
+#include "tables/ball.h"
+
+namespace content::tables {
+
+GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scorePerHit, const char* hitSound,
+                      bool dodges) {
+  auto* phases = new List;
+  phases->AddAtTail(new NormalHP(hitPoints, scorePerHit, NamedSound(hitSound)));
+  auto* meter = new LifeMeter(scripted, phases, 0);
+  if (dodges) return new Recoiler(meter, kSolid, kBalls);
+  return new Performer(meter, kSolid);
+}
+
+std::vector<CommandType*> Patrol(const std::vector<Point>& points, double step, int32_t ticks, int32_t first) {
+  if (points.size() < 2 || points.front().x != points.back().x || points.front().y != points.back().y) {
+    Fail("a patrol runs round a closed path");
+  }
+  std::vector<CommandType*> commands;
+  Point at = points.front();
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Point a = points[i];
+    const Point b = points[i + 1];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const int moves = std::max(1, static_cast<int>(std::lround(length / step)));
+    for (int k = 1; k <= moves; ++k) {
+      // Rounded from the corner on, so that the walk ends on each corner.
+      const Point to{a.x + static_cast<int32_t>(std::lround(double(b.x - a.x) * k / moves)),
+                     a.y + static_cast<int32_t>(std::lround(double(b.y - a.y) * k / moves))};
+      commands.push_back(cmd::Move(ticks, to.x - at.x, to.y - at.y));
+      at = to;
+    }
+  }
+  commands.push_back(cmd::Jump(first));
+  return commands;
+}
+
+std::vector<Point> Orbit(double rx, double ry, bool clockwise, int32_t corners) {
+  const double start = rx > 0 ? std::numbers::pi : 0.0;
+  const double turn = (clockwise ? -2.0 : 2.0) * std::numbers::pi / corners;
+  std::vector<Point> points;
+  for (int32_t i = 0; i <= corners; ++i) {
+    const double a = start + turn * (i % corners);
+    points.push_back({static_cast<int32_t>(std::lround(rx + std::abs(rx) * std::cos(a))),
+                      static_cast<int32_t>(std::lround(ry * std::sin(a)))});
+  }
+  return points;
+}
+
+GameComponent* Eye(Point at, const EyeArt& art, GameComponent* target) {
+  Celluloid* left = Cel(art.left);
+  Celluloid* middle = Cel(art.middle);
+  Celluloid* right = Cel(art.right);
+  Anime* anime = Animation(at, Sequences()
+                                   .Once("Start", {{middle, 1}})
+                                   .Once("LeftToMiddle", {{middle, 1}})
+                                   .Once("RightToMiddle", {{middle, 1}})
+                                   .Once("MiddleToLeft", {{left, 1}})
+                                   .Once("RightToLeft", {{left, 1}})
+                                   .Once("MiddleToRight", {{right, 1}})
+                                   .Once("LeftToRight", {{right, 1}}));
+  // An actor, so that it opens its eye ("Start") as the stage begins.
+  return new Actor(new Beholder(anime, target));
+}
+
+}  // namespace content::tables

@@ -1,0 +1,43 @@
+#pragma once
+
+// The things on a table that watch the ball or fight it: minions that come
+// from spawners, the paths they walk, and eyes that follow the ball.
+
+#include <cstdint>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/rect.h"
+
+class CommandType;
+class GameComponent;
+
+namespace content::tables {
+
+// A minion: `hitPoints` that the ball's hits take away, each scoring; when
+// they are gone it plays "End" and goes. With `dodges` it jumps clear of the
+// ball that touches it.
+GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scorePerHit, const char* hitSound,
+                      bool dodges);
+
+// Script commands that walk a component round a closed path, over and over:
+// `points` relative to where it starts (which is the first and the last
+// point), about `step` pixels a move, `ticks` per move. `first` is the index
+// in its script of the first command returned.
+std::vector<CommandType*> Patrol(const std::vector<Point>& points, double step, int32_t ticks, int32_t first);
+
+// The points of a circle (or an ellipse) through the start, centred rx to
+// its right (left when rx < 0), run clockwise when `clockwise`.
+std::vector<Point> Orbit(double rx, double ry, bool clockwise, int32_t corners = 24);
+
+// An eye's pictures, all one size: looking left, ahead and right.
+struct EyeArt {
+  Bitmap left;
+  Bitmap middle;
+  Bitmap right;
+};
+
+// An eye at `at` that turns towards `target` (the ball) as it moves.
+GameComponent* Eye(Point at, const EyeArt& art, GameComponent* target);
+
+}  // namespace content::tables

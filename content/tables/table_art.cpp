@@ -1,0 +1,202 @@
+#include "tables/table_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "builder/art.h"
+#include "builder/paint.h"
+#include "builder/pixel_font.h"
+#include "builder/stage_writer.h"
+#include "tables/flippers.h"
+#include "tables/outline.h"
+
+namespace content::tables {
+
+namespace {
+
+void Ink(cairo_t* cr, Rgb ink) {
+  cairo_set_line_width(cr, 1);
+  paint::Colour(cr, ink);
+}
+
+void BallAt(cairo_t* cr, double x, double y, Rgb glint) {
+  cairo_arc(cr, x + 5, y + 5, 5, 0, 2 * M_PI);
+  paint::RadialGradient(cr, x + 3.5, y + 3.5, 6.5, {255, 255, 255}, {70, 74, 86});
+  cairo_fill(cr);
+  paint::Glow(cr, x + 3.5, y + 3.2, 2.2, glint, 0.9);
+}
+
+}  // namespace
+
+void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points) {
+  cairo_new_path(cr);
+  for (const Point p : points) cairo_line_to(cr, frame.X(p.x), frame.Y(p.y));
+  cairo_close_path(cr);
+}
+
+void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink) {
+  cairo_save(cr);
+  cairo_translate(cr, 3, 3);
+  PathOf(cr, frame, points);
+  paint::Colour(cr, {0, 0, 0}, 0.4);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  PathOf(cr, frame, points);
+  double x0, y0, x1, y1;
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  paint::LitGradient(cr, x0, y0, std::max(4.0, x1 - x0), std::max(4.0, y1 - y0), Mix(face, {255, 255, 230}, 0.35),
+                     Scale(face, 0.5));
+  cairo_fill_preserve(cr);
+  Ink(cr, ink);
+  cairo_stroke(cr);
+}
+
+BallArt BallPictures(StageWriter& stage, const KitColours& colours) {
+  Art plain(kBallSize, kBallSize);
+  BallAt(plain.Cr(), 0, 0, {255, 255, 255});
+  Art charged(kBallSize, kBallSize);
+  BallAt(charged.Cr(), 0, 0, colours.charge);
+  paint::Glow(charged.Cr(), 5, 5, 5, colours.charge, 0.6);
+  Art shadow(kBallSize + 2, kBallSize + 2);
+  paint::Glow(shadow.Cr(), 6, 6, 6, {0, 0, 0}, 0.9);
+  return {stage.Shape(plain), stage.Shape(charged), stage.Light(shadow, shade::kShadowRamp, shade::kShadowRows)};
+}
+
+PlungerArt PlungerPictures(StageWriter& stage, const KitColours& colours) {
+  constexpr int w = kPlungerHead.x1 - kPlungerHead.x0;
+  const auto draw = [&](cairo_t* cr, int top, bool ball) {
+    // The rod, then the head at the top.
+    cairo_rectangle(cr, w / 2.0 - 2, top + 6, 4, kPlungerHeight - 6);
+    paint::LitGradient(cr, w / 2.0 - 2, top, 4, 4, {230, 230, 240}, {90, 90, 110});
+    cairo_fill(cr);
+    paint::RoundedRect(cr, 0.5, top + 0.5, w - 1, 5, 2);
+    paint::LitGradient(cr, 0, top, w, 6, colours.plungerHead, colours.plungerHeadShade);
+    cairo_fill_preserve(cr);
+    Ink(cr, colours.ink);
+    cairo_stroke(cr);
+    if (ball) BallAt(cr, (w - kBallSize) / 2.0, top - kBallSize, {255, 255, 255});
+  };
+  PlungerArt art;
+  Art rest(w, kPlungerHeight);
+  draw(rest.Cr(), 0, false);
+  art.rest = stage.Shape(rest);
+  for (int step = 0; step <= kPlungerSteps; ++step) {
+    Art holding(w, kPlungerHeight + kBallSize);
+    draw(holding.Cr(), kBallSize, true);
+    art.holding.push_back(stage.Shape(holding));
+  }
+  return art;
+}
+
+std::vector<Bitmap> FlipperPictures(StageWriter& stage, bool left, const KitColours& colours) {
+  std::vector<Bitmap> pictures;
+  for (const FlipperPose& pose : FlipperPoses(left)) {
+    Art art(pose.size.x, pose.size.y);
+    cairo_t* cr = art.Cr();
+    cairo_new_path(cr);
+    for (const Vector p : pose.outline) cairo_line_to(cr, p.x, pose.size.y - p.y);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, 0, 0, pose.size.x, pose.size.y, colours.flipper, colours.flipperShade);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    paint::Colour(cr, colours.rubber);
+    cairo_stroke(cr);
+    // The cap over the pivot.
+    const double px = left ? 7 : pose.size.x - 7;
+    const double py = pose.size.y + pose.offset.y;
+    cairo_arc(cr, px, py, 4, 0, 2 * M_PI);
+    paint::RadialGradient(cr, px - 1, py - 1, 5, colours.cap, colours.capShade);
+    cairo_fill(cr);
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
+std::vector<Bitmap> SlingshotPictures(StageWriter& stage, const std::vector<KickFace>& faces,
+                                      const KitColours& colours) {
+  std::vector<Bitmap> pictures;
+  for (const KickFace& face : faces) {
+    const Rect r = face.outline.rect;
+    Art art(r.Width(), r.Height());
+    cairo_t* cr = art.Cr();
+    cairo_new_path(cr);
+    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
+      const Point p = face.outline.shape.PointAt(k);
+      cairo_line_to(cr, p.x, r.Height() - p.y);
+    }
+    cairo_close_path(cr);
+    paint::LitGradient(cr, 0, 0, r.Width(), r.Height(), colours.sling, colours.slingShade);
+    cairo_fill(cr);
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
+PanelArt PanelPictures(StageWriter& stage, const KitColours& colours) {
+  const PixelTextStyle label{12, true, {colours.label, colours.labelShade}, {0, 0, 0}, true};
+  Art strip(kPanel.Width(), kPanel.Height());
+  cairo_t* cr = strip.Cr();
+  paint::Panel(cr, 0, 0, kPanel.Width(), kPanel.Height(), 3, colours.panel);
+  const int top = kPanel.Height() - 17;
+  DrawPixelText(cr, "SCORE", 34, top, label);
+  DrawPixelText(cr, "BALL", 148, top, label);
+  DrawPixelText(cr, "BM", 216, top, label);
+  DrawPixelText(cr, "BT", 274, top, label);
+
+  Art popup(kPopup.Width(), kPopup.Height());
+  cr = popup.Cr();
+  paint::Panel(cr, 0, 0, kPopup.Width(), kPopup.Height(), 5, colours.popup);
+  const int h = kPopup.Height();
+  const auto at = [h](Point p) { return h - p.y - 12; };
+  DrawPixelText(cr, "SCORE", 20, at(kPopupScoreAt), label);
+  DrawPixelText(cr, "BONUS", 20, at(kPopupBonusAt), label);
+  DrawPixelText(cr, "HITS", 20, at(kPopupHitsAt) - 14, label);
+  DrawPixelText(cr, "BT", 92, at(kPopupBTAt) - 14, label);
+  DrawPixelText(cr, "BM", 146, at(kPopupBMAt) - 14, label);
+  FontStyle digits;
+  digits.height = 12;
+  digits.colours = {ui::kWhite};
+  return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
+}
+
+Bitmap BandPicture(StageWriter& stage, const std::vector<Point>& band, Rgb colour, Rgb ink) {
+  const Outline o = OutlineOf(band);
+  Art art(o.rect.Width(), o.rect.Height());
+  cairo_t* cr = art.Cr();
+  PathOf(cr, FieldFrame{o.rect}, band);
+  paint::Colour(cr, colour);
+  cairo_fill_preserve(cr);
+  Ink(cr, ink);
+  cairo_stroke(cr);
+  return stage.Shape(art);
+}
+
+std::vector<Bitmap> SwirlPictures(StageWriter& stage, Point size, Rgb deep, Rgb bright, int frames) {
+  std::vector<Bitmap> pictures;
+  const double r = std::min(size.x, size.y) / 2.0 - 1;
+  for (int frame = 0; frame < frames; ++frame) {
+    Art art(size.x, size.y);
+    cairo_t* cr = art.Cr();
+    cairo_translate(cr, size.x / 2.0, size.y / 2.0);
+    cairo_scale(cr, size.x / 2.0 / (r + 1), size.y / 2.0 / (r + 1));
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    paint::RadialGradient(cr, 0, 0, r, Scale(deep, 0.2), deep);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2);
+    for (int arm = 0; arm < 3; ++arm) {
+      const double a0 = frame * 2 * M_PI / 3 / frames + arm * 2 * M_PI / 3;
+      cairo_new_path(cr);
+      for (int k = 0; k <= 14; ++k) {
+        const double a = a0 + k * 0.33;
+        const double rr = r * (0.12 + 0.88 * k / 14.0);
+        cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
+      }
+      paint::Colour(cr, bright, 0.85);
+      cairo_stroke(cr);
+    }
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
+}  // namespace content::tables

@@ -1,0 +1,70 @@
+#pragma once
+
+// Pictures of the table kit's parts in a table's own colours, and the
+// drawing helpers a table's field is painted with, all lit from the top left.
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "builder/colour.h"
+#include "graphics/bitmap.h"
+#include "graphics/rect.h"
+#include "kernel/vector_math.h"
+#include "tables/ball.h"
+#include "tables/bumpers.h"
+#include "tables/lane.h"
+#include "tables/panel.h"
+
+namespace content {
+class StageWriter;
+}
+
+namespace content::tables {
+
+// Field coordinates (y up) inside a picture of `rect` drawn y down.
+struct FieldFrame {
+  Rect rect;
+  double X(double x) const { return x - rect.x0; }
+  double Y(double y) const { return rect.y1 - y; }
+};
+
+// The closed path through the points (field coordinates).
+void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points);
+// A raised piece: a soft shadow down-right, a face lit from the top left,
+// an ink edge.
+void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink);
+
+// The colours of a table's kit parts.
+struct KitColours {
+  Rgb ink{12, 10, 10};
+  Rgb flipper{246, 236, 204};      // the bat's face
+  Rgb flipperShade{180, 160, 120};
+  Rgb rubber{190, 30, 30};         // the flippers' rubber ring
+  Rgb cap{255, 240, 180};          // the pivot's cap
+  Rgb capShade{120, 80, 20};
+  Rgb plungerHead{170, 245, 205};
+  Rgb plungerHeadShade{8, 64, 46};
+  Rgb sling{246, 236, 204};        // the slingshots' rubbers
+  Rgb slingShade{170, 160, 140};
+  Rgb charge{120, 255, 180};       // the glow of a charged ball
+  Rgb panel{52, 50, 40};           // the score panel's face
+  Rgb popup{8, 64, 46};            // the bonus popup's face
+  Rgb label{232, 186, 70};         // labels, top to bottom
+  Rgb labelShade{160, 110, 30};
+};
+
+BallArt BallPictures(StageWriter& stage, const KitColours& colours);
+PlungerArt PlungerPictures(StageWriter& stage, const KitColours& colours);
+// One picture per pose of the swing.
+std::vector<Bitmap> FlipperPictures(StageWriter& stage, bool left, const KitColours& colours);
+// The rubber strip of each slingshot face.
+std::vector<Bitmap> SlingshotPictures(StageWriter& stage, const std::vector<KickFace>& faces,
+                                      const KitColours& colours);
+PanelArt PanelPictures(StageWriter& stage, const KitColours& colours);
+// A plain bar filling the band (a gate).
+Bitmap BandPicture(StageWriter& stage, const std::vector<Point>& band, Rgb colour, Rgb ink);
+// A swirl of `size`, turning over `frames` pictures, dark in the middle.
+std::vector<Bitmap> SwirlPictures(StageWriter& stage, Point size, Rgb deep, Rgb bright, int frames);
+
+}  // namespace content::tables
