@@ -16,6 +16,8 @@ void BuildSnake(StageWriter& stage);
 void BuildSnakeExit(StageWriter& stage);
 // The boss tables.
 void BuildDragon(StageWriter& stage);
+// The machine fortress, the final table.
+void BuildFortress(StageWriter& stage);
 // The skill shot played before each boss table.
 void BuildSkillShot(StageWriter& stage);
 void BuildBonus(StageWriter& stage);

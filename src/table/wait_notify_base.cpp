@@ -4,6 +4,7 @@
 #include "foundation/object_io.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
+#include "kernel/performer.h"
 
 REGISTER_STREAMABLE(WaitNotifyBase);
 
@@ -11,6 +12,12 @@ REGISTER_STREAMABLE(WaitNotifyBase);
 WaitNotifyBase::WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
     : Barracks(inner, period), factory(factory) {
   countdown = 0;
+}
+
+WaitNotifyBase::WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory, Performer& first)
+    : WaitNotifyBase(inner, period, factory) {
+  current = &first;
+  first.AddDeathObserver(*this);
 }
 
 WaitNotifyBase::WaitNotifyBase(const WaitNotifyBase& other) : Barracks(other), factory(other.factory) {}

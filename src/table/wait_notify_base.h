@@ -8,6 +8,8 @@ class WaitNotifyBase : public Barracks {
  public:
   explicit WaitNotifyBase(StreamableInit init) : Barracks(init), factory(init) {}
   WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory);
+  // With its first performer already on the stage, which it waits on to end.
+  WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory, Performer& first);
   WaitNotifyBase(const WaitNotifyBase& other);
 
   void OnNotify(NotifyEvent* event) override;

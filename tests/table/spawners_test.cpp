@@ -262,6 +262,20 @@ TEST(WaitNotifyBase, WaitsFor1001AndAnnouncesTheEndWith1002) {
   EXPECT_TRUE(Standing(f.field).empty());
 }
 
+// A half placed on the stage with its base counts as the one it waits on.
+TEST(WaitNotifyBase, MadeWithItsFirstPerformerWaitsOnIt) {
+  Field f;
+  Performer* first = Enemy();
+  f.field.Add(first);
+  WaitNotifyBase base(motion_test::Outline({0, 0, 8, 8}), 5, EnemyFactory(), *first);
+  EXPECT_EQ(base.PeekCurrent(), first);
+  EndPerformer(*first, MessageCode::EndYourLife);
+  EXPECT_TRUE(IsNil(base.PeekCurrent()));
+  EXPECT_EQ(TakeNotices(f.glass), (Notices{{Code(MessageCode::HalfEnded), &base}}));
+  Tick(base, 50);
+  EXPECT_TRUE(Standing(f.field).empty());
+}
+
 // Every spawner, ready to spawn on its next tick.
 std::vector<std::pair<const char*, std::function<Barracks*()>>> Spawners() {
   return {

@@ -1,0 +1,205 @@
+#include "stages/fortress.h"
+
+#include <string>
+
+#include "builder/animation.h"
+#include "builder/fail.h"
+#include "builder/outlines.h"
+#include "builder/stage_writer.h"
+#include "kernel/actor.h"
+#include "kernel/anime.h"
+#include "kernel/game_object_factory.h"
+#include "kernel/performer.h"
+#include "kernel/views.h"
+#include "music/music_names.h"
+#include "sound/sound_names.h"
+#include "table/accelerate_board.h"
+#include "table/boss_controller.h"
+#include "table/boss_temp.h"
+#include "table/chrono_gear_box.h"
+#include "table/grabbers.h"
+#include "table/wait_notify_base.h"
+#include "tables/boss.h"
+#include "tables/drain.h"
+#include "tables/enemies.h"
+#include "tables/flippers.h"
+#include "tables/walls.h"
+
+namespace content::fortress {
+
+namespace {
+
+using namespace tables;
+
+constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
+
+constexpr int32_t kBumperScore = 150;
+constexpr int32_t kTurretScore = 750;
+constexpr int32_t kTurretHits = 3;
+// Ticks before the turrets are rebuilt after the works restart.
+constexpr int32_t kTurretsBack = 150;
+// The works' split strikes the core this hard.
+constexpr int32_t kBlast = 4;
+// The armour plate stays up this long, then open this long.
+constexpr int32_t kPlateShut = 200;
+constexpr int32_t kPlateOpen = 260;
+constexpr int32_t kGearTicks = 5;
+constexpr int32_t kKickbackScore = 250;
+constexpr int32_t kKickbackHold = 30;
+
+constexpr int32_t kWorksDepth = 1;
+constexpr int32_t kCoreDepth = 2;
+constexpr int32_t kFrontDepth = 3;
+
+std::vector<Frame> Frames(const std::vector<Bitmap>& pictures, int32_t ticks, const Shape* outline = nullptr) {
+  std::vector<Frame> frames;
+  for (const Bitmap& picture : pictures) frames.push_back({outline ? Cel(picture, *outline) : Cel(picture), ticks});
+  return frames;
+}
+
+Layout Make() {
+  Layout l;
+  l.frame = MakeTableFrame(kField.Height());
+  const Point left = l.frame.leftPivot;
+  const Point right = l.frame.rightPivot;
+  l.pivotFills = {{{left.x - 2, left.y + 8}, {left.x - 10, left.y + 14}, {left.x - 10, left.y + 8}},
+                  {{right.x + 2, right.y + 8}, {right.x + 10, right.y + 14}, {right.x + 10, right.y + 8}}};
+  l.coreAt = {116, 348};
+  l.coreOutline = {{6, 0}, {0, 14}, {0, 38}, {10, 52}, {54, 52}, {64, 38}, {64, 14}, {58, 0}};
+  l.portal = {(kCoreSize.x - kSwirlSize.x) / 2, 8};
+  // The outlanes run down between the side walls and the posts over the
+  // inlanes. The left one fires the ball up the wall into the arch's rails;
+  // the right one into the wedge that turns balls off the lane's wall.
+  l.kickbacks = {{11, 30, 23, 36}, {274, 30, 286, 36}};
+  l.kicks = {{0.3, 15.5}, {-0.3, 12.0}};
+  l.turrets = {{58, 318}, {204, 318}};
+  l.plateAt = {l.coreAt.x + (kCoreSize.x - kPlateSize.x) / 2, l.coreAt.y - kPlateSize.y};
+  l.bumperCentres = {{64, 262}, {232, 262}};
+  for (const Vector c : l.bumperCentres) {
+    for (const KickFace& face : BumperWedges(c, kBumperRadius, kWedges)) l.bumperWedges.push_back(face);
+  }
+  return l;
+}
+
+// The phases: two plain, a shield while the works cool, two raging. Each
+// hit-point phase's script is named after the phases left.
+std::vector<BossPhase> CorePhases() {
+  return {{3, 1000, "Life4"}, {3, 1500, "Life3"}, Shield(), {4, 2000, "Life2"}, {4, 3000, "Life1"}};
+}
+
+GameComponent* Core(const Layout& l, const Art& art) {
+  const Shape body = outline::Polygon(l.coreOutline);
+  std::vector<Frame> pulse = Frames(art.core, 8, &body);
+  std::vector<Frame> shielded = Frames({art.core.front()}, 150, &body);
+  Anime* anime =
+      Animation({0, 0}, Sequences().Loop("Start", pulse).Once("Ready", shielded).Once("End", Frames(art.coreDeath, 8)));
+  const std::vector<BossPhase> phases = CorePhases();
+  Anime* gauge = Animation({kGauge.x0, kGauge.y0}, GaugeSequences(phases, art.gauge, art.gaugeShielded));
+  Scripts scripts;
+  for (const char* name : {"Life4", "Life3", "Life2", "Life1"}) scripts.Add(name, {cmd::Sound(sound::kBossRoar)});
+  scripts.Add("Ready", {cmd::Sound(sound::kShield)})
+      .Add("End", {cmd::Sound(sound::kBossDown), cmd::Wait(16),
+                   cmd::Spawn(false, l.portal, ExitPortal(art.swirl, kSwirlHole, Code(StageIndex::End)))});
+  return Boss(l.coreAt, anime, gauge, scripts, phases, sound::kBossHit);
+}
+
+// The gear works: they turn at the controller's pace; when both turrets are
+// down they race, split open with a blast at the core, and close again.
+GameComponent* Works(const Art& art) {
+  std::vector<Frame> opening = Frames(art.split, 6);
+  opening.back().ticks = 30;
+  Anime* anime = Animation({kWorks.x0, kWorks.y0},
+                           Sequences().Loop("Start", Frames(art.gears, kGearTicks)).Once("Split", opening));
+  auto* scripted = Scripted(
+      anime, Scripts()
+                 .Add("Start", {cmd::Sound(sound::kMachine)})
+                 .Add("Split", {cmd::Sound(sound::kThunder), cmd::Wait(12), cmd::Post(MessageCode::Damage, kBlast)}));
+  return new Actor(new BossController(new ChronoGearBox(scripted)));
+}
+
+// A turret: it rises, swings its barrel to and fro, and bursts when shot
+// down.
+Performer* Turret(Point at, const Art& art) {
+  const Shape shape = outline::Polygon({{3, 0}, {0, 10}, {6, 24}, {17, 30}, {28, 24}, {34, 10}, {31, 0}});
+  Sequences sequences;
+  sequences.Once("Start", {{Cel(art.turret.front(), shape), 12}})
+      .Loop("Aim", Frames(art.turret, 14, &shape))
+      .Once("End", Frames(art.turretDeath, 6));
+  Anime* anime = Animation(at, sequences);
+  auto* scripted =
+      Scripted(anime, Scripts().Add("Start", {cmd::Sound(sound::kEnemySpawn), cmd::Wait(12), cmd::Play("Aim")}));
+  auto* turret = dynamic_cast<Performer*>(Minion(scripted, kTurretHits, kTurretScore, sound::kEnemyHit, false));
+  if (turret == nullptr) Fail("a turret must be a performer");
+  return turret;
+}
+
+// A turret's base: it stands from the start and is rebuilt a while after
+// the works restart.
+GameComponent* TurretBase(StageWriter& stage, Point at, const Art& art) {
+  Performer* first = Turret(at, art);
+  stage.Act(first, kFrontDepth);
+  return new WaitNotifyBase(new TranslucentView(Rect{at.x, at.y, at.x + 1, at.y + 1}), kTurretsBack,
+                            GameObjectFactory({0, 0}, Turret(at, art)), *first);
+}
+
+// A kickback at the foot of an outlane: it catches the ball and fires it
+// back up into the field.
+GameComponent* Kickback(const Rect& area, Vector kick, const Art& art) {
+  const Shape shape = outline::Box(area.Width(), area.Height());
+  Celluloid* waiting = Cel(art.kickback[0], shape);
+  Anime* anime = Animation({area.x0, area.y0}, Sequences()
+                                                   .Once("Start", {{waiting, 1}})
+                                                   .Once("Grab", {{Cel(art.kickback[1], shape), kKickbackHold}})
+                                                   .Once("Release", {{waiting, 1}}));
+  auto* scripted = Scripted(anime, Scripts().Add("Release", {cmd::Sound(sound::kKicker)}));
+  const GrabberSettings settings{kKickbackScore, kKickbackHold, Grabber::KeepShown, Grabber::Unchanged,
+                                 Grabber::Unchanged};
+  return new Performer(new AccelerateBoard(scripted, settings, kick), kSolid);
+}
+
+// The armour under the core: up for a while, then open, over and over.
+GameComponent* Plate(const Layout& l, const Art& art) {
+  const Shape shape = outline::Box(kPlateSize.x, kPlateSize.y);
+  Celluloid* shut = Cel(art.plate, shape);
+  Anime* anime = Animation(l.plateAt, Sequences()
+                                          .Once("Start", {{shut, 1}})
+                                          .Once("Show", {{shut, 1}})
+                                          .Once("Hide", {{Cel(Bitmap(kPlateSize.x, kPlateSize.y)), 1}}));
+  auto* scripted =
+      Scripted(anime, Scripts().Add("Start", {cmd::Play("Show", true), cmd::Play("Hide", true), cmd::Jump(0)}));
+  return new Performer(new BossTemp(scripted, kPlateOpen, kPlateShut, "Hide", "Show"), kSolid);
+}
+
+}  // namespace
+
+const Layout& TheLayout() {
+  static const Layout layout = Make();
+  return layout;
+}
+
+void Assemble(StageWriter& stage, const Art& art) {
+  const Layout& l = TheLayout();
+  stage.Music(music::kBoss, -1);
+  stage.Field(kField);
+  stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
+  PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
+  for (const auto& fill : l.pivotFills) stage.Act(Wall(fill));
+  for (size_t i = 0; i < l.kickbacks.size(); ++i) stage.Act(Kickback(l.kickbacks[i], l.kicks[i], art));
+  for (GameComponent* kicker : Kickers(l.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
+    stage.Act(kicker);
+  }
+  stage.Act(Flipper(l.frame.leftPivot, true, art.leftFlipper));
+  stage.Act(Flipper(l.frame.rightPivot, false, art.rightFlipper));
+  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
+  stage.Act(Drain(l.frame.drain, Code(StageIndex::Chance), sound::kDrain));
+  stage.Act(Works(art), kWorksDepth);
+  stage.Act(Core(l, art), kCoreDepth);
+  stage.Act(Plate(l, art), kFrontDepth);
+  for (const Point at : l.turrets) stage.Act(TurretBase(stage, at, art));
+  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
+
+  stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
+  stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);
+}
+
+}  // namespace content::fortress
