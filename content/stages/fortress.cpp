@@ -10,6 +10,7 @@
 #include "kernel/anime.h"
 #include "kernel/game_object_factory.h"
 #include "kernel/performer.h"
+#include "kernel/vector_tracker.h"
 #include "kernel/views.h"
 #include "music/music_names.h"
 #include "sound/sound_names.h"
@@ -17,6 +18,7 @@
 #include "table/boss_controller.h"
 #include "table/boss_temp.h"
 #include "table/chrono_gear_box.h"
+#include "table/game_player_base.h"
 #include "table/grabbers.h"
 #include "table/wait_notify_base.h"
 #include "tables/boss.h"
@@ -39,17 +41,25 @@ constexpr int32_t kTurretHits = 3;
 // Ticks before the turrets are rebuilt after the works restart.
 constexpr int32_t kTurretsBack = 150;
 // The works' split strikes the core this hard.
-constexpr int32_t kBlast = 4;
+constexpr int32_t kBlast = 3;
 // The armour plate stays up this long, then open this long.
 constexpr int32_t kPlateShut = 200;
 constexpr int32_t kPlateOpen = 260;
 constexpr int32_t kGearTicks = 5;
 constexpr int32_t kKickbackScore = 250;
 constexpr int32_t kKickbackHold = 30;
+constexpr int32_t kDroneScore = 1000;
+constexpr int32_t kDroneHits = 2;
+constexpr int32_t kDroneBack = 400;
+// Sparks thrown from the works as they split: how they fly, how long they last.
+const std::vector<Vector> kSparks = {{-2.5, 3.0}, {-1.5, 4.0}, {-0.5, 2.0}, {0.7, 3.5}, {1.6, 2.5}, {2.6, 4.0}};
+constexpr int32_t kSparkTicks = 45;
 
 constexpr int32_t kWorksDepth = 1;
 constexpr int32_t kCoreDepth = 2;
 constexpr int32_t kFrontDepth = 3;
+// Over the ball: what bursts in front of it.
+constexpr int32_t kBurstDepth = kBallDepth + 1;
 
 std::vector<Frame> Frames(const std::vector<Bitmap>& pictures, int32_t ticks, const Shape* outline = nullptr) {
   std::vector<Frame> frames;
@@ -62,8 +72,10 @@ Layout Make() {
   l.frame = MakeTableFrame(kField.Height());
   const Point left = l.frame.leftPivot;
   const Point right = l.frame.rightPivot;
-  l.pivotFills = {{{left.x - 2, left.y + 8}, {left.x - 10, left.y + 14}, {left.x - 10, left.y + 8}},
-                  {{right.x + 2, right.y + 8}, {right.x + 10, right.y + 14}, {right.x + 10, right.y + 8}}};
+  // From the top of the pivot's cap at 45 degrees up over the rail's end: a
+  // ball has nowhere to sit there but rolls off onto the flipper.
+  l.pivotFills = {{{left.x, left.y + 7}, {left.x - 10, left.y + 17}, {left.x - 10, left.y + 7}},
+                  {{right.x, right.y + 7}, {right.x + 10, right.y + 17}, {right.x + 10, right.y + 7}}};
   l.coreAt = {116, 348};
   l.coreOutline = {{6, 0}, {0, 14}, {0, 38}, {10, 52}, {54, 52}, {64, 38}, {64, 14}, {58, 0}};
   l.portal = {(kCoreSize.x - kSwirlSize.x) / 2, 8};
@@ -74,6 +86,10 @@ Layout Make() {
   l.kicks = {{0.3, 15.5}, {-0.3, 12.0}};
   l.turrets = {{58, 318}, {204, 318}};
   l.plateAt = {l.coreAt.x + (kCoreSize.x - kPlateSize.x) / 2, l.coreAt.y - kPlateSize.y};
+  // The drone's rail spans the bay over the works, under the arch.
+  l.trolleyAt = {80, 440};
+  l.railLength = 142;
+  l.droneBelow = {(kTrolleySize.x - kDroneSize.x) / 2, -kDroneSize.y - 2};
   l.bumperCentres = {{64, 262}, {232, 262}};
   for (const Vector c : l.bumperCentres) {
     for (const KickFace& face : BumperWedges(c, kBumperRadius, kWedges)) l.bumperWedges.push_back(face);
@@ -84,7 +100,7 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{3, 1000, "Life4"}, {3, 1500, "Life3"}, Shield(), {4, 2000, "Life2"}, {4, 3000, "Life1"}};
+  return {{6, 1000, "Life4"}, {6, 1500, "Life3"}, Shield(), {7, 2000, "Life2"}, {7, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
@@ -98,7 +114,7 @@ GameComponent* Core(const Layout& l, const Art& art) {
   Scripts scripts;
   for (const char* name : {"Life4", "Life3", "Life2", "Life1"}) scripts.Add(name, {cmd::Sound(sound::kBossRoar)});
   scripts.Add("Ready", {cmd::Sound(sound::kShield)})
-      .Add("End", {cmd::Sound(sound::kBossDown), cmd::Wait(16),
+      .Add("End", {cmd::Sound(sound::kBossDown), cmd::Depth(kBurstDepth), cmd::Wait(16),
                    cmd::Spawn(false, l.portal, ExitPortal(art.swirl, kSwirlHole, Code(StageIndex::End)))});
   return Boss(l.coreAt, anime, gauge, scripts, phases, sound::kBossHit);
 }
@@ -138,7 +154,7 @@ Performer* Turret(Point at, const Art& art) {
 GameComponent* TurretBase(StageWriter& stage, Point at, const Art& art) {
   Performer* first = Turret(at, art);
   stage.Act(first, kFrontDepth);
-  return new WaitNotifyBase(new TranslucentView(Rect{at.x, at.y, at.x + 1, at.y + 1}), kTurretsBack,
+  return new WaitNotifyBase(new GameView(Rect{at.x, at.y, at.x + 1, at.y + 1}), kTurretsBack,
                             GameObjectFactory({0, 0}, Turret(at, art)), *first);
 }
 
@@ -155,6 +171,24 @@ GameComponent* Kickback(const Rect& area, Vector kick, const Art& art) {
   const GrabberSettings settings{kKickbackScore, kKickbackHold, Grabber::KeepShown, Grabber::Unchanged,
                                  Grabber::Unchanged};
   return new Performer(new AccelerateBoard(scripted, settings, kick), kSolid);
+}
+
+// A drone that hangs from a trolley running to and fro along its rail over
+// the works; it dodges the ball, and a new one comes down a while after it
+// is shot down.
+GameComponent* DroneGantry(const Layout& l, const Art& art) {
+  const Shape shape = outline::Polygon({{2, 0}, {0, 8}, {4, 16}, {14, 16}, {18, 8}, {16, 0}});
+  const Point at{l.trolleyAt.x + l.droneBelow.x, l.trolleyAt.y + l.droneBelow.y};
+  Anime* drone = Animation(at, Sequences()
+                                   .Once("Start", {{Cel(art.drone.front(), shape), 10}})
+                                   .Loop("Hover", Frames(art.drone, 5, &shape))
+                                   .Once("End", Frames(art.droneDeath, 6)));
+  auto* scripted =
+      Scripted(drone, Scripts().Add("Start", {cmd::Sound(sound::kEnemySpawn), cmd::Wait(10), cmd::Play("Hover")}));
+  GameComponent* prototype = Minion(scripted, kDroneHits, kDroneScore, sound::kEnemyHit, true);
+  Anime* trolley = Animation(l.trolleyAt, Sequences().Once("Start", {{Cel(art.trolley), 1}}));
+  auto* carrier = new MotionPublisher(trolley, kDroneBack, GameObjectFactory(l.droneBelow, prototype));
+  return new Actor(Scripted(carrier, Scripts().Add("Start", Patrol({{0, 0}, {l.railLength, 0}, {0, 0}}, 2, 3, 0))));
 }
 
 // The armour under the core: up for a while, then open, over and over.
@@ -196,6 +230,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(Core(l, art), kCoreDepth);
   stage.Act(Plate(l, art), kFrontDepth);
   for (const Point at : l.turrets) stage.Act(TurretBase(stage, at, art));
+  stage.Act(DroneGantry(l, art), kFrontDepth);
   stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);

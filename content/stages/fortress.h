@@ -33,6 +33,9 @@ inline constexpr Rect kGauge{8, 54, 56, 62};
 inline constexpr Rect kWorks{92, 336, 204, 420};
 inline constexpr Point kTurretSize{34, 30};
 inline constexpr Point kPlateSize{76, 8};
+inline constexpr Point kTrolleySize{14, 8};
+inline constexpr Point kDroneSize{18, 16};
+inline constexpr Point kSparkSize{4, 4};
 inline constexpr Point kSwirlSize{36, 28};
 inline constexpr Rect kSwirlHole{10, 8, 26, 20};
 inline constexpr double kBumperRadius = 13.0;
@@ -50,6 +53,9 @@ struct Layout {
   std::vector<Vector> kicks;       // the velocity each sends the ball back up with
   std::vector<Point> turrets;      // their corners
   Point plateAt;                   // the armour plate's corner, under the core
+  Point trolleyAt;                 // where the drone's trolley starts on its rail
+  int32_t railLength = 0;          // how far the trolley runs along it
+  Point droneBelow;                // the drone's corner from the trolley's
   std::vector<Vector> bumperCentres;
   std::vector<tables::KickFace> bumperWedges;
 };
@@ -75,6 +81,10 @@ struct Art {
   std::vector<Bitmap> turretDeath;
   Bitmap plate;
   std::vector<Bitmap> kickback;  // waiting, firing
+  Bitmap trolley;
+  std::vector<Bitmap> drone;  // hovering
+  std::vector<Bitmap> droneDeath;
+  std::vector<Bitmap> spark;  // flickering
   std::vector<Bitmap> swirl;
   tables::PanelArt panel;
 };

@@ -126,6 +126,10 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   paint::RoundedRect(cr, w.x0 - 6, kHeight - w.y1 - 6, w.Width() + 12, w.Height() + 12, 6);
   paint::Colour(cr, {6, 6, 10});
   cairo_fill(cr);
+  // The drone's rail over the works.
+  cairo_rectangle(cr, l.trolleyAt.x - 4, kHeight - (l.trolleyAt.y + 6), l.railLength + fortress::kTrolleySize.x + 8, 3);
+  paint::LitGradient(cr, 0, kHeight - l.trolleyAt.y - 6, 320, 3, kSteel, kDeckDark);
+  paint::FillOutlined(cr, kInk);
   // The plunger lane's floor.
   paint::Colour(cr, {18, 18, 24});
   cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
@@ -355,6 +359,51 @@ Bitmap KickbackPicture(StageWriter& stage, const Rect& area, bool firing) {
   return stage.Shape(art);
 }
 
+Bitmap TrolleyPicture(StageWriter& stage) {
+  const Point s = fortress::kTrolleySize;
+  Art art(s.x, s.y);
+  cairo_t* cr = art.Cr();
+  paint::RoundedRect(cr, 0.5, 0.5, s.x - 1, s.y - 3, 2);
+  paint::LitGradient(cr, 0, 0, s.x, s.y, kSteel, kDeckDark);
+  paint::FillOutlined(cr, kInk);
+  for (const double x : {3.5, s.x - 3.5}) {
+    cairo_arc(cr, x, s.y - 2, 1.5, 0, 2 * M_PI);
+    paint::Colour(cr, kInk);
+    cairo_fill(cr);
+  }
+  return stage.Shape(art);
+}
+
+// A drone: a hull with a red eye, its rotor blurred at `spin` (0..1).
+Bitmap DronePicture(StageWriter& stage, double spin) {
+  const Point s = fortress::kDroneSize;
+  Art art(s.x, s.y);
+  cairo_t* cr = art.Cr();
+  cairo_move_to(cr, 9 - 8 * std::cos(spin * M_PI), 2);
+  cairo_line_to(cr, 9 + 8 * std::cos(spin * M_PI), 2);
+  cairo_set_line_width(cr, 1.5);
+  paint::Colour(cr, {200, 206, 220}, 0.8);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 2, 8);
+  cairo_line_to(cr, 4, 4);
+  cairo_line_to(cr, 14, 4);
+  cairo_line_to(cr, 16, 8);
+  cairo_line_to(cr, 14, 15);
+  cairo_line_to(cr, 4, 15);
+  cairo_close_path(cr);
+  paint::LitGradient(cr, 2, 4, 14, 11, kSteel, kGunmetal);
+  paint::FillOutlined(cr, kInk);
+  paint::Glow(cr, 9, 10, 3, {255, 60, 40}, 1.0);
+  return stage.Shape(art);
+}
+
+Bitmap SparkPicture(StageWriter& stage, Rgb colour) {
+  const Point s = fortress::kSparkSize;
+  Art art(s.x, s.y);
+  paint::Glow(art.Cr(), s.x / 2.0, s.y / 2.0, 2.2, colour, 1.0);
+  return stage.Shape(art);
+}
+
 Bitmap PlatePicture(StageWriter& stage) {
   const Point s = fortress::kPlateSize;
   Art art(s.x, s.y);
@@ -405,6 +454,12 @@ void BuildFortress(StageWriter& stage) {
     art.turretDeath.push_back(BurstPicture(stage, fortress::kTurretSize, step, 4, {255, 160, 60}));
   }
   art.plate = PlatePicture(stage);
+  art.trolley = TrolleyPicture(stage);
+  for (const double spin : {0.0, 0.33, 0.66}) art.drone.push_back(DronePicture(stage, spin));
+  for (int step = 0; step < 3; ++step) {
+    art.droneDeath.push_back(BurstPicture(stage, fortress::kDroneSize, step, 3, {255, 200, 80}));
+  }
+  for (const Rgb colour : {Rgb{255, 250, 200}, kHazard}) art.spark.push_back(SparkPicture(stage, colour));
   for (const bool firing : {false, true}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), firing));
   art.swirl = tables::SwirlPictures(stage, fortress::kSwirlSize, kCoreDeep, kEnergy, 6);
   art.panel = tables::PanelPictures(stage, kKit);
