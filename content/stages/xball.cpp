@@ -92,6 +92,8 @@ constexpr Rect kFloor{kFace, 24, tables::kLaneLeft - 4, 30};
 const KickFace kKicker = tables::SlingshotFace({309, 211}, {290, 230}, 3, 180);
 
 constexpr int32_t kKickScore = 100;
+// Palette index 0 is black in every stage.
+constexpr int32_t kBlack = 0;
 constexpr int32_t kPocketHold = 70;
 constexpr int32_t kBlinkTicks = 8;
 // The stage's answer is dropped; any index ends it.
@@ -214,10 +216,7 @@ Bitmap FieldPicture(StageWriter& stage) {
     paint::Colour(cr, kBrass, 0.25);
     cairo_stroke(cr);
   }
-  // The pockets: dark holes behind the wedges.
-  cairo_rectangle(cr, f.X(kBack), f.Y(kPocketsTop + 4), kFace - kBack, kPocketsTop + 4 - kPockets.back().bottom + 6);
-  paint::Colour(cr, {6, 8, 14});
-  cairo_fill(cr);
+  // The pockets are left clear: their depth is a plain dark fill behind.
   for (const auto& wall : Walls()) tables::RaisedPiece(cr, f, wall, kSteel, kInk);
   // Plaques with the pockets' worth, on the glass beside each mouth.
   const PixelTextStyle value{12, true, {{255, 236, 170}, kBrass}, {0, 0, 0}, true};
@@ -289,7 +288,9 @@ void BuildSkillShot(StageWriter& stage) {
   stage.Field(kScreen);
   // The plate behind, in tiles; the field's picture over it.
   stage.Act(new Terrain(kScreen, PlateTile(stage)), StageWriter::kBackground);
-  stage.Act(new StillView(kScreen, FieldPicture(stage)), StageWriter::kBackground + 1);
+  stage.Act(new FillRectView(Rect{kBack, kPockets.back().bottom - 6, kFace, kPocketsTop + 4}, kBlack),
+            StageWriter::kBackground + 1);
+  stage.Act(new StillView(kScreen, FieldPicture(stage)), StageWriter::kBackground + 2);
   for (const auto& wall : Walls()) stage.Act(tables::Wall(wall));
   for (GameComponent* kicker : tables::Kickers({kKicker}, {KickerPicture(stage)}, kKickScore, sound::kKicker)) {
     stage.Act(kicker);
