@@ -121,15 +121,25 @@ GameComponent* Core(const Layout& l, const Art& art) {
 
 // The gear works: they turn at the controller's pace; when both turrets are
 // down they race, split open with a blast at the core, and close again.
+// A spark thrown out under gravity; it goes out by itself.
+GameComponent* Spark(Vector velocity, const Art& art) {
+  Anime* anime = Animation({0, 0}, Sequences().Loop("Start", Frames(art.spark, 3)));
+  anime->SetZ(kBurstDepth);
+  auto* scripted =
+      Scripted(anime, Scripts().Add("Start", {cmd::Wait(kSparkTicks), cmd::Notify(MessageCode::EndActor, false)}));
+  return new Actor(new VectorTracker(scripted, 1, true, velocity));
+}
+
 GameComponent* Works(const Art& art) {
   std::vector<Frame> opening = Frames(art.split, 6);
   opening.back().ticks = 30;
   Anime* anime = Animation({kWorks.x0, kWorks.y0},
                            Sequences().Loop("Start", Frames(art.gears, kGearTicks)).Once("Split", opening));
-  auto* scripted = Scripted(
-      anime, Scripts()
-                 .Add("Start", {cmd::Sound(sound::kMachine)})
-                 .Add("Split", {cmd::Sound(sound::kThunder), cmd::Wait(12), cmd::Post(MessageCode::Damage, kBlast)}));
+  std::vector<CommandType*> split = {cmd::Sound(sound::kThunder), cmd::Wait(12)};
+  const Point mouth{kWorks.Width() / 2, kWorks.Height() / 3};
+  for (const Vector v : kSparks) split.push_back(cmd::Spawn(false, mouth, Spark(v, art)));
+  split.push_back(cmd::Post(MessageCode::Damage, kBlast));
+  auto* scripted = Scripted(anime, Scripts().Add("Start", {cmd::Sound(sound::kMachine)}).Add("Split", split));
   return new Actor(new BossController(new ChronoGearBox(scripted)));
 }
 

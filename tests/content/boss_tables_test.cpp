@@ -124,8 +124,8 @@ class Table {
 
 struct BossTable {
   const char* file;
-  int32_t height;        // of the play field
-  StageIndex exit;       // where the beaten boss's portal leads
+  int32_t height;   // of the play field
+  StageIndex exit;  // where the beaten boss's portal leads
 };
 
 void PrintTo(const BossTable& table, std::ostream* os) { *os << table.file; }
@@ -180,7 +180,9 @@ TEST_P(BossTables, EveryBallLeftAloneFallsToTheDrainBetweenTheFlippersOrInAnOutl
   EXPECT_EQ(faults.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, BossTables, testing::Values(BossTable{"dragon.stg", 560, StageIndex::DragonExit}),
+INSTANTIATE_TEST_SUITE_P(Data, BossTables,
+                         testing::Values(BossTable{"dragon.stg", 560, StageIndex::DragonExit},
+                                         BossTable{"boss.stg", 480, StageIndex::End}),
                          [](const testing::TestParamInfo<BossTable>& info) {
                            std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
