@@ -209,9 +209,12 @@ GameComponent* Plate(const Layout& l, const Art& art) {
                                           .Once("Start", {{shut, 1}})
                                           .Once("Show", {{shut, 1}})
                                           .Once("Hide", {{Cel(Bitmap(kPlateSize.x, kPlateSize.y)), 1}}));
-  auto* scripted =
-      Scripted(anime, Scripts().Add("Start", {cmd::Play("Show", true), cmd::Play("Hide", true), cmd::Jump(0)}));
-  return new Performer(new BossTemp(scripted, kPlateOpen, kPlateShut, "Hide", "Show"), kSolid);
+  // The script plays on what it wraps: the plate's times and its showing
+  // and hiding come from the decorator there.
+  auto* timed = new BossTemp(anime, kPlateOpen, kPlateShut, "Hide", "Show");
+  return new Performer(
+      Scripted(timed, Scripts().Add("Start", {cmd::Play("Show", true), cmd::Play("Hide", true), cmd::Jump(0)})),
+      kSolid);
 }
 
 }  // namespace
