@@ -121,6 +121,20 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     cairo_fill(cr);
   }
   paint::Glow(cr, 148, kHeight - 380, 120, kCoreDeep, 0.6);
+  // Chevrons up the middle towards the core, and the deck's stencil.
+  for (int k = 0; k < 3; ++k) {
+    const double y = kHeight - (232 + 20 * k);
+    cairo_move_to(cr, 136, y + 8);
+    cairo_line_to(cr, 148, y - 2);
+    cairo_line_to(cr, 160, y + 8);
+    cairo_line_to(cr, 160, y + 13);
+    cairo_line_to(cr, 148, y + 3);
+    cairo_line_to(cr, 136, y + 13);
+    cairo_close_path(cr);
+    paint::Colour(cr, kHazard, 0.35 + 0.2 * k);
+    cairo_fill(cr);
+  }
+  paint::Text(cr, "DECK 7", 122, kHeight - 208, 10, Scale(kSteel, 0.8));
   // The works' bay.
   const Rect w = fortress::kWorks;
   paint::RoundedRect(cr, w.x0 - 6, kHeight - w.y1 - 6, w.Width() + 12, w.Height() + 12, 6);
