@@ -100,7 +100,7 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{6, 1000, "Life4"}, {6, 1500, "Life3"}, Shield(), {7, 2000, "Life2"}, {7, 3000, "Life1"}};
+  return {{8, 1000, "Life4"}, {8, 1500, "Life3"}, Shield(), {9, 2000, "Life2"}, {9, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
