@@ -39,10 +39,10 @@ enum class MessageCode : int32_t {
   FinishLoop = 15,  // a looping animation ends after its current pass
 
   // Collision report codes, in the first field of a collision packet.
-  Reflect = 11,       // an ordinary contact: the mover bounces
-  KeepVelocity = 0,   // the touched element set the velocity itself
-  Slide = 1,          // the mover slides on
-  TakenOver = -1,     // the touched element holds the mover: its move stops
+  Reflect = 11,      // an ordinary contact: the mover bounces
+  KeepVelocity = 0,  // the touched element set the velocity itself
+  Slide = 1,         // the mover slides on
+  TakenOver = -1,    // the touched element holds the mover: its move stops
 };
 
 constexpr int32_t Code(MessageCode code) { return static_cast<int32_t>(code); }
