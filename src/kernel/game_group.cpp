@@ -295,11 +295,13 @@ void GameGroup::ReadFrom(ObjectInput& in) {
     return;
   }
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
-    auto* child = dynamic_cast<GameComponent*>(in.ReadObject("child"));
+    auto* child = dynamic_cast<GameComponent*>(in.ReadOwned("child"));
     if (!CHECK(child != nullptr)) {
       in.SetState(ObjectIO::HardFailure);
       return;
     }
+    // A child that broke the stream (reported there) is not whole enough to join.
+    if (in.Broken()) return;
     Add(child);
   }
 }
