@@ -6,6 +6,7 @@
 
 #include "foundation/object_io.h"
 #include "foundation/report.h"
+#include "platform/machine.h"
 #include "platform/ports.h"
 
 REPORT_SOURCE("PALCTRL");
@@ -24,7 +25,8 @@ bool InPalette(int64_t first, int64_t count) { return first >= 0 && count > 0 &&
 uint8_t* ThePalette() { return palette; }
 
 void UploadPalette(int32_t first, int32_t count) {
-  if (first < 0 || first > 255) {
+  // Tools read stage files on no machine: there is no screen to load.
+  if (first < 0 || first > 255 || !platform::Machine::Exists()) {
     return;
   }
   const int32_t last = std::min<int64_t>(int64_t{first} + count, 256);
