@@ -1,6 +1,6 @@
 // Reading files of many small parts: an object file of n empty lists inside
-// one list, and a settings file of n empty chunks. Ten times the parts should
-// take about ten times as long.
+// one list, a group of n views in falling depth order, and a settings file of
+// n empty chunks. Ten times the parts should take about ten times as long.
 
 #include <cstdio>
 #include <fstream>
@@ -42,6 +42,38 @@ void BM_ReadObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadObjects)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// A group of n views whose depths fall, each view put at the front as it comes.
+std::string GroupOfFallingDepths(int64_t count) {
+  std::string bytes = "[GameGroup";
+  bytes += '\0';
+  auto put = [&bytes](int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+  };
+  auto view = [&put](int32_t z) {
+    for (int32_t field : {0, 0, 0, 0, 0, z, 1, 1, 0}) put(field);  // masks, state, x, y, z, size, spare
+  };
+  view(0);
+  put(0);
+  put(static_cast<int32_t>(count));
+  for (int64_t i = 0; i < count; ++i) {
+    bytes += "FillRectView";
+    bytes += '\0';
+    view(static_cast<int32_t>(count - i));
+    put(7);
+  }
+  return bytes + "]";
+}
+
+void BM_ReadGroup(benchmark::State& state) {
+  const std::string bytes = GroupOfFallingDepths(state.range(0));
+  for (auto _ : state) {
+    std::istringstream file(bytes);
+    ObjectStreamInput reader(file);
+    delete reader.ReadObject();
+  }
+}
+BENCHMARK(BM_ReadGroup)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_OpenSettings(benchmark::State& state) {
   const std::string path = "bench_readers_settings.ini";
   {
@@ -65,5 +97,6 @@ BENCHMARK(BM_OpenSettings)->Arg(13107)->Arg(131071)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
   return bench::RunComparisons(argc, argv,
                                {{"read objects (x10)", "BM_ReadObjects/1000000", "BM_ReadObjects/100000"},
+                                {"read group children (x10)", "BM_ReadGroup/100000", "BM_ReadGroup/10000"},
                                 {"open settings (x10)", "BM_OpenSettings/131071", "BM_OpenSettings/13107"}});
 }
