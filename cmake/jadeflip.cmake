@@ -53,5 +53,5 @@ function(jadeflip_test_suite name)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "JADEFLIP_BIN=${CMAKE_BINARY_DIR}/bin;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "JADEFLIP_BIN=${CMAKE_BINARY_DIR}/bin;JADEFLIP_GAMEDATA=${CMAKE_BINARY_DIR}/gamedata;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

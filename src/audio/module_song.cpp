@@ -122,14 +122,14 @@ bool ModuleSong::FetchRow() {
 
 void ModuleSong::ApplySongEffect(const ModuleNote& note) {
   switch (note.effect) {
-    case 0xB:
+    case kPositionJump:
       orderPosition_ = note.parameter - 1;
       currentRow_ = patternEnd_;
       break;
-    case 0xD:
+    case kPatternBreak:
       currentRow_ = patternEnd_;
       break;
-    case 0xF:
+    case kSetSpeed:
       if (note.parameter == 0) break;
       if (note.parameter < 32) {
         speed_ = note.parameter;

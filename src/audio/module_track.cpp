@@ -60,7 +60,7 @@ void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep
   const int32_t y = parameter & 0x0F;
   const int32_t slide = x != 0 ? x : -y;
   switch (effect) {
-    case 0x0:
+    case kArpeggio:
       arpeggioInterval_ = static_cast<int32_t>(speed / 3.0 * 65536.0);
       arpeggioCountdown_ = arpeggioInterval_;
       arpeggioIndex_ = 0;
@@ -69,17 +69,17 @@ void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep
       arpeggioSteps_[2] = Pitch(step_ * SemitoneTable()[y]);
       tickEffect_ = Routine::Arpeggio;
       break;
-    case 0x1:
+    case kPortamentoUp:
       limit_ = K();
       slideSpeed_ = parameter;
       tickEffect_ = Routine::PitchUp;
       break;
-    case 0x2:
+    case kPortamentoDown:
       limit_ = 1;
       slideSpeed_ = parameter;
       tickEffect_ = Routine::PitchDown;
       break;
-    case 0x3:
+    case kTonePortamento:
       // Without a new note the target is the current pitch: nothing moves.
       limit_ = step_;
       step_ = oldStep;
@@ -87,7 +87,7 @@ void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep
       tickEffect_ = TowardsLimit();
       RunTickEffect();
       break;
-    case 0x4:
+    case kVibrato:
       limit_ = step_;
       vibratoPhase_ = 0;
       if (y != 0) vibratoDepth_ = y;
@@ -95,30 +95,30 @@ void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep
       tickEffect_ = Routine::Vibrato;
       RunTickEffect();
       break;
-    case 0x5:
+    case kTonePortamentoVolumeSlide:
       volumeSlide_ = static_cast<int32_t>(slide * loudness);
       tickEffect_ = Routine::VolumeSlide;
       second_ = TowardsLimit();
       break;
-    case 0x6:
+    case kVibratoVolumeSlide:
       volumeSlide_ = slide;
       tickEffect_ = Routine::VolumeSlide;
       second_ = Routine::Vibrato;
       break;
-    case 0x9:
+    case kSampleOffset:
       position_ = 256u * parameter;
       fraction_ = 0;
       sounding_ = true;
       break;
-    case 0xA:
+    case kVolumeSlide:
       volumeSlide_ = slide;
       tickEffect_ = Routine::VolumeSlide;
       second_ = Routine::None;
       break;
-    case 0xC:
+    case kSetVolume:
       volume_ = std::min<int32_t>(parameter, 64);
       break;
-    default:  // 7, 8, E do nothing here; B, D and F belong to the song
+    default:  // tremolo, panning and the extended effects do nothing here; jumps, breaks and speed belong to the song
       break;
   }
 }

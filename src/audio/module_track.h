@@ -11,6 +11,26 @@ struct ModuleNote {
   uint8_t parameter;
 };
 
+// The effect numbers of a cell.
+enum ModuleEffect : uint8_t {
+  kArpeggio = 0x0,
+  kPortamentoUp = 0x1,
+  kPortamentoDown = 0x2,
+  kTonePortamento = 0x3,
+  kVibrato = 0x4,
+  kTonePortamentoVolumeSlide = 0x5,
+  kVibratoVolumeSlide = 0x6,
+  kTremolo = 0x7,
+  kPanning = 0x8,
+  kSampleOffset = 0x9,
+  kVolumeSlide = 0xA,
+  kPositionJump = 0xB,
+  kSetVolume = 0xC,
+  kPatternBreak = 0xD,
+  kExtended = 0xE,
+  kSetSpeed = 0xF,
+};
+
 // One channel of a module song: an instrument played at a 16.16 step, its
 // volume, and the effect that runs on the ticks between rows.
 class ModuleTrack : public AudioTrack {

@@ -6,6 +6,7 @@
 #include "platform/dma8237.h"
 #include "platform/dpmi.h"
 #include "platform/far_memory.h"
+#include "platform/io_registers.h"
 #include "platform/ports.h"
 
 using platform::inp;
@@ -24,7 +25,6 @@ int32_t SoundBlasterPlayer::instanceCount_ = 0;
 namespace {
 
 constexpr uint16_t kHalf = SoundBlasterPlayer::kBlockSize / 2;
-constexpr uint8_t kPagePorts[4] = {0x87, 0x83, 0x81, 0x82};
 // A card that is not there must not hang the game: its status is given up
 // on after this many reads.
 constexpr int kDspPatience = 65536;
@@ -51,10 +51,10 @@ SoundBlasterPlayer::SoundBlasterPlayer(int32_t rate, int32_t flag) : SoftwarePla
 }
 
 SoundBlasterPlayer::~SoundBlasterPlayer() {
-  outp(0x0A, static_cast<uint8_t>(dmaChannel_ | 4));
+  outp(dma::kSingleMask, static_cast<uint8_t>(dmaChannel_ | dma::kMaskChannel));
   UnhookInterrupt();
   ResetDsp();
-  WriteDsp(0xD3);
+  WriteDsp(dsp::kSpeakerOff);
   FreeBlock();
   --instanceCount_;
 }
@@ -69,7 +69,7 @@ uint16_t SoundBlasterPlayer::BlockOffset(uint16_t segment) {
 bool SoundBlasterPlayer::VirtualDmaPresent() {
   uint16_t bios = 0;
   platform::DpmiSegmentToDescriptor(platform::bios::kDataSegment, bios);
-  return (platform::PeekByte(bios, 0x7B) & 0x20) != 0;
+  return (platform::PeekByte(bios, platform::bios::kVirtualDmaFlags) & platform::bios::kVirtualDmaPresent) != 0;
 }
 
 bool SoundBlasterPlayer::AllocateBlock() {
@@ -77,7 +77,7 @@ bool SoundBlasterPlayer::AllocateBlock() {
   offset_ = BlockOffset(segment_);
   if (VirtualDmaPresent()) {
     platform::Registers regs;
-    regs.ax = 0x810B;
+    regs.ax = dma::kDisableTranslation;
     regs.bx = dmaChannel_;
     platform::Int4Bh(regs);
   }
@@ -87,7 +87,7 @@ bool SoundBlasterPlayer::AllocateBlock() {
 void SoundBlasterPlayer::FreeBlock() {
   if (VirtualDmaPresent()) {
     platform::Registers regs;
-    regs.ax = 0x810C;
+    regs.ax = dma::kEnableTranslation;
     regs.bx = dmaChannel_;
     platform::Int4Bh(regs);
   }
@@ -95,79 +95,76 @@ void SoundBlasterPlayer::FreeBlock() {
 }
 
 void SoundBlasterPlayer::WriteDsp(uint8_t byte) {
-  for (int i = 0; i < kDspPatience && (inp(port_ + 0x0C) & 0x80) != 0; ++i) {
+  for (int i = 0; i < kDspPatience && (inp(port_ + dsp::kWrite) & dsp::kBusy) != 0; ++i) {
   }
-  outp(port_ + 0x0C, byte);
+  outp(port_ + dsp::kWrite, byte);
 }
 
 void SoundBlasterPlayer::ResetDsp() {
-  outp(port_ + 0x06, 1);
-  for (int i = 0; i < 255; ++i) inp(port_ + 0x06);  // the card wants a few microseconds
-  outp(port_ + 0x06, 0);
-  for (int i = 0; i < 255 && (inp(port_ + 0x0E) & 0x80) == 0; ++i) {
+  outp(port_ + dsp::kReset, 1);
+  for (int i = 0; i < 255; ++i) inp(port_ + dsp::kReset);  // the card wants a few microseconds
+  outp(port_ + dsp::kReset, 0);
+  for (int i = 0; i < 255 && (inp(port_ + dsp::kReadStatus) & dsp::kDataAvailable) == 0; ++i) {
   }
-  // A card that does not answer AAh is used anyway: it then stays silent.
-  inp(port_ + 0x0A);
+  // A card that does not answer it is ready is used anyway: it then stays silent.
+  inp(port_ + dsp::kReadData);
 }
 
 void SoundBlasterPlayer::StartDsp(int32_t rate) {
   ResetDsp();
-  WriteDsp(0xD1);
-  WriteDsp(0x40);
+  WriteDsp(dsp::kSpeakerOn);
+  WriteDsp(dsp::kSetTimeConstant);
   WriteDsp(TimeConstant(rate));
   StartBlock();
 }
 
 void SoundBlasterPlayer::StartBlock() {
-  WriteDsp(0x14);
+  WriteDsp(dsp::kSingleCycleOutput8);
   WriteDsp(static_cast<uint8_t>((kHalf - 1) & 0xFF));
   WriteDsp(static_cast<uint8_t>((kHalf - 1) >> 8));
 }
 
-uint8_t SoundBlasterPlayer::InterruptVectorNumber() {
-  return static_cast<uint8_t>(irq_ < 8 ? 0x08 + irq_ : 0x70 + (irq_ - 8));
-}
+uint8_t SoundBlasterPlayer::InterruptVectorNumber() { return pic::VectorOf(irq_); }
 
 void SoundBlasterPlayer::DspInterrupt() {
-  inp(port_ + 0x0E);
+  inp(port_ + dsp::kReadStatus);
   StartBlock();
   playingHalf_ ^= 1;
-  if (irq_ >= 8) outp(0xA0, 0x20);
-  outp(0x20, 0x20);
+  if (irq_ >= 8) outp(pic::kSlaveCommand, pic::kEndOfInterrupt);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 void SoundBlasterPlayer::HookInterrupt() {
   platform::DpmiGetProtectedModeVector(InterruptVectorNumber(), oldVector_);
   platform::DpmiSetProtectedModeVector(InterruptVectorNumber(), DspInterrupt);
   if (irq_ < 8) {
-    outp(0x21, static_cast<uint8_t>(inp(0x21) & ~(1 << irq_)));
+    outp(pic::kMasterData, static_cast<uint8_t>(inp(pic::kMasterData) & ~(1 << irq_)));
   } else {
-    outp(0xA1, static_cast<uint8_t>(inp(0xA1) & ~(1 << (irq_ - 8))));
+    outp(pic::kSlaveData, static_cast<uint8_t>(inp(pic::kSlaveData) & ~(1 << (irq_ - 8))));
   }
 }
 
 void SoundBlasterPlayer::UnhookInterrupt() {
   platform::DpmiSetProtectedModeVector(InterruptVectorNumber(), oldVector_);
   if (irq_ < 8) {
-    outp(0x21, static_cast<uint8_t>(inp(0x21) | 1 << irq_));
+    outp(pic::kMasterData, static_cast<uint8_t>(inp(pic::kMasterData) | 1 << irq_));
   } else {
-    outp(0xA1, static_cast<uint8_t>(inp(0xA1) | 1 << (irq_ - 8)));
+    outp(pic::kSlaveData, static_cast<uint8_t>(inp(pic::kSlaveData) | 1 << (irq_ - 8)));
   }
 }
 
 void SoundBlasterPlayer::ProgramDma() {
   const uint32_t address = uint32_t{segment_} * 16 + offset_;
   const uint16_t count = kBlockSize - 1;
-  const auto addressPort = static_cast<uint16_t>(2 * dmaChannel_);
-  outp(0x0A, static_cast<uint8_t>(dmaChannel_ | 4));
-  outp(0x0C, 0);
-  outp(0x0B, static_cast<uint8_t>(dmaChannel_ | 0x58));
-  outp(addressPort, static_cast<uint8_t>(address));
-  outp(addressPort, static_cast<uint8_t>(address >> 8));
-  outp(addressPort + 1, static_cast<uint8_t>(count));
-  outp(addressPort + 1, static_cast<uint8_t>(count >> 8));
-  outp(kPagePorts[dmaChannel_], static_cast<uint8_t>(address >> 16));
-  outp(0x0A, static_cast<uint8_t>(dmaChannel_));
+  outp(dma::kSingleMask, static_cast<uint8_t>(dmaChannel_ | dma::kMaskChannel));
+  outp(dma::kClearFlipFlop, 0);
+  outp(dma::kMode, static_cast<uint8_t>(dmaChannel_ | dma::kSingleMode | dma::kAutoInitialise | dma::kReadTransfer));
+  outp(dma::AddressPort(dmaChannel_), static_cast<uint8_t>(address));
+  outp(dma::AddressPort(dmaChannel_), static_cast<uint8_t>(address >> 8));
+  outp(dma::CountPort(dmaChannel_), static_cast<uint8_t>(count));
+  outp(dma::CountPort(dmaChannel_), static_cast<uint8_t>(count >> 8));
+  outp(dma::kPagePorts[dmaChannel_], static_cast<uint8_t>(address >> 16));
+  outp(dma::kSingleMask, static_cast<uint8_t>(dmaChannel_));
 }
 
 int32_t SoundBlasterPlayer::Output(BlockBuffer& buffer) {

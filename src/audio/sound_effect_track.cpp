@@ -16,7 +16,7 @@ namespace {
 
 std::vector<uint8_t> ReadWholeFile(const char* fileName) {
   std::ifstream file;
-  const bool input = platform::DosOpenInput(file, fileName) && file;
+  const bool input = platform::DosOpenData(file, fileName) && file;
   if (!CHECK_AT(input, 83)) return {};
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/object_io.h"
 #include "foundation/report.h"
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
 
@@ -25,14 +26,14 @@ bool InPalette(int64_t first, int64_t count) { return first >= 0 && count > 0 &&
 uint8_t* ThePalette() { return palette; }
 
 void UploadPalette(int32_t first, int32_t count) {
-  // Tools read stage files on no machine: there is no screen to load.
+  // Tools read stage files (whose fades upload as they are read) without a screen.
   if (first < 0 || first > 255 || !platform::Machine::Exists()) {
     return;
   }
   const int32_t last = std::min<int64_t>(int64_t{first} + count, 256);
-  platform::outp(0x3C8, static_cast<uint8_t>(first));
+  platform::outp(vga::kDacWriteIndex, static_cast<uint8_t>(first));
   for (int32_t i = 3 * first; i < 3 * last; ++i) {
-    platform::outp(0x3C9, palette[i]);
+    platform::outp(vga::kDacData, palette[i]);
   }
 }
 

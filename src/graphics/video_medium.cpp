@@ -10,6 +10,7 @@
 #include "platform/bios.h"
 #include "platform/dpmi.h"
 #include "platform/far_memory.h"
+#include "platform/io_registers.h"
 #include "platform/library_loader.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
@@ -18,16 +19,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr uint16_t kSequencer = 0x3C4;
-constexpr uint16_t kCrtc = 0x3D4;
-constexpr uint16_t kGraphics = 0x3CE;
-constexpr uint16_t kAttribute = 0x3C0;
-constexpr uint16_t kInputStatus = 0x3DA;
-constexpr uint16_t kMiscOutput = 0x3C2;
-constexpr uint16_t kDacWrite = 0x3C8;
-constexpr uint16_t kDacData = 0x3C9;
-constexpr uint8_t kBlank = 0x20;
 
 const char* BuiltinName() { return "VGA"; }
 
@@ -134,6 +125,7 @@ void LoadModule(const char* name) {
   }
 }
 
+// An indexed register: the index port, then the data port right above it.
 void WriteIndexed(uint16_t port, uint8_t index, uint8_t value) {
   outp(port, index);
   outp(port + 1, value);
@@ -152,47 +144,76 @@ void WithInterruptsOff(Body body) {
 }
 
 void SetBlank(bool blank) {
-  outp(kSequencer, 1);
-  const uint8_t clocking = inp(kSequencer + 1);
-  outp(kSequencer + 1, blank ? clocking | kBlank : clocking & ~kBlank);
+  outp(vga::kSequencerIndex, vga::kClockingMode);
+  const uint8_t clocking = inp(vga::kSequencerData);
+  outp(vga::kSequencerData, blank ? clocking | vga::kScreenOff : clocking & ~vga::kScreenOff);
 }
 
 void SetMode841(bool clearMemory) {
   SetBlank(true);
-  WriteIndexed(kSequencer, 0x00, 0x01);
-  outp(kMiscOutput, 0xE3);
-  constexpr uint8_t sequencer[][2] = {{0x01, 0x21}, {0x02, 0x0F}, {0x03, 0x00}, {0x04, 0x06}, {0x00, 0x03}};
+  WriteIndexed(vga::kSequencerIndex, vga::kReset, 0x01);
+  outp(vga::kMiscOutputWrite, 0xE3);
+  constexpr uint8_t sequencer[][2] = {{vga::kClockingMode, 0x21},
+                                      {vga::kMapMask, 0x0F},
+                                      {vga::kCharacterMapSelect, 0x00},
+                                      {vga::kMemoryMode, 0x06},
+                                      {vga::kReset, 0x03}};
   for (const auto& r : sequencer) {
-    WriteIndexed(kSequencer, r[0], r[1]);
+    WriteIndexed(vga::kSequencerIndex, r[0], r[1]);
   }
-  constexpr uint8_t crtc[][2] = {{0x11, 0x2C}, {0x00, 0x5F}, {0x01, 0x4F}, {0x02, 0x50}, {0x03, 0x82}, {0x04, 0x54},
-                                 {0x05, 0x80}, {0x06, 0x0B}, {0x07, 0x3E}, {0x08, 0x00}, {0x09, 0xC0}, {0x0A, 0x00},
-                                 {0x0B, 0x00}, {0x0C, 0x00}, {0x0D, 0x00}, {0x0E, 0x00}, {0x0F, 0x00}, {0x10, 0xEA},
-                                 {0x11, 0xAC}, {0x12, 0xDF}, {0x13, 0x28}, {0x14, 0x00}, {0x15, 0xE7}, {0x16, 0x05},
-                                 {0x17, 0xE3}, {0x18, 0xFF}};
+  // Unprotected first, protected again by the last write of the same register.
+  constexpr uint8_t crtc[][2] = {{vga::kVerticalRetraceEnd, 0x2C},
+                                 {vga::kHorizontalTotal, 0x5F},
+                                 {vga::kHorizontalDisplayEnd, 0x4F},
+                                 {vga::kStartHorizontalBlanking, 0x50},
+                                 {vga::kEndHorizontalBlanking, 0x82},
+                                 {vga::kStartHorizontalRetrace, 0x54},
+                                 {vga::kEndHorizontalRetrace, 0x80},
+                                 {vga::kVerticalTotal, 0x0B},
+                                 {vga::kOverflow, 0x3E},
+                                 {vga::kPresetRowScan, 0x00},
+                                 {vga::kMaximumScanLine, 0xC0},
+                                 {vga::kCursorStart, 0x00},
+                                 {vga::kCursorEnd, 0x00},
+                                 {vga::kStartAddressHigh, 0x00},
+                                 {vga::kStartAddressLow, 0x00},
+                                 {vga::kCursorLocationHigh, 0x00},
+                                 {vga::kCursorLocationLow, 0x00},
+                                 {vga::kVerticalRetraceStart, 0xEA},
+                                 {vga::kVerticalRetraceEnd, 0xAC},
+                                 {vga::kVerticalDisplayEnd, 0xDF},
+                                 {vga::kOffset, 0x28},
+                                 {vga::kUnderlineLocation, 0x00},
+                                 {vga::kStartVerticalBlanking, 0xE7},
+                                 {vga::kEndVerticalBlanking, 0x05},
+                                 {vga::kModeControl, 0xE3},
+                                 {vga::kLineCompare, 0xFF}};
   for (const auto& r : crtc) {
-    WriteIndexed(kCrtc, r[0], r[1]);
+    WriteIndexed(vga::kCrtcIndex, r[0], r[1]);
   }
-  constexpr uint8_t graphics[][2] = {{0x00, 0x00}, {0x01, 0x00}, {0x02, 0x00}, {0x03, 0x00}, {0x04, 0x00},
-                                     {0x05, 0x40}, {0x06, 0x05}, {0x07, 0x0F}, {0x08, 0xFF}};
+  constexpr uint8_t graphics[][2] = {
+      {vga::kSetReset, 0x00},      {vga::kEnableSetReset, 0x00}, {vga::kColorCompare, 0x00},
+      {vga::kDataRotate, 0x00},    {vga::kReadMapSelect, 0x00},  {vga::kGraphicsMode, 0x40},
+      {vga::kMiscellaneous, 0x05}, {vga::kColorDontCare, 0x0F},  {vga::kBitMask, 0xFF}};
   for (const auto& r : graphics) {
-    WriteIndexed(kGraphics, r[0], r[1]);
+    WriteIndexed(vga::kGraphicsIndex, r[0], r[1]);
   }
-  inp(kInputStatus);
+  inp(vga::kInputStatus1);
   WithInterruptsOff([] {
+    // The 16 palette registers map straight through; then the mode registers.
     constexpr uint8_t modeControl[] = {0x41, 0x00, 0x0F, 0x00, 0x00};
-    for (uint8_t i = 0; i < 0x15; ++i) {
-      outp(kAttribute, i);
-      outp(kAttribute, i < 0x10 ? i : modeControl[i - 0x10]);
+    for (uint8_t i = 0; i <= vga::kColorSelect; ++i) {
+      outp(vga::kAttributePort, i);
+      outp(vga::kAttributePort, i < vga::kAttributeModeControl ? i : modeControl[i - vga::kAttributeModeControl]);
     }
-    outp(kAttribute, 0x20);
+    outp(vga::kAttributePort, vga::kPaletteAddressSource);
   });
 
   // BIOS data area from 49h: mode, columns, page length and start, eight
   // cursor positions, cursor shape, active page, CRTC port, two spare bytes.
   uint8_t data[30] = {0x41, 40, 0, 0x00, 0x4B};
-  data[0x63 - 0x49] = 0xD4;
-  data[0x64 - 0x49] = 0x03;
+  data[bios::kCrtcPort - bios::kVideoMode] = static_cast<uint8_t>(vga::kCrtcIndex);
+  data[bios::kCrtcPort + 1 - bios::kVideoMode] = static_cast<uint8_t>(vga::kCrtcIndex >> 8);
   const uint16_t biosData = Selector(bios::kDataSegment);
   for (uint32_t i = 0; i < sizeof data; ++i) {
     PokeByte(biosData, bios::kVideoMode + i, data[i]);
@@ -204,15 +225,15 @@ void SetMode841(bool clearMemory) {
   Int10h(font);
 
   WithInterruptsOff([] {
-    outp(kDacWrite, 0);
+    outp(vga::kDacWriteIndex, 0);
     const uint8_t* palette = VideoMedium::DefaultPalette();
     for (int i = 0; i < 768; ++i) {
-      outp(kDacData, palette[i]);
+      outp(vga::kDacData, palette[i]);
     }
   });
 
   if (clearMemory) {
-    WriteIndexed(kSequencer, 0x02, 0x0F);
+    WriteIndexed(vga::kSequencerIndex, vga::kMapMask, 0x0F);
     const uint16_t video = Selector(0xA000);
     for (uint32_t offset = 0; offset < 0x10000; offset += 4) {
       PokeDword(video, offset, 0);
@@ -297,15 +318,15 @@ void VideoMedium::ApplyPendingWindow() {
 // four pixels, which is all the game's vertical scrolling ever needs.
 void VideoMedium::SetDisplayStart(int x, int y) {
   const uint32_t start = (kLines - y - kVisibleLines) * kLineBytes + x / 4;
-  inp(kInputStatus);
+  inp(vga::kInputStatus1);
   WithInterruptsOff([start] {
-    WriteIndexed(kCrtc, 0x0D, static_cast<uint8_t>(start));
-    WriteIndexed(kCrtc, 0x0C, static_cast<uint8_t>(start >> 8));
+    WriteIndexed(vga::kCrtcIndex, vga::kStartAddressLow, static_cast<uint8_t>(start));
+    WriteIndexed(vga::kCrtcIndex, vga::kStartAddressHigh, static_cast<uint8_t>(start >> 8));
   });
 }
 
 uint8_t* VideoMedium::SelectPlane(int plane) {
-  WriteIndexed(kSequencer, 0x02, static_cast<uint8_t>(1 << plane));
+  WriteIndexed(vga::kSequencerIndex, vga::kMapMask, static_cast<uint8_t>(1 << plane));
   // With one plane selected by the map mask a write through A000h reaches
   // exactly that plane, so the copy loops write the window directly.
   return PlaneWindow(Selector(0xA000), 0, 0x10000);

@@ -15,7 +15,7 @@ REGISTER_STREAMABLE(Igniter);
 Actor::Actor(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kNotifyKind); }
 
 int32_t Actor::Play(const char* name) {
-  PlayPkt packet(13, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Handle(packet);
   return packet.event.answer;
 }
@@ -39,10 +39,11 @@ void Actor::End(bool immediately) {
 }
 
 void Actor::OnNotify(NotifyEvent* event) {
-  if ((event->code != 2 && event->code != 18) || event->sender != this) return;
+  const bool now = event->code == MessageCode::EndActor;
+  if ((!now && event->code != MessageCode::EndYourLife) || event->sender != this) return;
   if (!ended) {
-    End(event->code == 2);
-  } else if (event->code == 2) {
+    End(now);
+  } else if (now) {
     life = 0;
   }
 }

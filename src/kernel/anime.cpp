@@ -18,9 +18,6 @@ REGISTER_STREAMABLE(Anime);
 
 namespace {
 
-constexpr int32_t kPlayEvent = 13;
-constexpr int32_t kEndLoopEvent = 15;
-
 const SetOf2& AsPair(const Object& object) { return static_cast<const SetOf2&>(object); }
 
 int32_t TicksOf(const Object& pair) { return static_cast<const ObjectInt*>(AsPair(pair).Value())->Value(); }
@@ -153,9 +150,9 @@ int32_t Anime::TicksToEnd() const {
 
 void Anime::OnPlay(PlayEventType* event) {
   int32_t answer = -1;
-  if (event->event == kPlayEvent) {
+  if (event->event == MessageCode::PlayNamed) {
     answer = PlaySequence(event->name);
-  } else if (event->event == kEndLoopEvent) {
+  } else if (event->event == MessageCode::FinishLoop) {
     if (mode == Looping) mode = Once;
     if (mode != Stopped) answer = TicksToEnd();
   }

@@ -5,6 +5,7 @@
 
 #include "foundation/report.h"
 #include "kernel/game_component.h"
+#include "kernel/message_codes.h"
 #include "kernel/performer.h"
 #include "kernel/playground.h"
 
@@ -95,9 +96,9 @@ void Bumper::Undo(Point unit) {
 
 int32_t Bumper::Contact(Performer& hit) {
   const int32_t code = detector.Report(hit);
-  if (code < 0) return 0;
-  noReflection = code <= 1 ? 1 : 0;
-  if (code == 1) state = State::Slide;
+  if (code <= Code(MessageCode::TakenOver)) return 0;
+  noReflection = code <= Code(MessageCode::Slide) ? 1 : 0;
+  if (code == MessageCode::Slide) state = State::Slide;
   return 1;
 }
 

@@ -47,10 +47,10 @@ bool CollisionDetector::Accepts(Performer& performer) {
 }
 
 int32_t CollisionDetector::Report(GameComponent& touched) {
-  CollideFromPkt from(11, &touched, this);
+  CollideFromPkt from(MessageCode::Reflect, &touched, this);
   Deliver(touched, from);
-  if (from.event.code == 11) {
-    CollideToPkt to(0, &touched, this);
+  if (from.event.code == MessageCode::Reflect) {
+    CollideToPkt to(MessageCode::Contact, &touched, this);
     Deliver(*collider, to);
   }
   return from.event.code;

@@ -36,7 +36,7 @@ class CollisionDetector : public ContourDetector {
   bool Check(const Shape& shape) override;
 
   bool Accepts(Performer& performer);
-  // Tells the touched component, then (code 11 kept) the collider; answers the code.
+  // Tells the touched component, then (while the code is still Reflect) the collider; answers the code.
   int32_t Report(GameComponent& touched);
   // Moves the collider and the searching area.
   void Move(Point delta);

@@ -50,6 +50,8 @@ class GameView : public GameComponent, public GameLink {
   void DrawClipped(DrawTarget& pass);
 
   uint32_t PeekAttributes() const { return attributes; }
+  // Stage builders choose which views take part in collisions.
+  void SetAttributes(uint32_t bits) { attributes = bits; }
   int32_t PeekSpare() const { return spare; }
   // The depth, set directly: no redraw and no re-sort until the owner sorts.
   void SetZ(int32_t depth) { z = depth; }

@@ -191,9 +191,9 @@ void LookingGlass::Render() {
 void LookingGlass::Post(MsgPkt& packet) { queue.items.Add(packet.Clone()); }
 
 void LookingGlass::OnCommand(CommandEvent* event) {
-  if (event->command == 1) {
+  if (event->command == MessageCode::EndStage) {
     exitCode = event->value;
-  } else if (event->command == 21) {
+  } else if (event->command == MessageCode::RememberSelection) {
     lastSelection = event->value;
   }
 }

@@ -73,7 +73,7 @@ void Post(MsgPkt& packet);
 
 // While not 0 the play field stands still.
 int32_t& PauseCount();
-// The last menu selection, set by command 21.
+// The last menu selection, set by a RememberSelection command.
 int32_t& LastSelection();
 
 // Reads a stage root (the LookingGlass fields at the top of a stage file)

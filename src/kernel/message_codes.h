@@ -43,9 +43,21 @@ enum class MessageCode : int32_t {
   KeepVelocity = 0,  // the touched element set the velocity itself
   Slide = 1,         // the mover slides on
   TakenOver = -1,    // the touched element holds the mover: its move stops
+  Contact = 0,       // in a CollideToPkt: the mover touched an ordinary element
 };
 
 constexpr int32_t Code(MessageCode code) { return static_cast<int32_t>(code); }
+
+// A code a packet carries compares with its name directly.
+constexpr bool operator==(int32_t number, MessageCode code) { return number == Code(code); }
+
+// What a packet or a script command takes as its code: a name, or a number a
+// stage file carries.
+struct PacketCode {
+  constexpr PacketCode(MessageCode code) : value(Code(code)) {}
+  constexpr PacketCode(int32_t number) : value(number) {}
+  int32_t value;
+};
 
 // The stage sequencer's runners, as the value of an EndStage command.
 enum class StageIndex : int32_t {

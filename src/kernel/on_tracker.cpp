@@ -14,8 +14,6 @@ REGISTER_STREAMABLE(OnTracker);
 
 namespace {
 
-constexpr int32_t kPlayEvent = 13;
-
 // Walked once rather than by At: a list's At starts from its head each time.
 bool IsScript(const Object& object) {
   auto* commands = dynamic_cast<IndexedCollection*>(const_cast<Object*>(&object));
@@ -80,7 +78,7 @@ void OnTracker::CheckScripts() {
 }
 
 void OnTracker::OnPlay(PlayEventType* event) {
-  if (event->event != kPlayEvent) return;
+  if (event->event != MessageCode::PlayNamed) return;
   script = runnable ? scripts->Lookup(event->name) : NILOBJECT;
   cpu.Reset();
 }

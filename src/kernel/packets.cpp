@@ -32,10 +32,10 @@ KeyPkt::KeyPkt(int32_t pressed, int32_t code)
     : MsgPkt(pressed ? kKeyPressKind : kKeyReleaseKind), event{pressed, code} {}
 void KeyPkt::DispatchTo(GameComponent& component) { component.OnKey(&event); }
 
-CommandPkt::CommandPkt(int32_t command, int32_t value) : CommandPkt(command, value, 0) {}
-CommandPkt::CommandPkt(int32_t command, int32_t value, int32_t value2)
-    : MsgPkt(kCommandKind), event{command, value, value2} {}
-CommandPkt::CommandPkt(int32_t command, double value) : MsgPkt(kCommandKind), event{command, 0, 0} {
+CommandPkt::CommandPkt(PacketCode command, int32_t value) : CommandPkt(command, value, 0) {}
+CommandPkt::CommandPkt(PacketCode command, int32_t value, int32_t value2)
+    : MsgPkt(kCommandKind), event{command.value, value, value2} {}
+CommandPkt::CommandPkt(PacketCode command, double value) : MsgPkt(kCommandKind), event{command.value, 0, 0} {
   int32_t words[2];
   std::memcpy(words, &value, sizeof value);
   event.value = words[0];
@@ -43,33 +43,34 @@ CommandPkt::CommandPkt(int32_t command, double value) : MsgPkt(kCommandKind), ev
 }
 void CommandPkt::DispatchTo(GameComponent& component) { component.OnCommand(&event); }
 
-NotifyPkt::NotifyPkt(int32_t code, GameComponent* sender) : MsgPkt(kNotifyKind), event{code, sender, 0, 0, nullptr} {}
-NotifyPkt::NotifyPkt(int32_t code, GameComponent* sender, int32_t extra)
-    : MsgPkt(kNotifyKind), event{code, sender, 0, extra, nullptr} {}
-NotifyPkt::NotifyPkt(int32_t code, int32_t value)
-    : MsgPkt(kNotifyKind), event{code, NilComponent(), value, 0, nullptr} {}
-NotifyPkt::NotifyPkt(int32_t code, const Point* where)
-    : MsgPkt(kNotifyKind), event{code, NilComponent(), 0, 0, where} {}
+NotifyPkt::NotifyPkt(PacketCode code, GameComponent* sender)
+    : MsgPkt(kNotifyKind), event{code.value, sender, 0, 0, nullptr} {}
+NotifyPkt::NotifyPkt(PacketCode code, GameComponent* sender, int32_t extra)
+    : MsgPkt(kNotifyKind), event{code.value, sender, 0, extra, nullptr} {}
+NotifyPkt::NotifyPkt(PacketCode code, int32_t value)
+    : MsgPkt(kNotifyKind), event{code.value, NilComponent(), value, 0, nullptr} {}
+NotifyPkt::NotifyPkt(PacketCode code, const Point* where)
+    : MsgPkt(kNotifyKind), event{code.value, NilComponent(), 0, 0, where} {}
 void NotifyPkt::DispatchTo(GameComponent& component) { component.OnNotify(&event); }
 
-BroadcastPkt::BroadcastPkt(int32_t code, int32_t value) : BroadcastPkt(code, value, 0) {}
-BroadcastPkt::BroadcastPkt(int32_t code, int32_t value, int32_t value2)
-    : MsgPkt(kBroadcastKind), event{code, value, value2, nullptr} {}
-BroadcastPkt::BroadcastPkt(int32_t code, void* run) : MsgPkt(kBroadcastKind), event{code, 0, 0, run} {}
+BroadcastPkt::BroadcastPkt(PacketCode code, int32_t value) : BroadcastPkt(code, value, 0) {}
+BroadcastPkt::BroadcastPkt(PacketCode code, int32_t value, int32_t value2)
+    : MsgPkt(kBroadcastKind), event{code.value, value, value2, nullptr} {}
+BroadcastPkt::BroadcastPkt(PacketCode code, void* run) : MsgPkt(kBroadcastKind), event{code.value, 0, 0, run} {}
 void BroadcastPkt::DispatchTo(GameComponent& component) { component.OnBroadcast(&event); }
 
 TimerPkt::TimerPkt(uint32_t ticks) : MsgPkt(kTimerKind), event{ticks} {}
 void TimerPkt::DispatchTo(GameComponent& component) { component.OnTimer(&event); }
 
-PlayPkt::PlayPkt(int32_t event, const char* name) : MsgPkt(kPlayKind), event{event, name, 0} {}
+PlayPkt::PlayPkt(PacketCode event, const char* name) : MsgPkt(kPlayKind), event{event.value, name, 0} {}
 void PlayPkt::DispatchTo(GameComponent& component) { component.OnPlay(&event); }
 
-CollideToPkt::CollideToPkt(int32_t code, GameComponent* touched, CollisionDetector* collider)
-    : MsgPkt(kCollideToKind), event{code, touched, collider} {}
+CollideToPkt::CollideToPkt(PacketCode code, GameComponent* touched, CollisionDetector* collider)
+    : MsgPkt(kCollideToKind), event{code.value, touched, collider} {}
 void CollideToPkt::DispatchTo(GameComponent& component) { component.OnCollideTo(&event); }
 
-CollideFromPkt::CollideFromPkt(int32_t code, GameComponent* touched, CollisionDetector* collider)
-    : MsgPkt(kCollideFromKind), event{code, touched, collider} {}
+CollideFromPkt::CollideFromPkt(PacketCode code, GameComponent* touched, CollisionDetector* collider)
+    : MsgPkt(kCollideFromKind), event{code.value, touched, collider} {}
 void CollideFromPkt::DispatchTo(GameComponent& component) { component.OnCollideFrom(&event); }
 
 IdlePkt::IdlePkt() : MsgPkt(kIdleKind) {}

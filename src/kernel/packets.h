@@ -5,6 +5,7 @@
 #include "foundation/obj_string.h"
 #include "foundation/object.h"
 #include "graphics/rect.h"
+#include "kernel/message_codes.h"
 
 class GameComponent;
 class CollisionDetector;
@@ -47,7 +48,7 @@ struct CommandEvent {
   int32_t command;
   int32_t value;
   int32_t value2;
-  // Command 12 carries a float64 in value and value2.
+  // SetTimeRatio carries a float64 in value and value2.
   double AsDouble() const;
 };
 
@@ -56,11 +57,11 @@ struct NotifyEvent {
   GameComponent* sender;  // the notifying component, or NilComponent()
   int32_t value;
   int32_t extra;
-  // What a notify about a place points at (code 3: the new position).
+  // What a notify about a place points at (PutAt: the new position).
   const Point* where;
 };
 
-// A broadcast of code 17 points at a run of values: a display takes the next
+// A ValueChanged broadcast points at a run of values: a display takes the next
 // one and moves the run past it, so one packet fills a chain of displays.
 struct BroadcastEvent {
   int32_t code;
@@ -107,10 +108,10 @@ class KeyPkt : public MsgPkt {
 
 class CommandPkt : public MsgPkt {
  public:
-  CommandPkt(int32_t command, int32_t value);
-  CommandPkt(int32_t command, int32_t value, int32_t value2);
-  // Command 12's float64 form.
-  CommandPkt(int32_t command, double value);
+  CommandPkt(PacketCode command, int32_t value);
+  CommandPkt(PacketCode command, int32_t value, int32_t value2);
+  // The float64 form of SetTimeRatio.
+  CommandPkt(PacketCode command, double value);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new CommandPkt(*this); }
   CommandEvent event;
@@ -118,10 +119,10 @@ class CommandPkt : public MsgPkt {
 
 class NotifyPkt : public MsgPkt {
  public:
-  NotifyPkt(int32_t code, GameComponent* sender);
-  NotifyPkt(int32_t code, GameComponent* sender, int32_t extra);
-  NotifyPkt(int32_t code, int32_t value);
-  NotifyPkt(int32_t code, const Point* where);
+  NotifyPkt(PacketCode code, GameComponent* sender);
+  NotifyPkt(PacketCode code, GameComponent* sender, int32_t extra);
+  NotifyPkt(PacketCode code, int32_t value);
+  NotifyPkt(PacketCode code, const Point* where);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new NotifyPkt(*this); }
   NotifyEvent event;
@@ -129,10 +130,10 @@ class NotifyPkt : public MsgPkt {
 
 class BroadcastPkt : public MsgPkt {
  public:
-  BroadcastPkt(int32_t code, int32_t value);
-  BroadcastPkt(int32_t code, int32_t value, int32_t value2);
+  BroadcastPkt(PacketCode code, int32_t value);
+  BroadcastPkt(PacketCode code, int32_t value, int32_t value2);
   // A broadcast pointing at a run of values.
-  BroadcastPkt(int32_t code, void* run);
+  BroadcastPkt(PacketCode code, void* run);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new BroadcastPkt(*this); }
   BroadcastEvent event;
@@ -148,7 +149,7 @@ class TimerPkt : public MsgPkt {
 
 class PlayPkt : public MsgPkt {
  public:
-  PlayPkt(int32_t event, const char* name);
+  PlayPkt(PacketCode event, const char* name);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new PlayPkt(*this); }
   PlayEventType event;
@@ -156,7 +157,7 @@ class PlayPkt : public MsgPkt {
 
 class CollideToPkt : public MsgPkt {
  public:
-  CollideToPkt(int32_t code, GameComponent* touched, CollisionDetector* collider);
+  CollideToPkt(PacketCode code, GameComponent* touched, CollisionDetector* collider);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new CollideToPkt(*this); }
   CollideEvent event;
@@ -164,7 +165,7 @@ class CollideToPkt : public MsgPkt {
 
 class CollideFromPkt : public MsgPkt {
  public:
-  CollideFromPkt(int32_t code, GameComponent* touched, CollisionDetector* collider);
+  CollideFromPkt(PacketCode code, GameComponent* touched, CollisionDetector* collider);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new CollideFromPkt(*this); }
   CollideEvent event;

@@ -62,9 +62,10 @@ void Performer::End(bool immediately) {
 
 void Performer::OnNotify(NotifyEvent* event) {
   Actor::OnNotify(event);
-  if (event->code != 19 || IsNil(event->sender) || event->sender == PeekUtmostSkin() || ended) return;
+  if (event->code != MessageCode::StageEnds || IsNil(event->sender) || event->sender == PeekUtmostSkin() || ended)
+    return;
   GameComponent& self = *PeekUtmostSkin();
-  NotifyPkt end(18, &self);
+  NotifyPkt end(MessageCode::EndYourLife, &self);
   Deliver(self, end);
 }
 

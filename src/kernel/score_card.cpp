@@ -11,7 +11,6 @@ REPORT_SOURCE("SCORECRD");
 
 namespace {
 
-constexpr int32_t kValueChanged = 17;
 constexpr int32_t kMaxBT = 99;
 
 ScoreCard* currentCard = nullptr;
@@ -20,7 +19,7 @@ ScoreCard* currentCard = nullptr;
 // may change what it reads (a lamp row counts down a BM or BT value).
 template <class T>
 void DeliverCopy(GameComponent& subscriber, T copy) {
-  BroadcastPkt packet(kValueChanged, &copy);
+  BroadcastPkt packet(MessageCode::ValueChanged, &copy);
   Deliver(subscriber, packet);
 }
 
@@ -62,7 +61,7 @@ void ScoreCard::AddScore(double d) {
   score.value += d;
   if (score.value >= kMaxScore) {
     score.value = kMaxScore;
-    CommandPkt leave(1, 11);
+    CommandPkt leave(MessageCode::EndStage, Code(StageIndex::End));
     Post(leave);
   }
   score.Broadcast();
@@ -83,7 +82,7 @@ void ScoreCard::AddBT(int32_t n) {
   bt.value += n;
   if (bt.value > kMaxBT) {
     bt.value = 0;
-    NotifyPkt extraLife(1005, 1);
+    NotifyPkt extraLife(MessageCode::ExtraLife, 1);
     Post(extraLife);
   }
   bt.Broadcast();

@@ -7,7 +7,7 @@
 class GameComponent;
 
 // The one score card of the run: score, lives and the bonus counters. Each
-// published value hands its subscribers a code-17 broadcast when it changes.
+// published value hands its subscribers a ValueChanged broadcast when it changes.
 class ScoreCard : public Object {
  public:
   static constexpr double kMaxScore = 999999999.0;

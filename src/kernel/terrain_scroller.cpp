@@ -11,8 +11,6 @@ REGISTER_STREAMABLE(TerrainScroller);
 
 namespace {
 
-constexpr int32_t kPutElsewhere = 3;
-
 void ReadRect(ObjectInput& in, Rect& r, const char* x0, const char* y0, const char* x1, const char* y1) {
   in.Field(r.x0, x0);
   in.Field(r.y0, y0);
@@ -90,7 +88,7 @@ void TerrainScroller::MoveTo(Point p) {
 }
 
 void TerrainScroller::OnNotify(NotifyEvent* event) {
-  if (event->code == kPutElsewhere && event->where != nullptr) {
+  if (event->code == MessageCode::PutAt && event->where != nullptr) {
     MoveTo(*event->where);
     Step(1);
   }

@@ -26,8 +26,6 @@ REGISTER_STREAMABLE(AddBMType);
 
 namespace {
 
-constexpr int32_t kPlayEvent = 13;
-
 void ReadDelta(ObjectInput& in, int32_t& ticks, Point& delta) {
   in.Field(ticks, "ticks");
   in.Field(delta.x, "dx");
@@ -108,7 +106,7 @@ void ZOrderType::ReadFrom(ObjectInput& in) { in.Field(z, "z"); }
 void ZOrderType::WriteTo(ObjectOutput& out) const { out.Field(z, "z"); }
 
 void DoPlayType::Execute(OnTracker& t) {
-  PlayPkt play(kPlayEvent, name.Text());
+  PlayPkt play(MessageCode::PlayNamed, name.Text());
   Deliver(*t.PeekInner(), play);
   if (waits != 0) t.Machine().wait += play.event.answer;
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/obj_string.h"
 #include "kernel/game_object_factory.h"
+#include "kernel/message_codes.h"
 
 class OnTracker;
 
@@ -148,7 +149,7 @@ class DoPlayType : public CommandType {
 class EvNotifyType : public CommandType {
  public:
   explicit EvNotifyType(StreamableInit) {}
-  EvNotifyType(int32_t code, int32_t toStage) : code(code), toStage(toStage) {}
+  EvNotifyType(PacketCode code, int32_t toStage) : code(code.value), toStage(toStage) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -163,7 +164,7 @@ class EvNotifyType : public CommandType {
 class EvPostCommandType : public CommandType {
  public:
   explicit EvPostCommandType(StreamableInit) {}
-  EvPostCommandType(int32_t command, int32_t value) : command(command), value(value) {}
+  EvPostCommandType(PacketCode command, int32_t value) : command(command.value), value(value) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;

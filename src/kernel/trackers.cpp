@@ -119,7 +119,7 @@ bool Recoiler::Blocked(const Rect& area) {
 }
 
 void Recoiler::OnCollideFrom(CollideEvent* event) {
-  if (event->code != 11) return;
+  if (event->code != MessageCode::Reflect) return;
   constexpr int32_t kNone = std::numeric_limits<int32_t>::max();
   Point best{kNone, kNone};
   const Rect own = PeekRect();
@@ -166,7 +166,7 @@ void Recoiler::WriteTo(ObjectOutput& out) const {
 Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) { AddOwnMask(kCollideToKind); }
 
 void Weapon::OnCollideTo(CollideEvent* event) {
-  CommandPkt packet(9, power);
+  CommandPkt packet(MessageCode::Damage, power);
   Deliver(*event->touched, packet);
 }
 

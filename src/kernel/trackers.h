@@ -67,7 +67,7 @@ class Recoiler : public Performer {
   uint32_t mask = 0;
 };
 
-// Tells whatever its component touches how hard it was hit (command 9).
+// Tells whatever its component touches how hard it was hit (a Damage command).
 class Weapon : public GameDecorator {
  public:
   explicit Weapon(StreamableInit init) : GameDecorator(init) {}

@@ -59,19 +59,19 @@ void VectorTracker::OnTimer(TimerEvent* event) {
 }
 
 void VectorTracker::OnCommand(CommandEvent* event) {
-  if (event->command == 7) {
+  if (event->command == MessageCode::AnswerTracker) {
     SetCommandAddress(*event, this);
-  } else if (event->command == 8) {
+  } else if (event->command == MessageCode::SetVelocity) {
     if (const auto* v = static_cast<const Vector*>(CommandAddress(*event))) SetVelocity(*v);
   }
 }
 
 void VectorTracker::OnPlay(PlayEventType* event) {
-  if (event->event == 13 && std::strcmp(event->name.Text(), "End") == 0) ownMask &= ~kTimerKind;
+  if (event->event == MessageCode::PlayNamed && std::strcmp(event->name.Text(), "End") == 0) ownMask &= ~kTimerKind;
 }
 
 void VectorTracker::OnCollideTo(CollideEvent* event) {
-  CommandPkt packet(10, 0, 0);
+  CommandPkt packet(MessageCode::OfferVelocity, 0, 0);
   SetCommandAddress(packet.event, &velocity);
   Deliver(*event->touched, packet);
 }

@@ -6,8 +6,8 @@
 #include "kernel/packets.h"
 #include "kernel/vector_math.h"
 
-// Commands 7, 8 and 10 carry an address in value and value2 (as command 12
-// carries a float64 there).
+// AnswerTracker, SetVelocity and OfferVelocity carry an address in value and
+// value2 (as SetTimeRatio carries a float64 there).
 void* CommandAddress(const CommandEvent& event);
 void SetCommandAddress(CommandEvent& event, const void* address);
 
@@ -27,6 +27,8 @@ class VectorTracker : public GameDecorator {
   // Longer velocities are scaled down to the top speed.
   void SetVelocity(Vector v);
   Vector PeekVelocity() const { return velocity; }
+  int32_t PeekPeriod() const { return period; }
+  bool HasGravity() const { return gravity != 0; }
 
   void OnTimer(TimerEvent* event) override;
   void OnCommand(CommandEvent* event) override;

@@ -53,7 +53,7 @@ ToggleView::ToggleView(const Rect& rect, const Bitmap& off, const Bitmap& on, in
 void ToggleView::Draw(DrawTarget&) { (lit != 0 ? onPicture : offPicture).DrawAt(0, 0); }
 
 void ToggleView::OnBroadcast(BroadcastEvent* event) {
-  if (event->code != 17) {
+  if (event->code != MessageCode::ValueChanged) {
     return;
   }
   int32_t* value = event->PeekInt32();

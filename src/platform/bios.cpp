@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 #include "platform/vga.h"
 
 namespace platform {
@@ -36,10 +38,7 @@ constexpr char kShifted[] =
     "QWERTYUIOP{}\r\0"
     "ASDFGHJKL:\"~\0|"
     "ZXCVBNM<>?\0*\0 ";
-static_assert(sizeof(kPlain) == 0x3A + 1 && sizeof(kShifted) == 0x3A + 1);
-
-constexpr uint8_t kLeftShift = 0x2A;
-constexpr uint8_t kRightShift = 0x36;
+static_assert(sizeof(kPlain) == scan::kCapsLock + 1 && sizeof(kShifted) == scan::kCapsLock + 1);
 
 void StoreKey(uint16_t word) {
   uint16_t tail = DataWord(bios::kKeyboardTail);
@@ -54,22 +53,22 @@ void TranslateKey(uint8_t code) {
   uint8_t* flags3 = Data(bios::kKeyboardFlags3, 1);
   bool extended = *flags3 & 0x02;
   *flags3 &= uint8_t(~0x02);
-  if (code == 0xE0) {
+  if (code == scan::kExtendedPrefix) {
     *flags3 |= 0x02;
     return;
   }
-  uint8_t make = code & 0x7F;
-  bool release = code & 0x80;
-  if (!extended && (make == kLeftShift || make == kRightShift)) {
-    uint8_t bit = make == kLeftShift ? 0x02 : 0x01;
+  uint8_t make = scan::MakeOf(code);
+  bool release = scan::IsBreak(code);
+  if (!extended && (make == scan::kLeftShift || make == scan::kRightShift)) {
+    uint8_t bit = make == scan::kLeftShift ? 0x02 : 0x01;
     *flags = release ? uint8_t(*flags & ~bit) : uint8_t(*flags | bit);
     return;
   }
   if (release) return;
   char ascii = 0;
-  bool greyNavigation = extended && make >= 0x47 && make <= 0x53;
+  bool greyNavigation = extended && make >= scan::kHome && make <= scan::kDelete;
   if (make < sizeof(kPlain) - 1 && !greyNavigation) ascii = ((*flags & 0x03) ? kShifted : kPlain)[make];
-  if (extended && make == 0x35) ascii = '/';
+  if (extended && make == scan::kSlash) ascii = '/';
   StoreKey(uint16_t(make << 8 | uint8_t(ascii)));
 }
 
@@ -79,14 +78,14 @@ void PowerOnBios(Machine& machine) {
   std::memset(machine.Memory().Linear(uint32_t(bios::kDataSegment) << 4, 256), 0, 256);
   SetDataWord(bios::kKeyboardHead, bios::kKeyboardStart);
   SetDataWord(bios::kKeyboardTail, bios::kKeyboardStart);
-  SetDataWord(0x80, bios::kKeyboardStart);
-  SetDataWord(0x82, bios::kKeyboardEnd);
+  SetDataWord(bios::kKeyboardBufferStart, bios::kKeyboardStart);
+  SetDataWord(bios::kKeyboardBufferEnd, bios::kKeyboardEnd);
   // Every hardware interrupt has a handler, as on a real PC: a program that
   // hooks one and later restores it puts a working vector back.
-  for (uint8_t v = 0x0A; v <= 0x0F; ++v) machine.SetVector(v, &BiosMasterIrqHandler);
-  for (uint8_t v = 0x70; v <= 0x77; ++v) machine.SetVector(v, &BiosSlaveIrqHandler);
-  machine.SetVector(0x08, &BiosTimerHandler);
-  machine.SetVector(0x09, &BiosKeyboardHandler);
+  for (int irq = 2; irq < 8; ++irq) machine.SetVector(pic::VectorOf(irq), &BiosMasterIrqHandler);
+  for (int irq = 8; irq < 16; ++irq) machine.SetVector(pic::VectorOf(irq), &BiosSlaveIrqHandler);
+  machine.SetVector(pic::VectorOf(pic::kTimerIrq), &BiosTimerHandler);
+  machine.SetVector(pic::VectorOf(pic::kKeyboardIrq), &BiosKeyboardHandler);
   Registers regs;
   regs.ax = 0x0003;
   Int10h(regs);
@@ -100,22 +99,22 @@ void BiosTimerHandler() {
     *Data(bios::kMidnight, 1) = 1;
   }
   std::memcpy(Data(bios::kTimeOfDay, 4), &ticks, 4);
-  outp(0x20, 0x20);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
-void BiosMasterIrqHandler() { outp(0x20, 0x20); }
+void BiosMasterIrqHandler() { outp(pic::kMasterCommand, pic::kEndOfInterrupt); }
 
 void BiosSlaveIrqHandler() {
-  outp(0xA0, 0x20);
-  outp(0x20, 0x20);
+  outp(pic::kSlaveCommand, pic::kEndOfInterrupt);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 void BiosKeyboardHandler() {
-  if (inp(0x64) & 0x01) TranslateKey(inp(0x60));
-  uint8_t control = inp(0x61);
-  outp(0x61, control | 0x80);
-  outp(0x61, control);
-  outp(0x20, 0x20);
+  if (inp(kbc::kStatus) & kbc::kOutputFull) TranslateKey(inp(kbc::kData));
+  uint8_t control = inp(kbc::kSystemControl);
+  outp(kbc::kSystemControl, control | kbc::kAcknowledge);
+  outp(kbc::kSystemControl, control);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 void Int10h(Registers& regs) {
@@ -127,7 +126,7 @@ void Int10h(Registers& regs) {
       machine.Vga().SetBiosMode(mode, (regs.al() & 0x80) == 0);
       SetDataWord(bios::kColumns, mode == 0x13 || mode <= 0x01 ? 40 : 80);
       *Data(bios::kActivePage, 1) = 0;
-      SetDataWord(bios::kCrtcPort, 0x3D4);
+      SetDataWord(bios::kCrtcPort, vga::kCrtcIndex);
       *Data(bios::kTextRows, 1) = mode <= 0x03 ? 24 : mode == 0x12 ? 29 : 24;
       *Data(bios::kCharHeight, 1) = mode == 0x12 ? 16 : mode <= 0x03 ? 16 : 8;
       return;

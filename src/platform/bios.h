@@ -37,6 +37,8 @@ inline constexpr uint32_t kKeyboardTail = 0x1C;
 inline constexpr uint32_t kKeyboardStart = 0x1E;
 inline constexpr uint32_t kKeyboardEnd = 0x3E;
 inline constexpr uint32_t kShiftFlags = 0x17;
+inline constexpr uint32_t kKeyboardBufferStart = 0x80;  // words: where the buffer lies
+inline constexpr uint32_t kKeyboardBufferEnd = 0x82;
 inline constexpr uint32_t kKeyboardFlags3 = 0x96;  // bit 1: an E0h prefix came
 inline constexpr uint32_t kColumns = 0x4A;
 inline constexpr uint32_t kCrtcPort = 0x63;
@@ -44,6 +46,8 @@ inline constexpr uint32_t kVideoMode = 0x49;
 inline constexpr uint32_t kActivePage = 0x62;
 inline constexpr uint32_t kTextRows = 0x84;  // rows on screen minus one
 inline constexpr uint32_t kCharHeight = 0x85;
+inline constexpr uint32_t kVirtualDmaFlags = 0x7B;  // byte
+inline constexpr uint8_t kVirtualDmaPresent = 0x20;
 inline constexpr uint32_t kDayTicks = 0x1800B0;  // time-of-day ticks in 24 hours
 }  // namespace bios
 

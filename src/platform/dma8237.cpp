@@ -1,35 +1,31 @@
 #include "platform/dma8237.h"
 
+#include "platform/io_registers.h"
 #include "platform/memory.h"
 
 namespace platform {
 
-namespace {
-constexpr uint8_t kAutoInitialise = 0x10;
-constexpr uint16_t kPagePorts[Dma8237::kChannels] = {0x87, 0x83, 0x81, 0x82};
-}  // namespace
-
 Dma8237::Dma8237(Machine& machine) : Device(machine) {
-  machine.MapPorts(0x00, 0x0F, *this);
-  for (uint16_t port : kPagePorts) machine.MapPorts(port, port, *this);
+  machine.MapPorts(dma::AddressPort(0), dma::kWriteMasks, *this);
+  for (uint16_t port : dma::kPagePorts) machine.MapPorts(port, port, *this);
 }
 
 int Dma8237::ChannelOfPage(uint16_t port) {
   for (int c = 0; c < kChannels; ++c) {
-    if (kPagePorts[c] == port) return c;
+    if (dma::kPagePorts[c] == port) return c;
   }
   return -1;
 }
 
 uint8_t Dma8237::In(uint16_t port) {
-  if (port < 0x08) {
+  if (port < dma::kStatus) {
     const Channel& c = channels_[port / 2];
     const uint16_t value = (port & 1) ? c.count : c.address;
     const bool high = highByteNext_;
     highByteNext_ = !highByteNext_;
     return static_cast<uint8_t>(high ? value >> 8 : value);
   }
-  if (port == 0x08) {  // status: terminal counts, read clears them
+  if (port == dma::kStatus) {  // terminal counts; reading clears them
     uint8_t status = 0;
     for (int i = 0; i < kChannels; ++i) {
       if (channels_[i].terminalCount) status |= static_cast<uint8_t>(1 << i);
@@ -42,7 +38,7 @@ uint8_t Dma8237::In(uint16_t port) {
 }
 
 void Dma8237::Out(uint16_t port, uint8_t value) {
-  if (port < 0x08) {
+  if (port < dma::kStatus) {
     Channel& c = channels_[port / 2];
     uint16_t& base = (port & 1) ? c.baseCount : c.baseAddress;
     base = highByteNext_ ? static_cast<uint16_t>((base & 0x00FF) | value << 8)
@@ -58,23 +54,23 @@ void Dma8237::Out(uint16_t port, uint8_t value) {
     return;
   }
   switch (port) {
-    case 0x0A:
-      channels_[value & 3].masked = (value & 4) != 0;
+    case dma::kSingleMask:
+      channels_[value & 3].masked = (value & dma::kMaskChannel) != 0;
       break;
-    case 0x0B:
+    case dma::kMode:
       channels_[value & 3].mode = value;
       break;
-    case 0x0C:
+    case dma::kClearFlipFlop:
       highByteNext_ = false;
       break;
-    case 0x0D:  // master clear
+    case dma::kMasterClear:
       highByteNext_ = false;
       for (Channel& c : channels_) c.masked = true;
       break;
-    case 0x0E:
+    case dma::kClearMasks:
       for (Channel& c : channels_) c.masked = false;
       break;
-    case 0x0F:
+    case dma::kWriteMasks:
       for (int i = 0; i < kChannels; ++i) channels_[i].masked = (value >> i & 1) != 0;
       break;
     default:
@@ -97,7 +93,7 @@ size_t Dma8237::Read(int channel, uint8_t* out, size_t count) {
     ++c.address;
     if (c.count-- != 0) continue;
     c.terminalCount = true;
-    if (c.mode & kAutoInitialise) {
+    if (c.mode & dma::kAutoInitialise) {
       c.address = c.baseAddress;
       c.count = c.baseCount;
     } else {
@@ -108,10 +104,10 @@ size_t Dma8237::Read(int channel, uint8_t* out, size_t count) {
 }
 
 void Int4Bh(Registers& regs) {
-  Dma8237* dma = Machine::Exists() ? Machine::Current().FindDevice<Dma8237>() : nullptr;
-  const bool known = regs.ax == 0x810B || regs.ax == 0x810C;
-  regs.carry = dma == nullptr || !known || regs.bx >= Dma8237::kChannels;
-  if (!regs.carry) dma->SetTranslationDisabled(regs.bx, regs.ax == 0x810B);
+  Dma8237* controller = Machine::Exists() ? Machine::Current().FindDevice<Dma8237>() : nullptr;
+  const bool known = regs.ax == dma::kDisableTranslation || regs.ax == dma::kEnableTranslation;
+  regs.carry = controller == nullptr || !known || regs.bx >= Dma8237::kChannels;
+  if (!regs.carry) controller->SetTranslationDisabled(regs.bx, regs.ax == dma::kDisableTranslation);
 }
 
 }  // namespace platform

@@ -66,6 +66,15 @@ bool DosOpenInput(std::ifstream& stream, std::string_view dosName, std::ios::ope
   return stream.is_open();
 }
 
+bool DosOpenData(std::ifstream& stream, std::string_view dosName) {
+  if (DosOpenInput(stream, dosName)) return true;
+  std::error_code error;
+  const std::filesystem::path where = std::filesystem::absolute(DosPath(dosName), error).parent_path();
+  std::fprintf(stderr, "data file \"%.*s\" not found in %s (./jadeflip build makes the game's data)\n",
+               int(dosName.size()), dosName.data(), where.c_str());
+  return false;
+}
+
 bool DosOpenOutput(std::ofstream& stream, std::string_view dosName, std::ios::openmode mode) {
   SafePoint();
   stream.open(DosPath(dosName), mode | std::ios::out);

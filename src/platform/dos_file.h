@@ -15,6 +15,10 @@ namespace platform {
 std::string DosPath(std::string_view dosName);
 
 bool DosOpenInput(std::ifstream& stream, std::string_view dosName, std::ios::openmode mode = std::ios::binary);
+// Opens a data file the program cannot do without. When it is missing, says
+// on standard error which file and which directory it was looked for in;
+// the caller's own report follows.
+bool DosOpenData(std::ifstream& stream, std::string_view dosName);
 bool DosOpenOutput(std::ofstream& stream, std::string_view dosName,
                    std::ios::openmode mode = std::ios::binary | std::ios::trunc);
 std::FILE* DosFopen(std::string_view dosName, const char* mode);

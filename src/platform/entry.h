@@ -1,20 +1,30 @@
 #pragma once
-// Program entry of `game` and `setup`: the first call of main().
+// Program entry of `game` and `setup`: the first call of main(). Reads the
+// command line (options.h: `--help` lists each program's own options),
+// opens the window or the headless front-end and powers on the machine.
 //
-//   --headless            no window, virtual clock
-//   --ticks N             end (status 0) after N channel-0 timer interrupts
-//   --keys FILE           key script: lines "TICK press|release KEY"
-//   --snapshot FILE       PNG of the visible screen at exit
-//   --snapshot-at T:FILE  PNG once T timer interrupts have passed (repeatable)
-//   --wav FILE            what the sound card played, written at exit
-//   --scale N             window scale factor
-//   --fullscreen          start in fullscreen
-//
-// Bad options print the usage to stderr and exit with status 2; an
+// A bad option is reported with the usage on stderr and exits with status
+// 1; `--help` and `--version` print to stdout and exit with status 0; an
 // unreadable or malformed key script is reported and exits with status 1.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/options.h"
 
 namespace platform {
 
-void StartPlatform(int argc, char** argv);
+void StartPlatform(int argc, char** argv, Program program = Program::kGame);
+
+// The options the program was started with.
+const Options& ProgramOptions();
+
+// With --stage-log: appends "TICK FILE ANSWER" (the timer interrupts so far,
+// the stage file's name as opened, the stage's answer).
+void LogStage(std::string_view fileName, int32_t answer);
+
+// With --stage-log: appends "TICK FILE ANSWER" (the timer interrupts so far,
+// the stage file's name as opened, the stage's answer).
+void LogStage(std::string_view fileName, int32_t answer);
 
 }  // namespace platform

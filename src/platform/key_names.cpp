@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/scan_codes.h"
+
 namespace platform {
 
 namespace {
@@ -15,70 +17,70 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"Esc", {0x01, false}},
-    {"Escape", {0x01, false}},
-    {"Minus", {0x0C, false}},
-    {"Equals", {0x0D, false}},
-    {"Backspace", {0x0E, false}},
-    {"Tab", {0x0F, false}},
-    {"LeftBracket", {0x1A, false}},
-    {"RightBracket", {0x1B, false}},
-    {"Enter", {0x1C, false}},
-    {"Ctrl", {0x1D, false}},
-    {"LCtrl", {0x1D, false}},
-    {"Semicolon", {0x27, false}},
-    {"Quote", {0x28, false}},
-    {"Backquote", {0x29, false}},
-    {"LShift", {0x2A, false}},
-    {"Shift", {0x2A, false}},
-    {"Backslash", {0x2B, false}},
-    {"Comma", {0x33, false}},
-    {"Period", {0x34, false}},
-    {"Slash", {0x35, false}},
-    {"RShift", {0x36, false}},
-    {"KpMultiply", {0x37, false}},
-    {"Alt", {0x38, false}},
-    {"LAlt", {0x38, false}},
-    {"Space", {0x39, false}},
-    {"CapsLock", {0x3A, false}},
-    {"NumLock", {0x45, false}},
-    {"ScrollLock", {0x46, false}},
-    {"Kp7", {0x47, false}},
-    {"Kp8", {0x48, false}},
-    {"Kp9", {0x49, false}},
-    {"KpMinus", {0x4A, false}},
-    {"Kp4", {0x4B, false}},
-    {"Kp5", {0x4C, false}},
-    {"Kp6", {0x4D, false}},
-    {"KpPlus", {0x4E, false}},
-    {"Kp1", {0x4F, false}},
-    {"Kp2", {0x50, false}},
-    {"Kp3", {0x51, false}},
-    {"Kp0", {0x52, false}},
-    {"KpPeriod", {0x53, false}},
-    {"F11", {0x57, false}},
-    {"F12", {0x58, false}},
+    {"Esc", {scan::kEsc, false}},
+    {"Escape", {scan::kEsc, false}},
+    {"Minus", {scan::kMinus, false}},
+    {"Equals", {scan::kEquals, false}},
+    {"Backspace", {scan::kBackspace, false}},
+    {"Tab", {scan::kTab, false}},
+    {"LeftBracket", {scan::kLeftBracket, false}},
+    {"RightBracket", {scan::kRightBracket, false}},
+    {"Enter", {scan::kEnter, false}},
+    {"Ctrl", {scan::kCtrl, false}},
+    {"LCtrl", {scan::kCtrl, false}},
+    {"Semicolon", {scan::kSemicolon, false}},
+    {"Quote", {scan::kQuote, false}},
+    {"Backquote", {scan::kBackquote, false}},
+    {"LShift", {scan::kLeftShift, false}},
+    {"Shift", {scan::kLeftShift, false}},
+    {"Backslash", {scan::kBackslash, false}},
+    {"Comma", {scan::kComma, false}},
+    {"Period", {scan::kPeriod, false}},
+    {"Slash", {scan::kSlash, false}},
+    {"RShift", {scan::kRightShift, false}},
+    {"KpMultiply", {scan::kKpMultiply, false}},
+    {"Alt", {scan::kAlt, false}},
+    {"LAlt", {scan::kAlt, false}},
+    {"Space", {scan::kSpace, false}},
+    {"CapsLock", {scan::kCapsLock, false}},
+    {"NumLock", {scan::kNumLock, false}},
+    {"ScrollLock", {scan::kScrollLock, false}},
+    {"Kp7", {scan::kKp7, false}},
+    {"Kp8", {scan::kKp8, false}},
+    {"Kp9", {scan::kKp9, false}},
+    {"KpMinus", {scan::kKpMinus, false}},
+    {"Kp4", {scan::kKp4, false}},
+    {"Kp5", {scan::kKp5, false}},
+    {"Kp6", {scan::kKp6, false}},
+    {"KpPlus", {scan::kKpPlus, false}},
+    {"Kp1", {scan::kKp1, false}},
+    {"Kp2", {scan::kKp2, false}},
+    {"Kp3", {scan::kKp3, false}},
+    {"Kp0", {scan::kKp0, false}},
+    {"KpPeriod", {scan::kKpPeriod, false}},
+    {"F11", {scan::kF11, false}},
+    {"F12", {scan::kF12, false}},
     // The grey keys: same codes as their keypad twins, behind E0h.
-    {"KpEnter", {0x1C, true}},
-    {"RCtrl", {0x1D, true}},
-    {"KpDivide", {0x35, true}},
-    {"RAlt", {0x38, true}},
-    {"Home", {0x47, true}},
-    {"Up", {0x48, true}},
-    {"PageUp", {0x49, true}},
-    {"PgUp", {0x49, true}},
-    {"Left", {0x4B, true}},
-    {"Right", {0x4D, true}},
-    {"End", {0x4F, true}},
-    {"Down", {0x50, true}},
-    {"PageDown", {0x51, true}},
-    {"PgDn", {0x51, true}},
-    {"Insert", {0x52, true}},
-    {"Delete", {0x53, true}},
+    {"KpEnter", {scan::kEnter, true}},
+    {"RCtrl", {scan::kCtrl, true}},
+    {"KpDivide", {scan::kSlash, true}},
+    {"RAlt", {scan::kAlt, true}},
+    {"Home", {scan::kHome, true}},
+    {"Up", {scan::kUp, true}},
+    {"PageUp", {scan::kPageUp, true}},
+    {"PgUp", {scan::kPageUp, true}},
+    {"Left", {scan::kLeft, true}},
+    {"Right", {scan::kRight, true}},
+    {"End", {scan::kEnd, true}},
+    {"Down", {scan::kDown, true}},
+    {"PageDown", {scan::kPageDown, true}},
+    {"PgDn", {scan::kPageDown, true}},
+    {"Insert", {scan::kInsert, true}},
+    {"Delete", {scan::kDelete, true}},
 };
 
 constexpr const char* kRows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-constexpr uint8_t kRowStarts[] = {0x02, 0x10, 0x1E, 0x2C};
+constexpr int32_t kRowStarts[] = {scan::k1, scan::kQ, scan::kA, scan::kZ};
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
@@ -92,8 +94,9 @@ std::optional<ScanCode> ParseNumber(std::string_view text) {
   char* end = nullptr;
   unsigned long value = std::strtoul(digits.c_str(), &end, 16);
   if (end != digits.c_str() + digits.size() || digits.find_first_of("+- ") != std::string::npos) return std::nullopt;
-  if (value >= 0x01 && value <= 0x7F) return ScanCode{uint8_t(value), false};
-  if ((value >> 8) == 0xE0 && (value & 0xFF) >= 0x01 && (value & 0xFF) <= 0x7F)
+  const auto isMake = [](unsigned long code) { return code >= 1 && code < unsigned{scan::kReleaseBit}; };
+  if (isMake(value)) return ScanCode{uint8_t(value), false};
+  if ((value >> 8) == unsigned{scan::kExtendedPrefix} && isMake(value & 0xFF))
     return ScanCode{uint8_t(value & 0xFF), true};
   return std::nullopt;
 }
@@ -110,20 +113,20 @@ std::optional<ScanCode> ScanCodeByName(std::string_view name) {
       if (const char* at = std::strchr(kRows[row], c); at != nullptr && c != '\0')
         return ScanCode{uint8_t(kRowStarts[row] + (at - kRows[row])), false};
   }
-  // F1-F10 run 3Bh-44h.
+  // F1-F10 run in one block.
   if (name.size() >= 2 && name.size() <= 3 && Upper(name[0]) == 'F') {
     std::string digits(name.substr(1));
     if (digits.find_first_not_of("0123456789") == std::string::npos) {
       int n = std::atoi(digits.c_str());
-      if (n >= 1 && n <= 10) return ScanCode{uint8_t(0x3B + n - 1), false};
+      if (n >= 1 && n <= 10) return ScanCode{uint8_t(scan::kF1 + n - 1), false};
     }
   }
   return std::nullopt;
 }
 
 void AppendScanBytes(ScanCode key, bool press, std::vector<uint8_t>& bytes) {
-  if (key.extended) bytes.push_back(0xE0);
-  bytes.push_back(press ? key.code : uint8_t(key.code | 0x80));
+  if (key.extended) bytes.push_back(scan::kExtendedPrefix);
+  bytes.push_back(uint8_t(press ? key.code : scan::Break(key.code)));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/keyboard_controller.h"
 
+#include "platform/io_registers.h"
+
 namespace platform {
 
 KeyboardController::KeyboardController(Machine& machine) : Device(machine) {}
@@ -11,25 +13,25 @@ void KeyboardController::AdvanceTo(uint64_t) {
   output_ = queue_.front();
   queue_.pop_front();
   full_ = true;
-  machine_.RaiseIrq(1);
+  machine_.RaiseIrq(pic::kKeyboardIrq);
 }
 
 uint8_t KeyboardController::In(uint16_t port) {
   switch (port) {
-    case 0x60:
+    case kbc::kData:
       // The next byte moves up at the next safe point and interrupts again.
       full_ = false;
       return output_;
-    case 0x61:
+    case kbc::kSystemControl:
       return control_;
-    default:  // 64h: bit 0 output buffer full, bit 2 self-test passed
-      return uint8_t(0x04 | (full_ ? 0x01 : 0x00));
+    default:  // the status
+      return uint8_t(kbc::kSelfTestPassed | (full_ ? kbc::kOutputFull : 0));
   }
 }
 
 void KeyboardController::Out(uint16_t port, uint8_t value) {
-  if (port != 0x61) return;
-  if ((control_ & 0x80) && !(value & 0x80)) ++acknowledgements_;
+  if (port != kbc::kSystemControl) return;
+  if ((control_ & kbc::kAcknowledge) && !(value & kbc::kAcknowledge)) ++acknowledgements_;
   control_ = value;
 }
 

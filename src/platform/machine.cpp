@@ -6,8 +6,10 @@
 #include "platform/audio_sink.h"
 #include "platform/bios.h"
 #include "platform/front_end.h"
+#include "platform/io_registers.h"
 #include "platform/keyboard_controller.h"
 #include "platform/memory.h"
+#include "platform/mouse.h"
 #include "platform/pic.h"
 #include "platform/pit.h"
 #include "platform/vga.h"
@@ -32,15 +34,16 @@ Machine::Machine() : memory_(std::make_unique<RealMemory>()), defaultAudio_(std:
   pit_ = &AddDevice<PitDevice>();
   keyboard_ = &AddDevice<KeyboardController>();
   vga_ = &AddDevice<VgaDevice>();
-  MapPorts(0x20, 0x21, *pic_);
-  MapPorts(0xA0, 0xA1, *pic_);
-  MapPorts(0x40, 0x43, *pit_);
-  MapPorts(0x60, 0x60, *keyboard_);
-  MapPorts(0x61, 0x61, *keyboard_);
-  MapPorts(0x64, 0x64, *keyboard_);
-  MapPorts(0x3C0, 0x3CF, *vga_);
-  MapPorts(0x3D4, 0x3D5, *vga_);
-  MapPorts(0x3DA, 0x3DA, *vga_);
+  mouse_ = &AddDevice<MouseDriver>();
+  MapPorts(pic::kMasterCommand, pic::kMasterData, *pic_);
+  MapPorts(pic::kSlaveCommand, pic::kSlaveData, *pic_);
+  MapPorts(pit::kChannel0, pit::kControl, *pit_);
+  MapPorts(kbc::kData, kbc::kData, *keyboard_);
+  MapPorts(kbc::kSystemControl, kbc::kSystemControl, *keyboard_);
+  MapPorts(kbc::kStatus, kbc::kStatus, *keyboard_);
+  MapPorts(vga::kAttributePort, vga::kGraphicsData, *vga_);
+  MapPorts(vga::kCrtcIndex, vga::kCrtcData, *vga_);
+  MapPorts(vga::kInputStatus1, vga::kInputStatus1, *vga_);
   PowerOnBios(*this);
 }
 

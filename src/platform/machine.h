@@ -22,6 +22,7 @@ class VgaDevice;
 class PitDevice;
 class PicPair;
 class KeyboardController;
+class MouseDriver;
 class RealMemory;
 
 // A port-mapped device. Devices with timed behaviour report their next event
@@ -74,6 +75,7 @@ class Machine {
   PitDevice& Pit() { return *pit_; }
   PicPair& Pic() { return *pic_; }
   KeyboardController& Keyboard() { return *keyboard_; }
+  MouseDriver& Mouse() { return *mouse_; }
   RealMemory& Memory() { return *memory_; }
 
   // Extra devices (DMA, sound card) join here; the machine owns them and
@@ -153,6 +155,7 @@ class Machine {
   PitDevice* pit_;
   PicPair* pic_;
   KeyboardController* keyboard_;
+  MouseDriver* mouse_;
   std::unique_ptr<AudioSink> defaultAudio_;
   InterruptVector vectors_[256] = {};
   bool interruptFlag_ = true;

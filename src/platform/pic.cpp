@@ -1,10 +1,12 @@
 #include "platform/pic.h"
 
+#include "platform/io_registers.h"
+
 namespace platform {
 
 PicPair::PicPair(Machine& machine) : Device(machine) {
-  chips_[0].vectorBase = 0x08;
-  chips_[1].vectorBase = 0x70;
+  chips_[0].vectorBase = pic::kMasterVectors;
+  chips_[1].vectorBase = pic::kSlaveVectors;
 }
 
 void PicPair::Raise(int irq) {
@@ -24,13 +26,12 @@ int PicPair::Best(const Chip& chip) {
 }
 
 int PicPair::Pending() const {
-  // The slave's request shows on the master's line 2.
   Chip master = chips_[0];
   int slave = Best(chips_[1]);
-  if (slave >= 0) master.requests |= 0x04;
+  if (slave >= 0) master.requests |= uint8_t(1u << pic::kCascadeLine);
   int level = Best(master);
   if (level < 0) return -1;
-  if (level == 2 && slave >= 0) return chips_[1].vectorBase + slave;
+  if (level == pic::kCascadeLine && slave >= 0) return chips_[1].vectorBase + slave;
   return chips_[0].vectorBase + level;
 }
 
@@ -41,7 +42,7 @@ int PicPair::Acknowledge() {
     uint8_t bit = uint8_t(1u << (vector - chips_[1].vectorBase));
     chips_[1].requests &= uint8_t(~bit);
     chips_[1].inService |= bit;
-    chips_[0].inService |= 0x04;
+    chips_[0].inService |= uint8_t(1u << pic::kCascadeLine);
   } else {
     uint8_t bit = uint8_t(1u << (vector - chips_[0].vectorBase));
     chips_[0].requests &= uint8_t(~bit);
@@ -51,37 +52,37 @@ int PicPair::Acknowledge() {
 }
 
 uint8_t PicPair::In(uint16_t port) {
-  Chip& chip = chips_[port >= 0xA0 ? 1 : 0];
+  Chip& chip = chips_[port >= pic::kSlaveCommand ? 1 : 0];
   if (port & 1) return chip.mask;
   return chip.readInService ? chip.inService : chip.requests;
 }
 
-void PicPair::Out(uint16_t port, uint8_t value) { Write(chips_[port >= 0xA0 ? 1 : 0], port & 1, value); }
+void PicPair::Out(uint16_t port, uint8_t value) { Write(chips_[port >= pic::kSlaveCommand ? 1 : 0], port & 1, value); }
 
 void PicPair::Write(Chip& chip, bool data, uint8_t value) {
   if (!data) {
-    if (value & 0x10) {  // ICW1 starts initialisation
+    if (value & pic::kInitialise) {
       // ICW2 always follows; ICW3 unless single; ICW4 when asked for.
       chip.initStep = 1;
-      chip.initBytes = 1 + ((value & 0x02) ? 0 : 1) + ((value & 0x01) ? 1 : 0);
+      chip.initBytes = 1 + ((value & pic::kSingle) ? 0 : 1) + ((value & pic::kNeedsIcw4) ? 1 : 0);
       chip.requests = 0;
       chip.inService = 0;
       chip.mask = 0;
       chip.readInService = false;
       return;
     }
-    if ((value & 0x18) == 0x08) {  // OCW3: which register a read shows
-      if (value & 0x02) chip.readInService = value & 0x01;
+    if ((value & (pic::kInitialise | pic::kOcw3)) == pic::kOcw3) {  // which register a read shows
+      if (value & pic::kReadRegister) chip.readInService = value & pic::kReadInService;
       return;
     }
-    uint8_t command = value & 0xE0;
-    if (command == 0x20) {  // non-specific EOI: the highest level in service
+    uint8_t command = value & pic::kOcw2Command;
+    if (command == pic::kEndOfInterrupt) {  // the highest level in service
       for (int level = 0; level < 8; ++level)
         if (chip.inService & (1u << level)) {
           chip.inService &= uint8_t(~(1u << level));
           break;
         }
-    } else if (command == 0x60) {  // specific EOI
+    } else if (command == pic::kSpecificEndOfInterrupt) {
       chip.inService &= uint8_t(~(1u << (value & 7)));
     }
     return;

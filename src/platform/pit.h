@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class PitDevice : public Device {
 
  private:
   uint16_t divisor_ = 0;
-  uint8_t access_ = 3;     // 1 low byte, 2 high byte, 3 low then high
+  uint8_t access_ = pit::kLowThenHigh;
   bool highNext_ = false;  // the next lo/hi byte is the high one
   uint16_t latch_ = 0;
   bool latched_ = false;

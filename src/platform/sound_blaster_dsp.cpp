@@ -2,6 +2,7 @@
 
 #include "platform/audio_sink.h"
 #include "platform/dma8237.h"
+#include "platform/io_registers.h"
 
 namespace platform {
 
@@ -12,30 +13,28 @@ Dma8237& DmaOf(Machine& machine) {
   return dma != nullptr ? *dma : machine.AddDevice<Dma8237>();
 }
 
-constexpr uint8_t kReady = 0xAA;
 constexpr uint8_t kSilence = 0x80;
 
 }  // namespace
 
 SoundBlasterDsp::SoundBlasterDsp(Machine& machine, uint16_t basePort, int irq, int dmaChannel)
     : Device(machine), dma_(DmaOf(machine)), base_(basePort), irq_(irq), dmaChannel_(dmaChannel) {
-  machine.MapPorts(basePort, static_cast<uint16_t>(basePort + 0x0F), *this);
+  machine.MapPorts(basePort, static_cast<uint16_t>(basePort + dsp::kPortSpan), *this);
   now_ = machine.Now();
 }
 
 uint8_t SoundBlasterDsp::In(uint16_t port) {
   switch (port - base_) {
-    case 0x0A: {
+    case dsp::kReadData: {
       if (readQueue_.empty()) return 0xFF;
       const uint8_t value = readQueue_.front();
       readQueue_.erase(readQueue_.begin());
       return value;
     }
-    case 0x0C:
-      return 0x7F;  // always ready for the next byte
-    case 0x0E:
-      // Also acknowledges the 8-bit DMA interrupt.
-      return readQueue_.empty() ? 0x7F : 0xFF;
+    case dsp::kWrite:
+      return static_cast<uint8_t>(~dsp::kBusy);  // always ready for the next byte
+    case dsp::kReadStatus:
+      return readQueue_.empty() ? static_cast<uint8_t>(~dsp::kDataAvailable) : 0xFF;
     default:
       return 0xFF;
   }
@@ -43,7 +42,7 @@ uint8_t SoundBlasterDsp::In(uint16_t port) {
 
 void SoundBlasterDsp::Out(uint16_t port, uint8_t value) {
   const int offset = port - base_;
-  if (offset == 0x06) {
+  if (offset == dsp::kReset) {
     if (value & 1) {
       resetting_ = true;
       return;
@@ -54,10 +53,10 @@ void SoundBlasterDsp::Out(uint16_t port, uint8_t value) {
     blockLength_ = 0;
     speaker_ = false;
     parametersWanted_ = 0;
-    readQueue_.assign(1, kReady);
+    readQueue_.assign(1, dsp::kReady);
     return;
   }
-  if (offset == 0x0C) Command(value);
+  if (offset == dsp::kWrite) Command(value);
 }
 
 void SoundBlasterDsp::Command(uint8_t byte) {
@@ -65,10 +64,10 @@ void SoundBlasterDsp::Command(uint8_t byte) {
     parameters_[parametersGot_++] = byte;
     if (parametersGot_ < parametersWanted_) return;
     parametersWanted_ = 0;
-    if (command_ == 0x40) {
+    if (command_ == dsp::kSetTimeConstant) {
       PlayUntil(machine_.Now());
       timeConstant_ = parameters_[0];
-    } else if (command_ == 0x14) {
+    } else if (command_ == dsp::kSingleCycleOutput8) {
       StartBlock(static_cast<uint32_t>(parameters_[0] | parameters_[1] << 8) + 1);
     }
     return;
@@ -76,16 +75,16 @@ void SoundBlasterDsp::Command(uint8_t byte) {
   command_ = byte;
   parametersGot_ = 0;
   switch (byte) {
-    case 0x40:
+    case dsp::kSetTimeConstant:
       parametersWanted_ = 1;
       break;
-    case 0x14:
+    case dsp::kSingleCycleOutput8:
       parametersWanted_ = 2;
       break;
-    case 0xD1:
+    case dsp::kSpeakerOn:
       speaker_ = true;
       break;
-    case 0xD3:
+    case dsp::kSpeakerOff:
       speaker_ = false;
       break;
     default:  // commands the game never sends are ignored

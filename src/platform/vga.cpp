@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/bios.h"
+#include "platform/io_registers.h"
 #include "platform/memory.h"
 
 namespace platform {
@@ -22,8 +23,8 @@ constexpr uint8_t kEgaAttributes[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14
 }  // namespace
 
 VgaDevice::VgaDevice(Machine& machine) : Device(machine) {
-  sequencer_[0x02] = 0x0F;
-  crtc_[0x13] = 0x28;
+  sequencer_[vga::kMapMask] = 0x0F;
+  crtc_[vga::kOffset] = 0x28;
 }
 
 uint8_t VgaDevice::InputStatus() const {
@@ -32,26 +33,26 @@ uint8_t VgaDevice::InputStatus() const {
   uint64_t dot = (inFrame * kLines % kFrameCycles) * kDots / kFrameCycles;
   bool retrace = line >= kRetraceFirst && line < kRetraceEnd;
   bool blank = line >= kDisplayedLines || dot >= kDisplayedDots;
-  return uint8_t((retrace ? 0x08 : 0) | (blank ? 0x01 : 0));
+  return uint8_t((retrace ? vga::kVerticalRetrace : 0) | (blank ? vga::kDisplayDisabled : 0));
 }
 
 uint8_t VgaDevice::In(uint16_t port) {
   switch (port) {
-    case 0x3C0:
+    case vga::kAttributePort:
       return attributeIndex_;
-    case 0x3C1:
+    case vga::kAttributeRead:
       return attribute_[attributeIndex_ & 0x1F];
-    case 0x3C4:
+    case vga::kSequencerIndex:
       return sequencerIndex_;
-    case 0x3C5:
+    case vga::kSequencerData:
       return sequencer_[sequencerIndex_ & 7];
-    case 0x3C6:
+    case vga::kPixelMask:
       return pixelMask_;
-    case 0x3C7:
+    case vga::kDacReadIndex:
       return dacWriteComponent_ == 0 && dacReadComponent_ == 0 ? 0x00 : 0x03;
-    case 0x3C8:
+    case vga::kDacWriteIndex:
       return dacWrite_;
-    case 0x3C9: {
+    case vga::kDacData: {
       uint8_t value = dac_[dacRead_ * 3 + dacReadComponent_];
       if (++dacReadComponent_ == 3) {
         dacReadComponent_ = 0;
@@ -59,17 +60,17 @@ uint8_t VgaDevice::In(uint16_t port) {
       }
       return value;
     }
-    case 0x3CC:
+    case vga::kMiscOutputRead:
       return misc_;
-    case 0x3CE:
+    case vga::kGraphicsIndex:
       return graphicsIndex_;
-    case 0x3CF:
+    case vga::kGraphicsData:
       return graphics_[graphicsIndex_ & 0xF];
-    case 0x3D4:
+    case vga::kCrtcIndex:
       return crtcIndex_;
-    case 0x3D5:
+    case vga::kCrtcData:
       return crtc_[crtcIndex_ & 0x1F];
-    case 0x3DA:
+    case vga::kInputStatus1:
       flipFlopData_ = false;
       return InputStatus();
     default:
@@ -87,50 +88,51 @@ void VgaDevice::WriteAttribute(uint8_t value) {
 
 void VgaDevice::Out(uint16_t port, uint8_t value) {
   switch (port) {
-    case 0x3C0:
+    case vga::kAttributePort:
       WriteAttribute(value);
       break;
-    case 0x3C2:
+    case vga::kMiscOutputWrite:
       misc_ = value;
       break;
-    case 0x3C4:
+    case vga::kSequencerIndex:
       sequencerIndex_ = value;
       break;
-    case 0x3C5:
+    case vga::kSequencerData:
       sequencer_[sequencerIndex_ & 7] = value;
       break;
-    case 0x3C6:
+    case vga::kPixelMask:
       pixelMask_ = value;
       break;
-    case 0x3C7:
+    case vga::kDacReadIndex:
       dacRead_ = value;
       dacReadComponent_ = 0;
       break;
-    case 0x3C8:
+    case vga::kDacWriteIndex:
       dacWrite_ = value;
       dacWriteComponent_ = 0;
       break;
-    case 0x3C9:
+    case vga::kDacData:
       dac_[dacWrite_ * 3 + dacWriteComponent_] = value & 0x3F;
       if (++dacWriteComponent_ == 3) {
         dacWriteComponent_ = 0;
         ++dacWrite_;
       }
       break;
-    case 0x3CE:
+    case vga::kGraphicsIndex:
       graphicsIndex_ = value;
       break;
-    case 0x3CF:
+    case vga::kGraphicsData:
       graphics_[graphicsIndex_ & 0xF] = value;
       break;
-    case 0x3D4:
+    case vga::kCrtcIndex:
       crtcIndex_ = value;
       break;
-    case 0x3D5: {
+    case vga::kCrtcData: {
       int index = crtcIndex_ & 0x1F;
-      // Bit 7 of 11h write-protects registers 0-7 (bit 4 of 07h stays writable).
-      if (index <= 7 && (crtc_[0x11] & 0x80)) {
-        if (index == 7) crtc_[7] = uint8_t((crtc_[7] & ~0x10) | (value & 0x10));
+      // Registers 0-7 can be write-protected; line compare's bit 8 stays writable.
+      if (index <= vga::kOverflow && (crtc_[vga::kVerticalRetraceEnd] & vga::kProtectRegisters)) {
+        if (index == vga::kOverflow)
+          crtc_[index] = uint8_t((crtc_[index] & ~vga::kLineCompareBit8) | (value & vga::kLineCompareBit8));
         break;
       }
       crtc_[index] = value;
@@ -142,18 +144,20 @@ void VgaDevice::Out(uint16_t port, uint8_t value) {
 }
 
 void VgaDevice::WriteMemory(uint32_t offset, uint8_t value) {
-  uint8_t mask = sequencer_[0x02];
+  uint8_t mask = sequencer_[vga::kMapMask];
   for (int plane = 0; plane < 4; ++plane)
     if (mask & (1u << plane)) planes_[plane][offset & 0xFFFF] = value;
 }
 
 void VgaDevice::WriteMemory32(uint32_t offset, uint32_t value) {
-  uint8_t mask = sequencer_[0x02];
+  uint8_t mask = sequencer_[vga::kMapMask];
   for (int plane = 0; plane < 4; ++plane)
     if (mask & (1u << plane)) std::memcpy(&planes_[plane][offset], &value, 4);
 }
 
-uint8_t VgaDevice::ReadMemory(uint32_t offset) const { return planes_[graphics_[0x04] & 3][offset & 0xFFFF]; }
+uint8_t VgaDevice::ReadMemory(uint32_t offset) const {
+  return planes_[graphics_[vga::kReadMapSelect] & 3][offset & 0xFFFF];
+}
 
 uint8_t VgaDevice::BiosMode() const {
   return *machine_.Memory().Linear((uint32_t(bios::kDataSegment) << 4) + bios::kVideoMode, 1);
@@ -163,9 +167,9 @@ void VgaDevice::SetBiosMode(uint8_t mode, bool clear) {
   *machine_.Memory().Linear((uint32_t(bios::kDataSegment) << 4) + bios::kVideoMode, 1) = mode;
   if (mode != 0x12) return;
   for (int i = 0; i < 16; ++i) attribute_[i] = kEgaAttributes[i];
-  attribute_[0x10] = 0x01;
-  attribute_[0x12] = 0x0F;
-  attribute_[0x14] = 0x00;
+  attribute_[vga::kAttributeModeControl] = 0x01;
+  attribute_[vga::kColorPlaneEnable] = 0x0F;
+  attribute_[vga::kColorSelect] = 0x00;
   // The 64 EGA colours: bits 0-2 give 2/3 of blue, green, red, bits 3-5 1/3.
   for (int i = 0; i < 64; ++i) {
     auto level = [i](int high, int low) { return uint8_t(((i >> high) & 1) * 42 + ((i >> low) & 1) * 21); };
@@ -177,28 +181,32 @@ void VgaDevice::SetBiosMode(uint8_t mode, bool clear) {
 }
 
 Picture VgaDevice::Render() const {
+  // The DAC's colours on the 8-bit scale, looked up once per picture.
+  uint8_t colours[256][3];
+  for (int index = 0; index < 256; ++index)
+    for (int c = 0; c < 3; ++c) colours[index][c] = WidenDac(dac_[(index & pixelMask_) * 3 + c]);
   Picture picture;
-  auto put = [&picture, this](int at, uint8_t index) {
-    index &= pixelMask_;
-    for (int c = 0; c < 3; ++c) picture.rgb[at * 3 + c] = WidenDac(dac_[index * 3 + c]);
-  };
   if (BiosMode() == 0x12) {
     picture.width = kFrameWidth;
     picture.height = kFrameHeight;
     picture.rgb.resize(size_t(kFrameWidth) * kFrameHeight * 3);
-    uint8_t colourSelect = uint8_t((attribute_[0x14] & 0x0C) << 4);
-    for (int i = 0; i < kFrameWidth * kFrameHeight; ++i)
-      put(i, uint8_t((attribute_[frame16_[i] & 0x0F] & 0x3F) | colourSelect));
+    uint8_t colourSelect = uint8_t((attribute_[vga::kColorSelect] & 0x0C) << 4);
+    uint8_t shown[16];
+    for (int i = 0; i < 16; ++i) shown[i] = uint8_t((attribute_[i] & 0x3F) | colourSelect);
+    uint8_t* out = picture.rgb.data();
+    for (int i = 0; i < kFrameWidth * kFrameHeight; ++i, out += 3)
+      std::memcpy(out, colours[shown[frame16_[i] & 0x0F]], 3);
     return picture;
   }
   picture.width = kVisibleWidth;
   picture.height = kVisibleHeight;
   picture.rgb.resize(size_t(kVisibleWidth) * kVisibleHeight * 3);
   uint32_t start = StartAddress();
+  uint8_t* out = picture.rgb.data();
   for (int y = 0; y < kVisibleHeight; ++y)
-    for (int x = 0; x < kVisibleWidth; ++x) {
+    for (int x = 0; x < kVisibleWidth; ++x, out += 3) {
       uint32_t offset = (start + uint32_t(y) * LineBytes() + uint32_t(x) / 4) & 0xFFFF;
-      put(y * kVisibleWidth + x, planes_[x & 3][offset]);
+      std::memcpy(out, colours[planes_[x & 3][offset]], 3);
     }
   return picture;
 }

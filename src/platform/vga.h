@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 #include "platform/picture.h"
 
@@ -38,13 +39,14 @@ class VgaDevice : public Device {
   uint8_t Graphics(int index) const { return graphics_[index & 0xF]; }
   uint8_t Attribute(int index) const { return attribute_[index & 0x1F]; }
   uint8_t MiscOutput() const { return misc_; }
-  // CRTC 0Ch/0Dh, in bytes of a plane.
-  uint16_t StartAddress() const { return uint16_t(crtc_[0x0C] << 8 | crtc_[0x0D]); }
-  // Bytes of a plane per displayed line (CRTC offset register, byte mode).
-  uint32_t LineBytes() const { return crtc_[0x13] * 2u; }
+  // In bytes of a plane.
+  uint16_t StartAddress() const { return uint16_t(crtc_[vga::kStartAddressHigh] << 8 | crtc_[vga::kStartAddressLow]); }
+  // Bytes of a plane per displayed line (the offset register, byte mode).
+  uint32_t LineBytes() const { return crtc_[vga::kOffset] * 2u; }
   // 256 entries of 6-bit red, green, blue.
   const uint8_t* Dac() const { return dac_.data(); }
   bool AttributeFlipFlopData() const { return flipFlopData_; }
+  uint8_t PixelMask() const { return pixelMask_; }
 
   // The 640 x 480 16-colour frame, row 0 at the top, one colour index per byte.
   uint8_t* Frame16() { return frame16_.data(); }

@@ -6,9 +6,20 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/gamepad.h"
+#include "platform/key_holds.h"
 #include "platform/key_names.h"
 #include "platform/keyboard_controller.h"
+#include "platform/mouse.h"
+#include "platform/port_settings.h"
+#include "platform/presenter.h"
+#include "platform/program_hooks.h"
+#include "platform/quiet_alsa.h"
+#include "platform/scan_codes.h"
+#include "platform/screen_watch.h"
+#include "platform/screenshot.h"
 #include "platform/vga.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 
@@ -39,127 +50,118 @@ class SteadyClock : public Clock {
   uint64_t last_ = 0;
 };
 
-// Set-1 make codes of the SDL scan codes the programs can use.
+// Set-1 make codes of the SDL scan codes the programs can use. F11 is the
+// window's own (fullscreen) and reaches no program.
+struct KeyMapping {
+  SDL_Scancode sdl;
+  ScanCode scan;
+};
+
+constexpr KeyMapping kKeyMap[] = {
+    {SDL_SCANCODE_ESCAPE, {scan::kEsc, false}},
+    {SDL_SCANCODE_1, {scan::k1, false}},
+    {SDL_SCANCODE_2, {scan::k2, false}},
+    {SDL_SCANCODE_3, {scan::k3, false}},
+    {SDL_SCANCODE_4, {scan::k4, false}},
+    {SDL_SCANCODE_5, {scan::k5, false}},
+    {SDL_SCANCODE_6, {scan::k6, false}},
+    {SDL_SCANCODE_7, {scan::k7, false}},
+    {SDL_SCANCODE_8, {scan::k8, false}},
+    {SDL_SCANCODE_9, {scan::k9, false}},
+    {SDL_SCANCODE_0, {scan::k0, false}},
+    {SDL_SCANCODE_MINUS, {scan::kMinus, false}},
+    {SDL_SCANCODE_EQUALS, {scan::kEquals, false}},
+    {SDL_SCANCODE_BACKSPACE, {scan::kBackspace, false}},
+    {SDL_SCANCODE_TAB, {scan::kTab, false}},
+    {SDL_SCANCODE_Q, {scan::kQ, false}},
+    {SDL_SCANCODE_W, {scan::kW, false}},
+    {SDL_SCANCODE_E, {scan::kE, false}},
+    {SDL_SCANCODE_R, {scan::kR, false}},
+    {SDL_SCANCODE_T, {scan::kT, false}},
+    {SDL_SCANCODE_Y, {scan::kY, false}},
+    {SDL_SCANCODE_U, {scan::kU, false}},
+    {SDL_SCANCODE_I, {scan::kI, false}},
+    {SDL_SCANCODE_O, {scan::kO, false}},
+    {SDL_SCANCODE_P, {scan::kP, false}},
+    {SDL_SCANCODE_LEFTBRACKET, {scan::kLeftBracket, false}},
+    {SDL_SCANCODE_RIGHTBRACKET, {scan::kRightBracket, false}},
+    {SDL_SCANCODE_RETURN, {scan::kEnter, false}},
+    {SDL_SCANCODE_LCTRL, {scan::kCtrl, false}},
+    {SDL_SCANCODE_A, {scan::kA, false}},
+    {SDL_SCANCODE_S, {scan::kS, false}},
+    {SDL_SCANCODE_D, {scan::kD, false}},
+    {SDL_SCANCODE_F, {scan::kF, false}},
+    {SDL_SCANCODE_G, {scan::kG, false}},
+    {SDL_SCANCODE_H, {scan::kH, false}},
+    {SDL_SCANCODE_J, {scan::kJ, false}},
+    {SDL_SCANCODE_K, {scan::kK, false}},
+    {SDL_SCANCODE_L, {scan::kL, false}},
+    {SDL_SCANCODE_SEMICOLON, {scan::kSemicolon, false}},
+    {SDL_SCANCODE_APOSTROPHE, {scan::kQuote, false}},
+    {SDL_SCANCODE_GRAVE, {scan::kBackquote, false}},
+    {SDL_SCANCODE_LSHIFT, {scan::kLeftShift, false}},
+    {SDL_SCANCODE_BACKSLASH, {scan::kBackslash, false}},
+    {SDL_SCANCODE_Z, {scan::kZ, false}},
+    {SDL_SCANCODE_X, {scan::kX, false}},
+    {SDL_SCANCODE_C, {scan::kC, false}},
+    {SDL_SCANCODE_V, {scan::kV, false}},
+    {SDL_SCANCODE_B, {scan::kB, false}},
+    {SDL_SCANCODE_N, {scan::kN, false}},
+    {SDL_SCANCODE_M, {scan::kM, false}},
+    {SDL_SCANCODE_COMMA, {scan::kComma, false}},
+    {SDL_SCANCODE_PERIOD, {scan::kPeriod, false}},
+    {SDL_SCANCODE_SLASH, {scan::kSlash, false}},
+    {SDL_SCANCODE_RSHIFT, {scan::kRightShift, false}},
+    {SDL_SCANCODE_KP_MULTIPLY, {scan::kKpMultiply, false}},
+    {SDL_SCANCODE_LALT, {scan::kAlt, false}},
+    {SDL_SCANCODE_SPACE, {scan::kSpace, false}},
+    {SDL_SCANCODE_CAPSLOCK, {scan::kCapsLock, false}},
+    {SDL_SCANCODE_F1, {scan::kF1, false}},
+    {SDL_SCANCODE_F2, {scan::kF2, false}},
+    {SDL_SCANCODE_F3, {scan::kF3, false}},
+    {SDL_SCANCODE_F4, {scan::kF4, false}},
+    {SDL_SCANCODE_F5, {scan::kF5, false}},
+    {SDL_SCANCODE_F6, {scan::kF6, false}},
+    {SDL_SCANCODE_F7, {scan::kF7, false}},
+    {SDL_SCANCODE_F8, {scan::kF8, false}},
+    {SDL_SCANCODE_F9, {scan::kF9, false}},
+    {SDL_SCANCODE_F10, {scan::kF10, false}},
+    {SDL_SCANCODE_NUMLOCKCLEAR, {scan::kNumLock, false}},
+    {SDL_SCANCODE_SCROLLLOCK, {scan::kScrollLock, false}},
+    {SDL_SCANCODE_KP_7, {scan::kKp7, false}},
+    {SDL_SCANCODE_KP_8, {scan::kKp8, false}},
+    {SDL_SCANCODE_KP_9, {scan::kKp9, false}},
+    {SDL_SCANCODE_KP_MINUS, {scan::kKpMinus, false}},
+    {SDL_SCANCODE_KP_4, {scan::kKp4, false}},
+    {SDL_SCANCODE_KP_5, {scan::kKp5, false}},
+    {SDL_SCANCODE_KP_6, {scan::kKp6, false}},
+    {SDL_SCANCODE_KP_PLUS, {scan::kKpPlus, false}},
+    {SDL_SCANCODE_KP_1, {scan::kKp1, false}},
+    {SDL_SCANCODE_KP_2, {scan::kKp2, false}},
+    {SDL_SCANCODE_KP_3, {scan::kKp3, false}},
+    {SDL_SCANCODE_KP_0, {scan::kKp0, false}},
+    {SDL_SCANCODE_KP_PERIOD, {scan::kKpPeriod, false}},
+    {SDL_SCANCODE_F12, {scan::kF12, false}},
+    // The grey keys: their keypad twins' codes behind the E0h prefix.
+    {SDL_SCANCODE_KP_ENTER, {scan::kEnter, true}},
+    {SDL_SCANCODE_RCTRL, {scan::kCtrl, true}},
+    {SDL_SCANCODE_KP_DIVIDE, {scan::kSlash, true}},
+    {SDL_SCANCODE_RALT, {scan::kAlt, true}},
+    {SDL_SCANCODE_HOME, {scan::kHome, true}},
+    {SDL_SCANCODE_UP, {scan::kUp, true}},
+    {SDL_SCANCODE_PAGEUP, {scan::kPageUp, true}},
+    {SDL_SCANCODE_LEFT, {scan::kLeft, true}},
+    {SDL_SCANCODE_RIGHT, {scan::kRight, true}},
+    {SDL_SCANCODE_END, {scan::kEnd, true}},
+    {SDL_SCANCODE_DOWN, {scan::kDown, true}},
+    {SDL_SCANCODE_PAGEDOWN, {scan::kPageDown, true}},
+    {SDL_SCANCODE_INSERT, {scan::kInsert, true}},
+    {SDL_SCANCODE_DELETE, {scan::kDelete, true}},
+};
+
 std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-      return ScanCodeByName("Esc");
-    case SDL_SCANCODE_MINUS:
-      return ScanCodeByName("Minus");
-    case SDL_SCANCODE_EQUALS:
-      return ScanCodeByName("Equals");
-    case SDL_SCANCODE_BACKSPACE:
-      return ScanCodeByName("Backspace");
-    case SDL_SCANCODE_TAB:
-      return ScanCodeByName("Tab");
-    case SDL_SCANCODE_LEFTBRACKET:
-      return ScanCodeByName("LeftBracket");
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return ScanCodeByName("RightBracket");
-    case SDL_SCANCODE_RETURN:
-      return ScanCodeByName("Enter");
-    case SDL_SCANCODE_LCTRL:
-      return ScanCodeByName("LCtrl");
-    case SDL_SCANCODE_SEMICOLON:
-      return ScanCodeByName("Semicolon");
-    case SDL_SCANCODE_APOSTROPHE:
-      return ScanCodeByName("Quote");
-    case SDL_SCANCODE_GRAVE:
-      return ScanCodeByName("Backquote");
-    case SDL_SCANCODE_LSHIFT:
-      return ScanCodeByName("LShift");
-    case SDL_SCANCODE_BACKSLASH:
-      return ScanCodeByName("Backslash");
-    case SDL_SCANCODE_COMMA:
-      return ScanCodeByName("Comma");
-    case SDL_SCANCODE_PERIOD:
-      return ScanCodeByName("Period");
-    case SDL_SCANCODE_SLASH:
-      return ScanCodeByName("Slash");
-    case SDL_SCANCODE_RSHIFT:
-      return ScanCodeByName("RShift");
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return ScanCodeByName("KpMultiply");
-    case SDL_SCANCODE_LALT:
-      return ScanCodeByName("LAlt");
-    case SDL_SCANCODE_SPACE:
-      return ScanCodeByName("Space");
-    case SDL_SCANCODE_CAPSLOCK:
-      return ScanCodeByName("CapsLock");
-    case SDL_SCANCODE_NUMLOCKCLEAR:
-      return ScanCodeByName("NumLock");
-    case SDL_SCANCODE_SCROLLLOCK:
-      return ScanCodeByName("ScrollLock");
-    case SDL_SCANCODE_KP_7:
-      return ScanCodeByName("Kp7");
-    case SDL_SCANCODE_KP_8:
-      return ScanCodeByName("Kp8");
-    case SDL_SCANCODE_KP_9:
-      return ScanCodeByName("Kp9");
-    case SDL_SCANCODE_KP_MINUS:
-      return ScanCodeByName("KpMinus");
-    case SDL_SCANCODE_KP_4:
-      return ScanCodeByName("Kp4");
-    case SDL_SCANCODE_KP_5:
-      return ScanCodeByName("Kp5");
-    case SDL_SCANCODE_KP_6:
-      return ScanCodeByName("Kp6");
-    case SDL_SCANCODE_KP_PLUS:
-      return ScanCodeByName("KpPlus");
-    case SDL_SCANCODE_KP_1:
-      return ScanCodeByName("Kp1");
-    case SDL_SCANCODE_KP_2:
-      return ScanCodeByName("Kp2");
-    case SDL_SCANCODE_KP_3:
-      return ScanCodeByName("Kp3");
-    case SDL_SCANCODE_KP_0:
-      return ScanCodeByName("Kp0");
-    case SDL_SCANCODE_KP_PERIOD:
-      return ScanCodeByName("KpPeriod");
-    case SDL_SCANCODE_F12:
-      return ScanCodeByName("F12");
-    case SDL_SCANCODE_KP_ENTER:
-      return ScanCodeByName("KpEnter");
-    case SDL_SCANCODE_RCTRL:
-      return ScanCodeByName("RCtrl");
-    case SDL_SCANCODE_KP_DIVIDE:
-      return ScanCodeByName("KpDivide");
-    case SDL_SCANCODE_RALT:
-      return ScanCodeByName("RAlt");
-    case SDL_SCANCODE_HOME:
-      return ScanCodeByName("Home");
-    case SDL_SCANCODE_UP:
-      return ScanCodeByName("Up");
-    case SDL_SCANCODE_PAGEUP:
-      return ScanCodeByName("PageUp");
-    case SDL_SCANCODE_LEFT:
-      return ScanCodeByName("Left");
-    case SDL_SCANCODE_RIGHT:
-      return ScanCodeByName("Right");
-    case SDL_SCANCODE_END:
-      return ScanCodeByName("End");
-    case SDL_SCANCODE_DOWN:
-      return ScanCodeByName("Down");
-    case SDL_SCANCODE_PAGEDOWN:
-      return ScanCodeByName("PageDown");
-    case SDL_SCANCODE_INSERT:
-      return ScanCodeByName("Insert");
-    case SDL_SCANCODE_DELETE:
-      return ScanCodeByName("Delete");
-    default:
-      break;
-  }
-  // Letters, digits and F1-F10 by their names.
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
-    return ScanCodeByName(std::string(1, char('A' + (code - SDL_SCANCODE_A))));
-  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
-    return ScanCodeByName(std::string(1, char('1' + (code - SDL_SCANCODE_1))));
-  if (code == SDL_SCANCODE_0) return ScanCodeByName("0");
-  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
-    std::string name = "F";
-    name += std::to_string(1 + (code - SDL_SCANCODE_F1));
-    return ScanCodeByName(name);
-  }
+  for (const KeyMapping& key : kKeyMap)
+    if (key.sdl == code) return key.scan;
   return std::nullopt;
 }
 
@@ -167,17 +169,29 @@ std::optional<ScanCode> ToScanCode(SDL_Scancode code) {
 constexpr double kLeadSeconds = 0.05;
 constexpr double kMaxQueuedSeconds = 0.25;
 
+// Keys of the window itself; none of them is a key of the game.
+constexpr SDL_Scancode kMuteKey = SDL_SCANCODE_F8;
+constexpr SDL_Scancode kVolumeDownKey = SDL_SCANCODE_F9;
+constexpr SDL_Scancode kVolumeUpKey = SDL_SCANCODE_F10;
+constexpr SDL_Scancode kFullscreenKey = SDL_SCANCODE_F11;
+constexpr SDL_Scancode kScreenshotKey = SDL_SCANCODE_F12;
+constexpr int kVolumeStep = 10;
+constexpr Uint64 kNoticeMs = 2000;
+
 }  // namespace
 
 struct WindowFrontEnd::Sdl {
   SteadyClock clock;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int textureWidth = 0;
-  int textureHeight = 0;
-  uint64_t presentedTick = UINT64_MAX;
-  bool keysSincePresent = false;  // the program may have redrawn in answer
+  std::unique_ptr<Presenter> presenter = std::make_unique<Presenter>();
+  ScreenWatch watch;
+  bool refresh = false;  // the window needs the picture again
+  PortSettings settings;
+  KeyHolds holds;
+  std::unique_ptr<Gamepads> gamepads;
+  std::vector<SDL_Scancode> taken;  // pressed keys the window kept for itself
+  std::string title;
+  Uint64 noticeUntil = 0;  // the title shows a notice until then
   SDL_AudioDeviceID audio = 0;
   SDL_AudioSpec audioSpec{};
   bool audioFailed = false;
@@ -194,27 +208,36 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
     error = SDL_GetError();
     return nullptr;
   }
-  int scale = options.scale;
-  bool fullscreen = options.fullscreen;
+  const bool game = options.program == Program::kGame;
+  const int baseWidth = game ? VgaDevice::kVisibleWidth : VgaDevice::kFrameWidth;
+  const int baseHeight = game ? VgaDevice::kVisibleHeight : VgaDevice::kFrameHeight;
+  const int scale = options.scale != 0 ? options.scale : game ? 2 : 1;
+  const bool fullscreen = options.fullscreen;
   std::unique_ptr<WindowFrontEnd> frontEnd(new WindowFrontEnd(machine, std::move(options), std::move(keys)));
   Sdl& sdl = *frontEnd->sdl_;
-  sdl.window = SDL_CreateWindow("Jadeflip", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                VgaDevice::kVisibleWidth * scale, VgaDevice::kVisibleHeight * scale,
-                                SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-  // Without a display (CI's offscreen driver) a GPU renderer buys nothing,
-  // and probing for one leaves the GL libraries' allocations behind.
-  std::string driver = SDL_GetCurrentVideoDriver();
-  Uint32 rendererFlags = 0;
-  if (driver == "offscreen" || driver == "dummy") {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    rendererFlags = SDL_RENDERER_SOFTWARE;
-  }
-  if (sdl.window) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, rendererFlags);
-  if (!sdl.renderer) {
-    error = SDL_GetError();
+  std::vector<std::string> problems;
+  sdl.settings = LoadPortSettings(kPortSettingsFile, problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  sdl.title = game ? "Jadeflip" : "Jadeflip Setup";
+  sdl.window = SDL_CreateWindow(
+      sdl.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, baseWidth * scale, baseHeight * scale,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!sdl.window || !sdl.presenter->Open(sdl.window, sdl.settings.scaling, error)) {
+    if (!sdl.window) error = SDL_GetError();
     return nullptr;
   }
-  SDL_RenderSetIntegerScale(sdl.renderer, SDL_TRUE);
+  // Shown once its renderer is settled, which may have made the window anew.
+  SDL_ShowWindow(sdl.window);
+  SDL_SetWindowMinimumSize(sdl.window, baseWidth, baseHeight);
+  if (SDL_Surface* icon = MakeWindowIcon()) {
+    SDL_SetWindowIcon(sdl.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  // The game has no pointer; setup's dialogs take clicks.
+  if (game) SDL_ShowCursor(SDL_DISABLE);
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl.gamepads = std::make_unique<Gamepads>(sdl.settings.gamepad);
+  // Time starts once the window is up: opening it may take a while.
+  sdl.clock = SteadyClock();
   machine.SetClock(&sdl.clock);
   return frontEnd;
 }
@@ -222,65 +245,141 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
 WindowFrontEnd::~WindowFrontEnd() {
   machine_.SetClock(nullptr);
   if (sdl_->audio) SDL_CloseAudioDevice(sdl_->audio);
-  if (sdl_->texture) SDL_DestroyTexture(sdl_->texture);
-  if (sdl_->renderer) SDL_DestroyRenderer(sdl_->renderer);
+  sdl_->gamepads.reset();
+  sdl_->presenter.reset();
   if (sdl_->window) SDL_DestroyWindow(sdl_->window);
   SDL_Quit();
 }
 
-void WindowFrontEnd::Present() {
-  Sdl& sdl = *sdl_;
-  Picture picture = machine_.Vga().Render();
-  if (!sdl.texture || sdl.textureWidth != picture.width || sdl.textureHeight != picture.height) {
-    if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-    sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, picture.width,
-                                    picture.height);
-    if (!sdl.texture) return;
-    sdl.textureWidth = picture.width;
-    sdl.textureHeight = picture.height;
-    SDL_RenderSetLogicalSize(sdl.renderer, picture.width, picture.height);
+void WindowFrontEnd::Feed(const std::vector<uint8_t>& bytes) {
+  for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
+}
+
+void WindowFrontEnd::Notice(const std::string& text) {
+  SDL_SetWindowTitle(sdl_->window, (sdl_->title + " - " + text).c_str());
+  sdl_->noticeUntil = SDL_GetTicks64() + kNoticeMs;
+}
+
+void WindowFrontEnd::ChangeVolume(SDL_Scancode key) {
+  PortSettings& s = sdl_->settings;
+  if (key == kMuteKey) {
+    s.mute = !s.mute;
+  } else {
+    s.volume = std::clamp(s.volume + (key == kVolumeUpKey ? kVolumeStep : -kVolumeStep), 0, 100);
+    s.mute = false;
   }
-  SDL_UpdateTexture(sdl.texture, nullptr, picture.rgb.data(), picture.width * 3);
-  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
-  SDL_RenderPresent(sdl.renderer);
+  SaveSoundSettings(kPortSettingsFile, s.volume, s.mute);
+  Notice(s.mute ? "sound off" : "volume " + std::to_string(s.volume) + "%");
+}
+
+void WindowFrontEnd::FocusLost() {
+  std::vector<uint8_t> bytes;
+  sdl_->holds.ReleaseAll(bytes);
+  sdl_->taken.clear();
+  // The same P a player would press, so the game pauses its own way.
+  if (sdl_->settings.focusPause && FocusPauseWanted()) {
+    const ScanCode p{uint8_t(scan::kP), false};
+    AppendScanBytes(p, true, bytes);
+    AppendScanBytes(p, false, bytes);
+  }
+  Feed(bytes);
+}
+
+// F11, Alt+Enter, F12 and the volume keys belong to the window: their press
+// and their release never reach the program.
+bool WindowFrontEnd::WindowKey(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  auto taken = std::find(sdl_->taken.begin(), sdl_->taken.end(), code);
+  if (key.type == SDL_KEYUP) {
+    if (taken == sdl_->taken.end()) return false;
+    sdl_->taken.erase(taken);
+    return true;
+  }
+  if (taken != sdl_->taken.end()) return true;  // a repeat
+  const bool fullscreen = code == kFullscreenKey || (code == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
+  if (fullscreen) {
+    const bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else if (code == kScreenshotKey) {
+    const std::string path = SaveScreenshot(machine_.Vga().Render(), std::time(nullptr));
+    if (!path.empty()) Notice("saved " + path);
+  } else if (code == kMuteKey || code == kVolumeDownKey || code == kVolumeUpKey) {
+    ChangeVolume(code);
+  } else {
+    return false;
+  }
+  sdl_->taken.push_back(code);
+  return true;
+}
+
+void WindowFrontEnd::Pointer(int windowX, int windowY) {
+  int x = 0, y = 0;
+  if (sdl_->presenter->ToPicture(windowX, windowY, x, y)) machine_.Mouse().Move(x, y);
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
+  Sdl& sdl = *sdl_;
+  std::vector<uint8_t> bytes;
+  switch (event.type) {
+    case SDL_QUIT:
+      if (!RequestClose()) Exit(0);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        sdl.refresh = true;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (WindowKey(event.key)) break;
+      const SDL_Scancode code = event.key.keysym.scancode;
+      std::optional<ScanCode> scan = ToScanCode(code);
+      if (!scan) break;
+      if (event.type == SDL_KEYDOWN) {
+        sdl.holds.Down(KeyHolds::HostKey(code), sdl.settings.Remapped(*scan), bytes);
+      } else {
+        sdl.holds.Up(KeyHolds::HostKey(code), bytes);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      Pointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Pointer(event.button.x, event.button.y);
+      const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      machine_.Mouse().Button(button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    }
+    default:
+      if (sdl.gamepads) sdl.gamepads->Handle(event, sdl.holds, bytes);
+      break;
+  }
+  Feed(bytes);
 }
 
 void WindowFrontEnd::HandleEvents(bool block, int timeoutMs) {
   SDL_Event event;
   bool have = block ? SDL_WaitEventTimeout(&event, timeoutMs) != 0 : SDL_PollEvent(&event) != 0;
-  for (; have; have = SDL_PollEvent(&event) != 0) {
-    if (event.type == SDL_QUIT) Exit(0);
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
-    const SDL_KeyboardEvent& key = event.key;
-    bool press = event.type == SDL_KEYDOWN;
-    bool toggle = key.keysym.scancode == SDL_SCANCODE_F11 ||
-                  (key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT));
-    if (toggle) {
-      if (press && !key.repeat) {
-        bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      }
-      continue;
-    }
-    // A held key repeats its make code, as the keyboard's typematic does.
-    if (std::optional<ScanCode> scan = ToScanCode(key.keysym.scancode)) {
-      std::vector<uint8_t> bytes;
-      AppendScanBytes(*scan, press, bytes);
-      for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
-      sdl_->keysSincePresent = true;
-    }
-  }
+  for (; have; have = SDL_PollEvent(&event) != 0) HandleEvent(event);
 }
 
 void WindowFrontEnd::WaitForHost() {
-  if (sdl_->presentedTick != machine_.TimerInterrupts() || sdl_->keysSincePresent) {
-    Present();
-    sdl_->presentedTick = machine_.TimerInterrupts();
-    sdl_->keysSincePresent = false;
+  Sdl& sdl = *sdl_;
+  if (sdl.noticeUntil != 0 && SDL_GetTicks64() >= sdl.noticeUntil) {
+    SDL_SetWindowTitle(sdl.window, sdl.title.c_str());
+    sdl.noticeUntil = 0;
   }
-  uint64_t now = sdl_->clock.Now();
+  // A still screen costs a comparison, not a conversion and a present.
+  if (sdl.watch.Changed(machine_.Vga())) {
+    sdl.presenter->Show(machine_.Vga().Render());
+    sdl.refresh = false;
+  } else if (sdl.refresh) {
+    sdl.presenter->Refresh();
+    sdl.refresh = false;
+  }
+  uint64_t now = sdl.clock.Now();
   uint64_t next = machine_.NextTimerTick();
   // Rounded up, so that waking early does not turn into a spin.
   int timeoutMs = next > now ? int(((next - now) * 1000 + kPitHz - 1) / kPitHz) : 0;
@@ -292,6 +391,7 @@ void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate)
   Sdl& sdl = *sdl_;
   if (sdl.audioFailed || count == 0 || rate == 0) return;
   if (!sdl.audio) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       sdl.audioFailed = true;
       return;
@@ -317,13 +417,14 @@ void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate)
   // Linear interpolation from the card's rate to the device's; position -1
   // is the last sample of the previous block.
   const double step = double(rate) / deviceRate;
+  const double gain = sdl.settings.mute ? 0.0 : 256.0 * sdl.settings.volume / 100.0;
   double position = sdl.resamplePosition;
   for (; position < double(count) - 1; position += step) {
     auto sample = [&](long i) { return i < 0 ? double(sdl.previousSample) : double(samples[i]); };
     long i = long(std::floor(position));
     double fraction = position - double(i);
     double value = (1 - fraction) * sample(i) + fraction * sample(i + 1);
-    out.push_back(int16_t((value - 128.0) * 256.0));
+    out.push_back(int16_t((value - 128.0) * gain));
   }
   sdl.resamplePosition = position - double(count);
   sdl.previousSample = samples[count - 1];

@@ -1,8 +1,13 @@
 #pragma once
-// An SDL2 window showing the VGA's visible screen, keys as set-1 scan codes,
-// the sound card's samples through an SDL audio queue, steady time.
+// An SDL2 window showing the VGA's visible screen, keys and gamepads as
+// set-1 scan codes, the mouse for setup, the sound card's samples through
+// an SDL audio queue at the player's volume, steady time.
+
+#include <SDL.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/front_end.h"
 
@@ -23,7 +28,13 @@ class WindowFrontEnd : public FrontEnd {
   struct Sdl;
   WindowFrontEnd(Machine& machine, Options options, std::vector<ScriptedKeys> keys);
   void HandleEvents(bool block, int timeoutMs);
-  void Present();
+  void HandleEvent(const SDL_Event& event);
+  bool WindowKey(const SDL_KeyboardEvent& key);
+  void FocusLost();
+  void ChangeVolume(SDL_Scancode key);
+  void Notice(const std::string& text);
+  void Pointer(int windowX, int windowY);
+  void Feed(const std::vector<uint8_t>& bytes);
 
   std::unique_ptr<Sdl> sdl_;
 };

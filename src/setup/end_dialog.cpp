@@ -10,8 +10,8 @@ TEndDialog::TEndDialog()
       no_(LabelImage(LabelPicture::kNo)) {}
 
 std::optional<TMessageData> TEndDialog::HandleMessage(const TMessageData& message) {
-  const bool yes = message.value == kYKey;
-  if (!yes && message.value != kNKey) return message;
+  const bool yes = message.value == scan::kY;
+  if (!yes && message.value != scan::kN) return message;
   if (message.type == kKeyPressed) {
     letter_ = yes ? &yes_ : &no_;
     Paint();
@@ -39,7 +39,10 @@ bool TEndDialog::Execute(TMessageQueue& messages) {
   TakeFocus();
   Show();
   for (;;) {
-    const std::optional<TMessageData> answer = HandleMessage(messages.Get());
+    const TMessageData message = messages.Get();
+    // Closing the window while it asks leaves without saving.
+    if (message.type == kCloseWindow) return false;
+    const std::optional<TMessageData> answer = HandleMessage(message);
     if (answer && (answer->type == kAnswerYes || answer->type == kAnswerNo)) return answer->type == kAnswerYes;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "setup/bgi/image_block.h"
 
@@ -25,4 +26,9 @@ struct PackedLabel {
 extern const PackedLabel kPackedLabels[];
 extern const int kPackedLabelCount;
 
+// The picture of a label: the Chinese text as designed, or English once chosen.
 bgi::ImageBlock LabelImage(LabelPicture which);
+void UseEnglishLabels(bool on);
+
+// English unless `language` (from --lang) or else the locale's language is Chinese.
+bool WantsEnglish(const std::string& language);

@@ -1,8 +1,18 @@
 #include "platform/entry.h"
+#include "platform/program_hooks.h"
+#include "setup/labels.h"
 #include "setup/my_app.h"
+#include "setup/toolkit/message_queue.h"
+
+namespace {
+// Closing the window is answered like leaving with Esc: the save question first.
+void CloseRequested() { PostMessage({kCloseWindow, 0}); }
+}  // namespace
 
 int main(int argc, char** argv) {
-  platform::StartPlatform(argc, argv);
+  platform::StartPlatform(argc, argv, platform::Program::kSetup);
+  UseEnglishLabels(WantsEnglish(platform::ProgramOptions().language));
+  platform::SetCloseRequest(&CloseRequested);
   int status = 0;
   {
     MyApp app;

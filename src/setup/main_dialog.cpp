@@ -29,12 +29,12 @@ std::optional<TMessageData> MainDialog::HandleMessage(const TMessageData& messag
   if (!untaken || dialogWasOpen) return untaken;
 
   const int focused = IndexOf(Focus());
-  if (IsRelease(message, kUpKey) || IsRelease(message, kDownKey)) {
-    const int next = focused + (IsRelease(message, kUpKey) ? -1 : 1);
+  if (IsRelease(message, scan::kUp) || IsRelease(message, scan::kDown)) {
+    const int next = focused + (IsRelease(message, scan::kUp) ? -1 : 1);
     if (focused >= 0 && next >= 0 && next < kButtons) MoveFocus(Child(next));
     return std::nullopt;
   }
-  if (IsRelease(message, kEscKey) || IsCommand(message, kExitCommand)) {
+  if (IsRelease(message, scan::kEsc) || IsCommand(message, kExitCommand)) {
     PostMessage({kQuit, 0});
     return std::nullopt;
   }
@@ -47,6 +47,12 @@ std::optional<TMessageData> MainDialog::HandleMessage(const TMessageData& messag
     return std::nullopt;
   }
   return untaken;
+}
+
+TWindow* MainDialog::ControlAt(int x, int y) {
+  if (!DialogOpen()) return TWindow::ControlAt(x, y);
+  TWindow& dialog = Child(ChildCount() - 1);
+  return dialog.Contains(x, y) ? dialog.ControlAt(x, y) : nullptr;
 }
 
 void MainDialog::ChildClosed(TWindow& child) {

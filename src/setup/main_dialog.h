@@ -15,6 +15,8 @@ class MainDialog : public TWindow {
   explicit MainDialog(FileClass& store);
 
   std::optional<TMessageData> HandleMessage(const TMessageData& message) override;
+  // While a dialog is open, only its controls can be clicked.
+  TWindow* ControlAt(int x, int y) override;
 
  protected:
   void ChildClosed(TWindow& child) override;

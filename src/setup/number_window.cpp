@@ -37,9 +37,9 @@ TNumberWindow::TNumberWindow(TWindow* parent, std::int16_t id, std::string capti
 
 std::optional<TMessageData> TNumberWindow::HandleMessage(const TMessageData& message) {
   if (!HasFocus() || message.type != kKeyReleased) return message;
-  if (message.value == kEnterKey) return std::nullopt;
-  if (message.value != kUpKey && message.value != kDownKey) return message;
-  const int wanted = value_ + (message.value == kUpKey ? 1 : -1);
+  if (message.value == scan::kEnter) return std::nullopt;
+  if (message.value != scan::kUp && message.value != scan::kDown) return message;
+  const int wanted = value_ + (message.value == scan::kUp ? 1 : -1);
   if (wanted >= 1 && wanted <= setting_.maximum) {
     value_ = wanted;
     PaintValue();

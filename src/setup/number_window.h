@@ -20,6 +20,8 @@ class TNumberWindow : public TValueWindow {
 
   std::optional<TMessageData> HandleMessage(const TMessageData& message) override;
   void Paint() override;
+  // A click only gives the field the focus; Up and Down set its value.
+  bool Click(int, int) override { return false; }
   void Confirm(FileClass& store) const override;
 
   int Value() const { return value_; }

@@ -43,9 +43,9 @@ TRadioListWindow::TRadioListWindow(TWindow* parent, std::int16_t id, std::string
 
 std::optional<TMessageData> TRadioListWindow::HandleMessage(const TMessageData& message) {
   if (!HasFocus() || message.type != kKeyReleased) return message;
-  if (message.value == kEnterKey) return std::nullopt;
-  if (message.value != kUpKey && message.value != kDownKey) return message;
-  const int wanted = marked_ + (message.value == kUpKey ? -1 : 1);
+  if (message.value == scan::kEnter) return std::nullopt;
+  if (message.value != scan::kUp && message.value != scan::kDown) return message;
+  const int wanted = marked_ + (message.value == scan::kUp ? -1 : 1);
   if (wanted >= 0 && wanted < ChildCount()) {
     Entry(marked_).SetMarked(false);
     Entry(marked_).Paint();
@@ -57,6 +57,21 @@ std::optional<TMessageData> TRadioListWindow::HandleMessage(const TMessageData& 
 }
 
 void TRadioListWindow::Paint() { PaintBox(FocusColour()); }
+
+bool TRadioListWindow::Click(int x, int y) {
+  for (int i = 0; i < ChildCount(); ++i) {
+    if (!Child(i).Contains(x, y)) continue;
+    if (i != marked_) {
+      Entry(marked_).SetMarked(false);
+      Entry(marked_).Paint();
+      marked_ = i;
+      Entry(marked_).SetMarked(true);
+      Entry(marked_).Paint();
+    }
+    return true;
+  }
+  return false;
+}
 
 void TRadioListWindow::Confirm(FileClass& store) const { StoreField(store, choices_.field, choices_.values[marked_]); }
 

@@ -21,6 +21,8 @@ class TRadioListWindow : public TValueWindow {
 
   std::optional<TMessageData> HandleMessage(const TMessageData& message) override;
   void Paint() override;
+  // Marks the entry under the point, which Enter then confirms.
+  bool Click(int x, int y) override;
   void Confirm(FileClass& store) const override;
 
   int MarkedIndex() const { return marked_; }

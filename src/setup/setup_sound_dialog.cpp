@@ -25,21 +25,21 @@ std::optional<TMessageData> TSetupSoundDialog::HandleMessage(const TMessageData&
   if (!TWindow::HandleMessage(message)) {
     // A list or field took the Enter: that one value is confirmed, and the focus moves on,
     // from the channel field back to the port list.
-    if (IsRelease(message, kEnterKey) && focused >= kPortList && focused <= kChannelField) {
+    if (IsRelease(message, scan::kEnter) && focused >= kPortList && focused <= kChannelField) {
       static_cast<const TValueWindow&>(Child(focused)).Confirm(store_);
       Activate(focused == kChannelField ? kPortList : focused + 1);
     }
     return std::nullopt;
   }
   const bool onButton = focused == kCancel || focused == kOk;
-  if (IsRelease(message, kEscKey) || IsCommand(message, kOk)) {
+  if (IsRelease(message, scan::kEsc) || IsCommand(message, kOk)) {
     Close();
-  } else if (onButton && (IsRelease(message, kUpKey) || IsRelease(message, kDownKey))) {
+  } else if (onButton && (IsRelease(message, scan::kUp) || IsRelease(message, scan::kDown))) {
     Child(kCancel).TakeFocus();
-    if (IsRelease(message, kDownKey)) Child(kOk).TakeFocus();
+    if (IsRelease(message, scan::kDown)) Child(kOk).TakeFocus();
     Child(kCancel).Redraw();
     Child(kOk).Redraw();
-  } else if (IsRelease(message, kTabKey) && focused >= 0) {
+  } else if (IsRelease(message, scan::kTab) && focused >= 0) {
     // Tab walks every control, the two buttons included.
     Activate((focused + 1) % ChildCount());
   } else if (IsCommand(message, kCancel)) {

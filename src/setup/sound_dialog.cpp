@@ -11,7 +11,7 @@ TSoundDialog::TSoundDialog(TWindow* parent, FileClass& store)
 std::optional<TMessageData> TSoundDialog::HandleMessage(const TMessageData& message) {
   if (!HasFocus()) return TListBox::HandleMessage(message);
   const std::optional<TMessageData> untaken = TListBox::HandleMessage(message);
-  if (!untaken && IsRelease(message, kEnterKey)) {
+  if (!untaken && IsRelease(message, scan::kEnter)) {
     if (Selected() == kSoundBlaster) {
       wantsCard_ = true;
     } else {
@@ -19,7 +19,7 @@ std::optional<TMessageData> TSoundDialog::HandleMessage(const TMessageData& mess
       store_.Remove(kMixTag);
     }
     Close();
-  } else if (untaken && IsRelease(message, kEscKey)) {
+  } else if (untaken && IsRelease(message, scan::kEsc)) {
     Close();
     return std::nullopt;
   }

@@ -30,10 +30,10 @@ TVideoDialog::TVideoDialog(TWindow* parent, FileClass& store)
 std::optional<TMessageData> TVideoDialog::HandleMessage(const TMessageData& message) {
   if (!HasFocus()) return TListBox::HandleMessage(message);
   const std::optional<TMessageData> untaken = TListBox::HandleMessage(message);
-  if (!untaken && IsRelease(message, kEnterKey)) {
+  if (!untaken && IsRelease(message, scan::kEnter)) {
     store_.Store(kVideoTag, kVideoBlank, 0, kCodes[Selected()]);
     Close();
-  } else if (untaken && IsRelease(message, kEscKey)) {
+  } else if (untaken && IsRelease(message, scan::kEsc)) {
     Close();
     return std::nullopt;
   }

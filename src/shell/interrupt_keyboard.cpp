@@ -1,7 +1,9 @@
 #include "shell/interrupt_keyboard.h"
 
 #include "platform/dpmi.h"
+#include "platform/io_registers.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 
 namespace shell {
 
@@ -15,8 +17,7 @@ platform::InterruptVector InterruptKeyboard::previous = nullptr;
 bool InterruptKeyboard::installed = false;
 
 namespace {
-constexpr uint8_t kKeyboardVector = 0x09;
-constexpr uint8_t kExtendedPrefix = 0xE0;
+constexpr uint8_t kKeyboardVector = pic::VectorOf(pic::kKeyboardIrq);
 }  // namespace
 
 InterruptKeyboard::InterruptKeyboard() {
@@ -41,21 +42,21 @@ void InterruptKeyboard::GetKey(KeyEvent& out) {
 }
 
 void InterruptKeyboard::Handler() {
-  if (inp(0x64) & 0x01) {
-    uint8_t code = inp(0x60);
+  if (inp(kbc::kStatus) & kbc::kOutputFull) {
+    uint8_t code = inp(kbc::kData);
     // Extended keys arrive as their plain twins: the prefix is dropped.
-    if (code != kExtendedPrefix) {
+    if (code != scan::kExtendedPrefix) {
       KeyEvent* next = writePosition + 1 == ring + kRingSize ? ring : writePosition + 1;
       if (next != readPosition) {  // full: the event is lost
-        *writePosition = {uint32_t(code & 0x7F), code < 0x80 ? 1u : 0u};
+        *writePosition = {uint32_t(scan::MakeOf(code)), scan::IsBreak(code) ? 0u : 1u};
         writePosition = next;
       }
     }
   }
-  uint8_t control = inp(0x61);
-  outp(0x61, control | 0x80);
-  outp(0x61, control & 0x7F);
-  outp(0x20, 0x20);
+  uint8_t control = inp(kbc::kSystemControl);
+  outp(kbc::kSystemControl, control | kbc::kAcknowledge);
+  outp(kbc::kSystemControl, control & ~kbc::kAcknowledge);
+  outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }
 
 }  // namespace shell

@@ -8,6 +8,8 @@
 #include "foundation/report.h"
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
+#include "platform/entry.h"
+#include "shell/autoplayer.h"
 #include "shell/system_services.h"
 #include "table/pause.h"
 
@@ -36,17 +38,11 @@ constexpr char kEnd[] = "end.stg";
 constexpr char kChance[] = "chance.stg";
 constexpr char kHighScores[] = "yscore.stg";
 
-constexpr int32_t kTitleIndex = 2;
-constexpr int32_t kMainIndex = 4;
-constexpr int32_t kDragonIndex = 5;
-constexpr int32_t kGhostIndex = 6;
-constexpr int32_t kBonusIndex = 8;
-constexpr int32_t kChanceIndex = 12;
-constexpr int32_t kHighScoresIndex = 13;
-constexpr int32_t kChanceTaken = 1;
 constexpr double kBonusAward = 10000.0;
 
 GameComponent* pauseComponents[2] = {nullptr, nullptr};
+// The pause of the stage being played, if it has one.
+const Pause* playingPause = nullptr;
 
 // Runs while the stage that answered still exists; may replace the answer.
 using AnswerHook = int32_t (*)(int32_t answer);
@@ -60,7 +56,11 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[0]);
     glass->Add(pauseComponents[1]);
   }
+  playingPause = withPause ? dynamic_cast<const Pause*>(pauseComponents[0]) : nullptr;
+  if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::timer->TickCount());
   int32_t index = glass->Run();
+  platform::LogStage(fileName, index);
+  playingPause = nullptr;
   if (withPause) {
     glass->Remove(pauseComponents[0]);
     glass->Remove(pauseComponents[1]);
@@ -82,7 +82,9 @@ int32_t RunAfterXball() {
   return RunStageFile(kFile, true);
 }
 
-int32_t SnakeExit(int32_t answer) { return answer == kTitleIndex ? answer : RunStageFile(kSnakeExit, false); }
+int32_t SnakeExit(int32_t answer) {
+  return answer == Code(StageIndex::Title) ? answer : RunStageFile(kSnakeExit, false);
+}
 
 int32_t RunSnake() { return PlayStage(kSnake, true, &SnakeExit); }
 
@@ -90,7 +92,7 @@ constexpr StageRunner kDragonRunner = &RunAfterXball<kDragon>;
 constexpr StageRunner kGhostRunner = &RunAfterXball<kGhost>;
 
 int32_t RunBoss() {
-  if (StageTable[kDragonIndex] == kDragonRunner || StageTable[kGhostIndex] == kGhostRunner) {
+  if (StageTable[Code(StageIndex::Dragon)] == kDragonRunner || StageTable[Code(StageIndex::Ghost)] == kGhostRunner) {
     return RunBonusAward();
   }
   RunXball();
@@ -98,20 +100,20 @@ int32_t RunBoss() {
 }
 
 int32_t RunDragonExit() {
-  StageTable[kDragonIndex] = &RunBonusAward;
+  StageTable[Code(StageIndex::Dragon)] = &RunBonusAward;
   return RunStageFile(kDragonExit, false);
 }
 
 int32_t RunGhostExit() {
-  StageTable[kGhostIndex] = &RunBonusAward;
+  StageTable[Code(StageIndex::Ghost)] = &RunBonusAward;
   return RunStageFile(kGhostExit, false);
 }
 
 int32_t RunChance() {
-  if (RunStageFile(kChance, false) != kChanceTaken) return kHighScoresIndex;
-  StageTable[kChanceIndex] = StageTable[kHighScoresIndex];
+  if (RunStageFile(kChance, false) != kChanceTaken) return Code(StageIndex::HighScores);
+  StageTable[Code(StageIndex::Chance)] = StageTable[Code(StageIndex::HighScores)];
   SystemServices::scoreCard->AddLives(1);
-  return kMainIndex;
+  return Code(StageIndex::Main);
 }
 
 constexpr StageRunner kInitialTable[kStageCount] = {
@@ -142,7 +144,7 @@ GameComponent* PauseComponent(Object* object) {
 std::unique_ptr<LookingGlass> ReadStageFile(const char* fileName) {
   std::unique_ptr<LookingGlass> glass(new LookingGlass(streamableInit));
   std::ifstream file;
-  const bool opened = platform::DosOpenInput(file, fileName);
+  const bool opened = platform::DosOpenData(file, fileName);
   const std::string name = std::string("\"") + fileName + "\"";
   if (!CHECK_TEXT(opened, (name + " exists").c_str())) return nullptr;
   ObjectStreamInput reader(file);
@@ -165,12 +167,14 @@ void FillStageTable() {
 }
 
 void RunStages() {
-  int32_t index = 0;
+  int32_t index = Code(StageIndex::Logo);
   while (index >= 0) {
     index = StageTable[index]();
     if (!CHECK_TEXT(index < kStageCount, ("next stage index " + std::to_string(index) + " < 14").c_str())) return;
   }
 }
+
+bool PWouldPause() { return playingPause != nullptr && !playingPause->IsPaused() && PauseCount() == 0; }
 
 int32_t RunStageFile(const char* fileName, bool withPause) { return PlayStage(fileName, withPause, nullptr); }
 
@@ -182,7 +186,7 @@ void RunXball() {
 int32_t RunBonusAward() {
   SystemServices::scoreCard->Stash();
   SystemServices::scoreCard->AddScore(kBonusAward);
-  return StageTable[kBonusIndex]();
+  return StageTable[Code(StageIndex::Bonus)]();
 }
 
 }  // namespace shell

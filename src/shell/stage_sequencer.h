@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "kernel/message_codes.h"
+
 class LookingGlass;
 class Object;
 
@@ -12,10 +14,13 @@ namespace shell {
 
 using StageRunner = int32_t (*)();
 
-inline constexpr int32_t kStageCount = 14;
+inline constexpr int32_t kStageCount = Code(StageIndex::HighScores) + 1;
+// What the chance stage answers when the chance is taken (not a stage index).
+inline constexpr int32_t kChanceTaken = 1;
 
 // The runners by index. Three entries are replaced while the game is played:
-// 5 and 6 once their exit stages have run, 12 once a chance is taken.
+// the dragon's and the ghost's once their exit stages have run, the chance's
+// once a chance is taken.
 extern StageRunner StageTable[kStageCount];
 
 // The two components every playfield stage borrows for its run. Anything
@@ -37,5 +42,9 @@ void RunXball();
 // Takes the place of a beaten dragon or ghost stage: 10000 points, then the
 // bonus stage.
 int32_t RunBonusAward();
+
+// Whether a P key would now pause the stage being played: it has the pause
+// panel, nothing is paused yet and nothing else holds the field still.
+bool PWouldPause();
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/timer.h"
 
 #include "platform/dpmi.h"
+#include "platform/io_registers.h"
 #include "platform/ports.h"
 
 namespace shell {
@@ -17,16 +18,13 @@ platform::InterruptVector VerticalNonDisplayTimer::previous = nullptr;
 bool VerticalNonDisplayTimer::installed = false;
 
 namespace {
-constexpr uint16_t kControl = 0x43;
-constexpr uint16_t kChannel0 = 0x40;
-constexpr uint8_t kChannel0SquareWave = 0x36;  // channel 0, low then high byte, mode 3, binary
-constexpr uint8_t kTimerVector = 0x08;
+constexpr uint8_t kTimerVector = pic::VectorOf(pic::kTimerIrq);
 
 void ProgramChannel0(uint16_t divisor) {
   cli();
-  outp(kControl, kChannel0SquareWave);
-  outp(kChannel0, uint8_t(divisor & 0xFF));
-  outp(kChannel0, uint8_t(divisor >> 8));
+  outp(pit::kControl, pit::ControlWord(pit::kSelectChannel0, pit::kLowThenHigh, pit::kSquareWave));
+  outp(pit::kChannel0, uint8_t(divisor & 0xFF));
+  outp(pit::kChannel0, uint8_t(divisor >> 8));
   sti();
 }
 }  // namespace
@@ -66,7 +64,7 @@ void VerticalNonDisplayTimer::Handler() {
   uint16_t before = chainAccumulator;
   chainAccumulator = uint16_t(before - kDivisor);
   if (before >= kDivisor) {
-    outp(0x20, 0x20);
+    outp(pic::kMasterCommand, pic::kEndOfInterrupt);
     return;
   }
   // Borrowed: about one tick in 3.26 goes on to the BIOS clock, which sends

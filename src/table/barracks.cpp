@@ -46,7 +46,7 @@ void Barracks::PerformerGone(Performer& performer) {
 }
 
 void Barracks::OnNotify(NotifyEvent* event) {
-  if (event->code == 19) ownMask = 0;
+  if (event->code == MessageCode::StageEnds) ownMask = 0;
 }
 
 void Barracks::Handle(MsgPkt& packet) {

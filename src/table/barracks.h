@@ -27,7 +27,7 @@ class BaseObserver : public GameDecorator {
 };
 
 // A spawner: makes performers from prototypes after a pause and hears of
-// their ends. Notify 19 stops it for good.
+// their ends. A StageEnds notify stops it for good.
 class Barracks : public DeathObserver {
   friend class BaseObserver;
 

@@ -62,7 +62,7 @@ void Beholder::OnTimer(TimerEvent* event) {
 }
 
 void Beholder::OnPlay(PlayEventType* event) {
-  if (event->event != 13 || std::strcmp(event->name.Text(), "End") != 0) return;
+  if (event->event != MessageCode::PlayNamed || std::strcmp(event->name.Text(), "End") != 0) return;
   ownMask &= ~uint32_t{kTimerKind};
   Turn(Middle);
 }

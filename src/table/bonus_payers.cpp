@@ -10,23 +10,19 @@
 
 namespace {
 
-constexpr int32_t kValueChanged = 17;
-constexpr int32_t kEndOfBall = 1004;
-constexpr int32_t kPlayEvent = 13;
-
 bool Named(const PlayEventType& event, const char* name) {
-  return event.event == kPlayEvent && std::strcmp(event.name.Text(), name) == 0;
+  return event.event == MessageCode::PlayNamed && std::strcmp(event.name.Text(), name) == 0;
 }
 
 }  // namespace
 
 void BonusPayer::BroadcastRun() {
-  BroadcastPkt packet(kValueChanged, &run);
+  BroadcastPkt packet(MessageCode::ValueChanged, &run);
   Deliver(*this, packet);
 }
 
 void BonusPayer::PlayOnSelf(const char* name) {
-  PlayPkt packet(kPlayEvent, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(*this, packet);
 }
 
@@ -64,7 +60,7 @@ PopupBonus::~PopupBonus() {
 }
 
 void PopupBonus::OnCommand(CommandEvent* event) {
-  if (event->command != kEndOfBall) {
+  if (event->command != MessageCode::BallDrained) {
     return;
   }
   ScoreCard& card = *ScoreCard::Current();
@@ -97,11 +93,13 @@ void PopupBonus::OnCommand(CommandEvent* event) {
 ComputeBonus::ComputeBonus(GameComponent* inner) : BonusPayer(inner) { AddOwnMask(kPlayKind | kTimerKind); }
 
 void ComputeBonus::OnPlay(PlayEventType* event) {
-  ScoreCard& card = *ScoreCard::Current();
+  // The tools read stages without a game, and so without a card.
+  ScoreCard* card = ScoreCard::Current();
+  if (card == nullptr) return;
   if (Named(*event, "Start")) {
-    run.remaining = card.Score();
-    card.Restore();
-    run.displayed = card.Score();
+    run.remaining = card->Score();
+    card->Restore();
+    run.displayed = card->Score();
     BroadcastRun();
   } else if (Named(*event, "Calculate")) {
     if (run.remaining <= 0) {

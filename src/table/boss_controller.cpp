@@ -10,7 +10,7 @@ REGISTER_STREAMABLE(BossController);
 BossController::BossController(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kNotifyKind | kTimerKind); }
 
 void BossController::OnNotify(NotifyEvent* event) {
-  if (event->code != 1002 || --pending > 0) return;
+  if (event->code != MessageCode::HalfEnded || --pending > 0) return;
   pending = 2;
   speedStep = 6;
   countdown = 0;
@@ -24,7 +24,7 @@ void BossController::OnTimer(TimerEvent* event) {
 }
 
 void BossController::SetSpeed(double ratio) {
-  CommandPkt speed(12, ratio);
+  CommandPkt speed(MessageCode::SetTimeRatio, ratio);
   Handle(speed);
 }
 
@@ -32,7 +32,7 @@ void BossController::Speeding() {
   if (speedStep == 0) {
     speedStep = -1;
     // Lets the looping animation run to its end.
-    PlayPkt finish(15, "");
+    PlayPkt finish(MessageCode::FinishLoop, "");
     Handle(finish);
     countdown = finish.event.answer;
     step = &BossController::Splitting;
@@ -52,6 +52,6 @@ void BossController::Splitting() {
 void BossController::Restarting() {
   PlayScript(*this, "Start");
   step = nullptr;
-  NotifyPkt back(1001, this);
+  NotifyPkt back(MessageCode::HalvesReturn, this);
   Post(back);
 }

@@ -15,7 +15,7 @@ BossTemp::BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, con
 }
 
 void BossTemp::OnPlay(PlayEventType* event) {
-  if (event->event != 13) return;
+  if (event->event != MessageCode::PlayNamed) return;
   if (std::strcmp(event->name.Text(), showName.Text()) == 0) {
     SetState(Shown, true);
     event->answer = std::max(event->answer, showTime);

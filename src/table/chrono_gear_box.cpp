@@ -12,7 +12,7 @@ REGISTER_STREAMABLE(ChronoGearBox);
 ChronoGearBox::ChronoGearBox(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kCommandKind | kPlayKind); }
 
 void ChronoGearBox::OnCommand(CommandEvent* event) {
-  if (event->command != 12) return;
+  if (event->command != MessageCode::SetTimeRatio) return;
   carry = 0.0;
   ratio = event->AsDouble();
 }

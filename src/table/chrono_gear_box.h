@@ -2,7 +2,7 @@
 
 #include "kernel/game_decorator.h"
 
-// Scales time for everything inside it: command 12 sets the ratio.
+// Scales time for everything inside it: a SetTimeRatio command sets the ratio.
 class ChronoGearBox : public GameDecorator {
  public:
   explicit ChronoGearBox(StreamableInit init) : GameDecorator(init) {}

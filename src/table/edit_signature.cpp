@@ -8,24 +8,21 @@
 #include "graphics/draw_target.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
+#include "platform/scan_codes.h"
 
 REGISTER_STREAMABLE(EditSignature);
 
 namespace {
-
-constexpr int32_t kValuesCode = 17;
-constexpr int32_t kBackspace = 0x0e;
-constexpr int32_t kEnter = 0x1c;
 
 // The letters of the keyboard's rows and the space bar, by scan code.
 char CharacterOf(int32_t code) {
   static constexpr char kTop[] = "QWERTYUIOP";
   static constexpr char kMiddle[] = "ASDFGHJKL";
   static constexpr char kBottom[] = "ZXCVBNM";
-  if (code >= 0x10 && code <= 0x19) return kTop[code - 0x10];
-  if (code >= 0x1e && code <= 0x26) return kMiddle[code - 0x1e];
-  if (code >= 0x2c && code <= 0x32) return kBottom[code - 0x2c];
-  if (code == 0x39) return ' ';
+  if (code >= scan::kQ && code <= scan::kP) return kTop[code - scan::kQ];
+  if (code >= scan::kA && code <= scan::kL) return kMiddle[code - scan::kA];
+  if (code >= scan::kZ && code <= scan::kM) return kBottom[code - scan::kZ];
+  if (code == scan::kSpace) return ' ';
   return '\0';
 }
 
@@ -46,7 +43,7 @@ void EditSignature::Draw(DrawTarget&) {
 }
 
 void EditSignature::OnBroadcast(BroadcastEvent* event) {
-  if (event->code != kValuesCode) return;
+  if (event->code != MessageCode::ValueChanged) return;
   editing = event->TakeInt32();
   const ObjString* name = nullptr;
   std::memcpy(&name, event->run, sizeof name);
@@ -58,17 +55,17 @@ void EditSignature::OnBroadcast(BroadcastEvent* event) {
 
 void EditSignature::OnKey(KeyEvent* event) {
   if (event->pressed == 0 || editing == 0) return;
-  if (event->code == kBackspace) {
+  if (event->code == scan::kBackspace) {
     if (cursor <= 0) return;
     --cursor;
     text.DeleteAt(static_cast<uint32_t>(cursor), 1);
     Redraw();
     return;
   }
-  if (event->code == kEnter) {
+  if (event->code == scan::kEnter) {
     editing = 0;
     Redraw();
-    NotifyPkt entered(kEntered, this);
+    NotifyPkt entered(MessageCode::NameEntered, this);
     Post(entered);
     return;
   }

@@ -6,12 +6,10 @@
 #include "graphics/bitmap_font.h"
 #include "kernel/game_view.h"
 
-// The name typed into a new high-score entry. A code-17 run gives it an
+// The name typed into a new high-score entry. A ValueChanged run gives it an
 // int32 flag (editing) and then the text, as a pointer to an ObjString.
 class EditSignature : public GameView {
  public:
-  static constexpr int32_t kEntered = 19;
-
   explicit EditSignature(StreamableInit init) : GameView(init), text(init), font(init) {}
   EditSignature(const Rect& rect, int32_t maxLength, const BitmapFont& font);
   EditSignature(const EditSignature& other) = default;

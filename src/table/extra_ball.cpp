@@ -12,20 +12,20 @@ ExtraBall::ExtraBall(GameComponent* inner, const GrabberSettings& settings, Vect
 }
 
 void ExtraBall::PlayOnSelf(const char* name) {
-  PlayPkt packet(13, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(*this, packet);
 }
 
 bool ExtraBall::CanGrab(GameComponent&) {
   lit = -1;
   PlayOnSelf("Start");
-  NotifyPkt extraLife(1005, 1);
+  NotifyPkt extraLife(MessageCode::ExtraLife, 1);
   Post(extraLife);
   return true;
 }
 
 void ExtraBall::OnPlay(PlayEventType* event) {
-  if (event->event == 13 && event->name.Text() == std::string_view("Star")) {
+  if (event->event == MessageCode::PlayNamed && event->name.Text() == std::string_view("Star")) {
     lit = kLitTicks;
   }
 }

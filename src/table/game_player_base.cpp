@@ -59,10 +59,10 @@ void MotionPublisher::MoveTo(Point p) {
 }
 
 void MotionPublisher::OnPlay(PlayEventType* event) {
-  if (event->event != 13 || std::strcmp(event->name.Text(), "End") != 0) return;
+  if (event->event != MessageCode::PlayNamed || std::strcmp(event->name.Text(), "End") != 0) return;
   if (!IsNil(current)) {
     GameComponent& skin = *current->PeekUtmostSkin();
-    NotifyPkt end(18, &skin);
+    NotifyPkt end(MessageCode::EndYourLife, &skin);
     Deliver(skin, end);
   }
   ownMask = 0;

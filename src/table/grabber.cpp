@@ -41,14 +41,14 @@ bool Grabber::CanGrab(GameComponent&) { return true; }
 bool Grabber::ReadyToRelease() { return true; }
 
 void Grabber::OnCollideFrom(CollideEvent* event) {
-  if (event->code != 11) return;
+  if (event->code != MessageCode::Reflect) return;
   // One at a time: a second object taken now would stay suspended for good.
   if (!IsNil(held)) return;
   GameComponent& toucher = event->collider->PeekCollider();
   if (!CanGrab(toucher)) return;
   if (ScoreCard* card = ScoreCard::Current()) card->AddScore(score);
   DeliverScript(*this, "Grab");
-  event->code = -1;
+  event->code = Code(MessageCode::TakenOver);
   countdown = holdTime;
   held = &toucher;
   if ((options & KeepShown) == 0 && toucher.TestState(Shown)) {

@@ -17,7 +17,7 @@ namespace {
 const Vector kDropVelocity{0.0, -1.0};
 
 void MoveBall(GameComponent& ball, Point to) {
-  NotifyPkt move(3, &to);
+  NotifyPkt move(MessageCode::PutAt, &to);
   Deliver(ball, move);
 }
 
@@ -32,7 +32,7 @@ Charger::Charger(GameComponent* inner, const GrabberSettings& settings, Vector k
     : Grabber(inner, settings), kick(kick) {}
 
 bool Charger::ReadyToRelease() {
-  CommandPkt charge(1000, kChargeTicks);
+  CommandPkt charge(MessageCode::ChargeWeapon, kChargeTicks);
   Deliver(*held, charge);
   SendVelocity(*held, kick);
   return true;

@@ -17,8 +17,6 @@ REGISTER_STREAMABLE(HighScore);
 
 namespace {
 
-constexpr int32_t kValuesCode = 17;
-
 // The run the displays below take in order: for each record its flag, its
 // name (as a pointer) and its score; then the current score.
 class TableRun {
@@ -74,7 +72,7 @@ void HighScore::Load() {
     PlayScript(*this, "End");
   }
   TableRun run(table);
-  BroadcastPkt packet(kValuesCode, run.Start());
+  BroadcastPkt packet(MessageCode::ValueChanged, run.Start());
   Deliver(*this, packet);
 }
 
@@ -88,7 +86,7 @@ bool HighScore::Save() const {
 }
 
 void HighScore::OnNotify(NotifyEvent* event) {
-  if (event->code != EditSignature::kEntered) return;
+  if (event->code != MessageCode::NameEntered) return;
   if (IsNil(event->sender)) return;
   const auto* signature = dynamic_cast<const EditSignature*>(event->sender);
   if (signature == nullptr) return;

@@ -16,11 +16,6 @@ REPORT_SOURCE("LIFEMETR");
 
 namespace {
 
-constexpr int32_t kDamage = 9;
-constexpr int32_t kSpecialDamage = 1003;
-constexpr int32_t kEndYourLife = 18;
-constexpr int32_t kPlayEvent = 13;
-
 // Row 20 of the shade table: the third block, level 4.
 HighLightContext LitContext() { return HighLightContext(Painter::ShadeTable() + 2 * LookingGlass::kShadeBlockSize, 4); }
 
@@ -71,7 +66,7 @@ void LifeMeter::Unlight() {
 // The sequence plays inside the meter: a phase whose script shares a name
 // with the meter's own events must not restart the meter.
 int32_t LifeMeter::PlayOnSelf(const char* name) {
-  PlayPkt packet(kPlayEvent, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(*inner, packet);
   return packet.event.answer;
 }
@@ -90,19 +85,19 @@ void LifeMeter::Hit(int32_t damage) {
 }
 
 void LifeMeter::OnCommand(CommandEvent* event) {
-  if (event->command == kDamage) {
+  if (event->command == MessageCode::Damage) {
     Hit(event->value);
   }
 }
 
 void LifeSpecial::OnCommand(CommandEvent* event) {
-  if (event->command == kSpecialDamage) {
+  if (event->command == MessageCode::SpecialDamage) {
     Hit(event->value);
   }
 }
 
 void LifeMeter::OnPlay(PlayEventType* event) {
-  if (event->event == kPlayEvent && event->name.Text() == std::string_view("Start")) {
+  if (event->event == MessageCode::PlayNamed && event->name.Text() == std::string_view("Start")) {
     Begin();
   }
 }
@@ -131,7 +126,7 @@ void LifeMeter::NextPhase() {
       ownMask &= ~uint32_t{kTimerKind};
       ScoreCard::Current()->AddBT(1);
       GameComponent* skin = PeekUtmostSkin();
-      NotifyPkt end(kEndYourLife, skin);
+      NotifyPkt end(MessageCode::EndYourLife, skin);
       // The owner may end at once: nothing of this meter is touched after.
       Deliver(*skin, end);
       return;

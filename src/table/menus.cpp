@@ -8,6 +8,7 @@
 #include "kernel/packets.h"
 #include "kernel/playground.h"
 #include "kernel/stage_host.h"
+#include "platform/scan_codes.h"
 #include "table/play_script.h"
 
 REPORT_SOURCE("MENUSELE");
@@ -18,19 +19,6 @@ REGISTER_STREAMABLE(QuitSelect);
 REGISTER_STREAMABLE(QuitYesNo);
 
 namespace {
-
-enum ScanCode : int32_t {
-  kEsc = 0x01,
-  kTab = 0x0f,
-  kKeyY = 0x15,
-  kEnter = 0x1c,
-  kKeyN = 0x31,
-  kSpace = 0x39,
-  kUp = 0x48,
-  kLeft = 0x4b,
-  kRight = 0x4d,
-  kDown = 0x50,
-};
 
 struct MenuEntry {
   const char* script;
@@ -44,9 +32,6 @@ constexpr MenuEntry kMenu[SelectStart::kEntries] = {
     {"Exit", {105, 51}},
 };
 
-constexpr int32_t kEndStage = 1;
-constexpr int32_t kTitleStage = 2;
-
 }  // namespace
 
 SelectStart::SelectStart(GameComponent* inner, const SoundEffectTrack& moveSound)
@@ -57,17 +42,17 @@ SelectStart::SelectStart(GameComponent* inner, const SoundEffectTrack& moveSound
 void SelectStart::OnKey(KeyEvent* event) {
   if (event->pressed == 0) return;
   switch (event->code) {
-    case kUp:
-    case kLeft:
+    case scan::kUp:
+    case scan::kLeft:
       Select((selection + kEntries - 1) % kEntries);
       break;
-    case kDown:
-    case kRight:
-    case kTab:
-    case kSpace:
+    case scan::kDown:
+    case scan::kRight:
+    case scan::kTab:
+    case scan::kSpace:
       Select((selection + 1) % kEntries);
       break;
-    case kEnter:
+    case scan::kEnter:
       PlayScript(*this, kMenu[selection].script);
       break;
     default:
@@ -105,7 +90,7 @@ Object* OpenSelect::Clone() const {
 }
 
 void OpenSelect::OnCommand(CommandEvent* event) {
-  if (event->command != kOpenScreen) return;
+  if (event->command != MessageCode::OpenScreen) return;
   if (Playground* field = Playground::Current()) field->DestroyAll();
   Open(event->value);
 }
@@ -151,16 +136,16 @@ QuitYesNo::QuitYesNo(const Rect& rect, const Bitmap& picture) : StillView(rect, 
 void QuitYesNo::OnKey(KeyEvent* event) {
   if (event->pressed == 0) return;
   if (!TestState(Shown)) {
-    if (event->code != kEsc) return;
+    if (event->code != scan::kEsc) return;
     ++PauseCount();
     SetState(Shown, true);
     return;
   }
-  if (event->code != kKeyY && event->code != kKeyN) return;
+  if (event->code != scan::kY && event->code != scan::kN) return;
   --PauseCount();
   SetState(Shown, false);
-  if (event->code == kKeyY) {
-    CommandPkt leave(kEndStage, kTitleStage);
+  if (event->code == scan::kY) {
+    CommandPkt leave(MessageCode::EndStage, Code(StageIndex::Title));
     Post(leave);
   }
 }

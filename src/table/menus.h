@@ -31,12 +31,10 @@ class SelectStart : public GameDecorator {
   SoundEffectTrack moveSound;
 };
 
-// Switches the play field between screens made by its factories: command 20
+// Switches the play field between screens made by its factories: an OpenScreen
 // opens screen k; placed into a stage it opens the last selected screen.
 class OpenSelect : public GameDecorator {
  public:
-  static constexpr int32_t kOpenScreen = 20;
-
   explicit OpenSelect(StreamableInit init) : GameDecorator(init), screens(init) {}
   // Takes the factories in the collection, which it empties.
   OpenSelect(GameComponent* inner, OrderedCollection& factories);

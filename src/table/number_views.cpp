@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kValueChanged = 17;
 // The text buffer holds 80 characters and its end; a wider field from a
 // stage file is cut there rather than filling memory.
 constexpr int32_t kMaxText = 80;
@@ -41,7 +40,7 @@ void NumberView<T>::Draw(DrawTarget&) {
 
 template <class T>
 void NumberView<T>::OnBroadcast(BroadcastEvent* event) {
-  if (event->code != kValueChanged) {
+  if (event->code != MessageCode::ValueChanged) {
     return;
   }
   if constexpr (std::is_same_v<T, double>) {

@@ -7,7 +7,7 @@
 #include "kernel/game_view.h"
 
 // A number drawn with a bitmap font, zero-filled to a width of digits; it
-// takes its value (an int32 or a float64) from code-17 broadcasts.
+// takes its value (an int32 or a float64) from ValueChanged broadcasts.
 template <class T>
 class NumberView : public GameView {
  public:

@@ -4,19 +4,14 @@
 #include "foundation/object_io.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
+#include "platform/scan_codes.h"
 
 REGISTER_STREAMABLE(FloatingPause);
-
-namespace {
-
-constexpr int32_t kKeyP = 0x19;
-
-}  // namespace
 
 Pause::Pause(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPressKind); }
 
 void Pause::OnKey(KeyEvent* event) {
-  if (event->pressed == 0 || event->code != kKeyP) return;
+  if (event->pressed == 0 || event->code != scan::kP) return;
   if (paused == 0) {
     paused = 1;
     ShowPanel(true);

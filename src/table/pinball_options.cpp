@@ -9,21 +9,13 @@
 #include "kernel/score_card.h"
 #include "kernel/stage_host.h"
 #include "platform/dos_file.h"
+#include "platform/scan_codes.h"
 #include "table/play_script.h"
 
 REGISTER_STREAMABLE(PinballOptions);
 
 namespace {
 
-enum ScanCode : int32_t {
-  kEnter = 0x1c,
-  kUp = 0x48,
-  kLeft = 0x4b,
-  kRight = 0x4d,
-  kDown = 0x50,
-};
-
-constexpr int32_t kValuesCode = 17;
 constexpr int32_t kFadeSteps = 4;
 constexpr int32_t kLivesStep = 2;
 
@@ -46,8 +38,8 @@ constexpr char kTitleTune[] = "TITLE.MOD";
 int32_t Wrapped(int32_t value, int32_t count) { return (value % count + count) % count; }
 
 int32_t StepOf(int32_t code) {
-  if (code == kLeft) return -1;
-  if (code == kRight) return 1;
+  if (code == scan::kLeft) return -1;
+  if (code == scan::kRight) return 1;
   return 0;
 }
 
@@ -76,9 +68,9 @@ const char* PinballOptions::SoundFile(int32_t index) { return kSoundFiles[Wrappe
 PinballOptions::PinballOptions(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPressKind | kPlayKind); }
 
 void PinballOptions::OnPlay(PlayEventType* event) {
-  if (event->event != 13 || std::string(event->name.Text()) != "Start") return;
+  if (event->event != MessageCode::PlayNamed || std::string(event->name.Text()) != "Start") return;
   if (ScoreCard* card = ScoreCard::Current()) values.lives = card->InitialLives();
-  BroadcastPkt packet(kValuesCode, &values);
+  BroadcastPkt packet(MessageCode::ValueChanged, &values);
   Deliver(*this, packet);
 }
 
@@ -87,7 +79,7 @@ void PinballOptions::OnKey(KeyEvent* event) {
   const bool ball = row == &PinballOptions::BallRow;
   const bool music = row == &PinballOptions::MusicRow;
   const bool sound = row == &PinballOptions::SoundRow;
-  if (event->code == kDown) {
+  if (event->code == scan::kDown) {
     if (ball)
       Choose(&PinballOptions::MusicRow, "Music");
     else if (music)
@@ -96,7 +88,7 @@ void PinballOptions::OnKey(KeyEvent* event) {
       Choose(&PinballOptions::ExitRow, "Exit");
     else
       Choose(&PinballOptions::BallRow, "Ball");
-  } else if (event->code == kUp) {
+  } else if (event->code == scan::kUp) {
     if (ball)
       Choose(&PinballOptions::ExitRow, "Exit");
     else if (music)
@@ -125,7 +117,7 @@ void PinballOptions::BallRow(int32_t code) {
 }
 
 void PinballOptions::MusicRow(int32_t code) {
-  if (code == kEnter) {
+  if (code == scan::kEnter) {
     previewing = 1;
     StageHost::Current().FadeOut(kFadeSteps);
     PlayTune(kTuneFiles[values.music], 1);
@@ -138,7 +130,7 @@ void PinballOptions::MusicRow(int32_t code) {
 }
 
 void PinballOptions::SoundRow(int32_t code) {
-  if (code == kEnter) {
+  if (code == scan::kEnter) {
     previewing = 1;
     StageHost::Current().FadeOut(kFadeSteps);
     PlaySound(kSoundFiles[values.sound]);
@@ -151,7 +143,7 @@ void PinballOptions::SoundRow(int32_t code) {
 }
 
 void PinballOptions::ExitRow(int32_t code) {
-  if (code != kEnter) return;
+  if (code != scan::kEnter) return;
   if (previewing != 0) {
     previewing = 0;
     StageHost::Current().FadeOut(kFadeSteps);
@@ -163,7 +155,7 @@ void PinballOptions::ExitRow(int32_t code) {
 }
 
 void PinballOptions::Update() {
-  BroadcastPkt packet(kValuesCode, &values);
+  BroadcastPkt packet(MessageCode::ValueChanged, &values);
   Deliver(*this, packet);
   if (ScoreCard* card = ScoreCard::Current()) card->SetLives(values.lives);
 }

@@ -4,7 +4,7 @@
 #include "kernel/packets.h"
 
 int32_t PlayScript(GameComponent& component, const char* name) {
-  PlayPkt packet(13, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   component.Handle(packet);
   return packet.event.answer;
 }

@@ -4,6 +4,6 @@
 
 class GameComponent;
 
-// Plays a named script on a component (play event 13) and answers its
+// Plays a named script on a component (a PlayNamed event) and answers its
 // length in ticks, 0 when nothing answered.
 int32_t PlayScript(GameComponent& component, const char* name);

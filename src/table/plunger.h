@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/scan_codes.h"
 #include "table/grabber.h"
 
 // The launch spring: it catches every ball, charges one step per script while
@@ -9,7 +10,6 @@
 // speed set by the charge reached.
 class Plunger : public Grabber {
  public:
-  static constexpr int32_t kEnter = 28;
   static constexpr int32_t kMaxCharge = 14;
   static constexpr double kSpeedPerCharge = 1.63;
 
@@ -33,5 +33,5 @@ class Plunger : public Grabber {
   int32_t pressed = 0;
   int32_t charge = 0;
   int32_t launchCharge = 0;
-  int32_t keyCode = kEnter;
+  int32_t keyCode = scan::kEnter;
 };

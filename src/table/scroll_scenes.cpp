@@ -10,8 +10,6 @@ REGISTER_STREAMABLE(PeriodicScroller);
 
 namespace {
 
-constexpr int32_t kMoveCode = 16;
-
 // Keeps one coordinate of a tiling offset within (-size, 0].
 int32_t Wrap(int32_t offset, int32_t size) {
   if (offset >= 1) return offset - size;
@@ -27,7 +25,7 @@ OffsetScene::OffsetScene(const Rect& rect, const Bitmap& picture, Point offset)
 }
 
 bool OffsetScene::TakeMovement(const BroadcastEvent& event, Point& movement) {
-  if (event.code != kMoveCode) return false;
+  if (event.code != MessageCode::Movement) return false;
   movement = *static_cast<const Point*>(event.run);
   return true;
 }
@@ -100,7 +98,7 @@ void PeriodicScroller::OnTimer(TimerEvent* event) {
     ++periods;
   } while (countdown < 1);
   Point movement{periods * step.x, periods * step.y};
-  BroadcastPkt packet(kMoveCode, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement);
   Handle(packet);
 }
 

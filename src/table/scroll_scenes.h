@@ -6,7 +6,7 @@
 #include "kernel/game_decorator.h"
 #include "kernel/views.h"
 
-// A picture drawn at an offset inside its view; code-16 broadcasts move it.
+// A picture drawn at an offset inside its view; Movement broadcasts move it.
 class OffsetScene : public StillView {
  public:
   explicit OffsetScene(StreamableInit init) : StillView(init) {}
@@ -19,7 +19,7 @@ class OffsetScene : public StillView {
   Point PeekOffset() const { return offset; }
 
  protected:
-  // The movement a code-16 broadcast carries; false for other codes.
+  // The movement a Movement broadcast carries; false for other codes.
   static bool TakeMovement(const BroadcastEvent& event, Point& movement);
   void Redraw();
 

@@ -19,9 +19,9 @@ Sensor::Sensor(GameComponent* inner, int32_t score) : GameDecorator(inner), scor
 }
 
 void Sensor::OnCollideFrom(CollideEvent* event) {
-  if (event->code != 11 || !Sense(event->collider->PeekCollider())) return;
+  if (event->code != MessageCode::Reflect || !Sense(event->collider->PeekCollider())) return;
   if (ScoreCard* card = ScoreCard::Current()) card->AddScore(score);
-  event->code = 0;
+  event->code = Code(MessageCode::KeepVelocity);
 }
 
 void Sensor::ReadFrom(ObjectInput& in) {
@@ -61,7 +61,7 @@ OneShot::OneShot(GameComponent* inner, int32_t score, const SoundEffectTrack& hi
 bool OneShot::Sense(GameComponent&) {
   StageHost::Current().PlaySound(hitSound);
   GameComponent* skin = PeekUtmostSkin();
-  NotifyPkt end(18, skin);
+  NotifyPkt end(MessageCode::EndYourLife, skin);
   Deliver(*skin, end);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "foundation/object_io.h"
 #include "kernel/packets.h"
 #include "kernel/stage_host.h"
+#include "platform/scan_codes.h"
 #include "table/play_script.h"
 
 REGISTER_STREAMABLE(SlotMachine);
@@ -13,9 +14,6 @@ REGISTER_STREAMABLE(SlotWindow);
 
 namespace {
 
-constexpr int32_t kEnter = 0x1c;
-constexpr int32_t kSymbolsCode = 3;
-constexpr int32_t kMoveCode = 16;
 constexpr int32_t kForcedWin = 2;
 constexpr int32_t kStartPeriod = 11;
 constexpr int32_t kSymbolOffset = 32;
@@ -35,7 +33,7 @@ int32_t SlotGenerator::Next() {
 SlotMachine::SlotMachine(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPressKind); }
 
 void SlotMachine::OnKey(KeyEvent* event) {
-  if (event->pressed == 0 || event->code != kEnter) return;
+  if (event->pressed == 0 || event->code != scan::kEnter) return;
   PlayScript(*this, "LaBar");
   // The game's own clock, so that a headless run draws the same every time.
   SlotGenerator draw(StageHost::Current().TickCount());
@@ -48,7 +46,7 @@ void SlotMachine::OnKey(KeyEvent* event) {
     for (int32_t& symbol : symbols) symbol = draw.Next() % kSymbols;
   }
   PlayScript(*this, symbols[0] == symbols[1] && symbols[1] == symbols[2] ? "Bingo" : "NoDice");
-  BroadcastPkt packet(kSymbolsCode, symbols);
+  BroadcastPkt packet(MessageCode::ReelSymbols, symbols);
   Deliver(*this, packet);
   // One spin per screen.
   ownMask &= ~kKeyPressKind;
@@ -59,7 +57,7 @@ SlotWindow::SlotWindow(GameComponent* inner, int32_t base, Point step) : GameDec
 }
 
 void SlotWindow::OnBroadcast(BroadcastEvent* event) {
-  if (event->code != kSymbolsCode) return;
+  if (event->code != MessageCode::ReelSymbols) return;
   const int32_t symbol = event->TakeInt32();
   const int32_t pixels = kPixelsPerSymbol * (symbol + kSymbolOffset - base);
   step.y = -(pixels % kStepPixels);
@@ -86,7 +84,7 @@ void SlotWindow::OnTimer(TimerEvent* event) {
     if (stepPeriod == 0) break;
     countdown += stepPeriod;
   } while (countdown < 1);
-  BroadcastPkt packet(kMoveCode, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement);
   Deliver(*this, packet);
 }
 

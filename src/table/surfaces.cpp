@@ -15,7 +15,7 @@ Friction::Friction(GameComponent* inner, float factor) : GameDecorator(inner), f
 }
 
 void Friction::OnCommand(CommandEvent* event) {
-  if (event->command != 10) return;
+  if (event->command != MessageCode::OfferVelocity) return;
   auto* v = static_cast<Vector*>(CommandAddress(*event));
   if (v == nullptr || v->Length() <= kThreshold) return;
   *v = *v - *v * static_cast<double>(factor);
@@ -36,7 +36,7 @@ Guide::Guide(GameComponent* inner, int32_t unused) : GameDecorator(inner), unuse
 }
 
 void Guide::OnCollideFrom(CollideEvent* event) {
-  if (event->code != 11) return;
+  if (event->code != MessageCode::Reflect) return;
   GameComponent& toucher = event->collider->PeekCollider();
   VectorTracker* tracker = AskTracker(toucher);
   if (tracker == nullptr) return;
@@ -44,7 +44,7 @@ void Guide::OnCollideFrom(CollideEvent* event) {
   Vector v = tracker->PeekVelocity();
   v.Project(event->collider->ContactEdge(toucher));
   tracker->SetVelocity(v);
-  event->code = 1;
+  event->code = Code(MessageCode::Slide);
 }
 
 void Guide::ReadFrom(ObjectInput& in) {

@@ -17,7 +17,7 @@ WaitNotifyBase::WaitNotifyBase(const WaitNotifyBase& other) : Barracks(other), f
 
 void WaitNotifyBase::OnNotify(NotifyEvent* event) {
   Barracks::OnNotify(event);
-  if (event->code == 1001) countdown = period;
+  if (event->code == MessageCode::HalvesReturn) countdown = period;
 }
 
 void WaitNotifyBase::OnTimer(TimerEvent* event) {
@@ -30,7 +30,7 @@ void WaitNotifyBase::OnTimer(TimerEvent* event) {
 
 void WaitNotifyBase::PerformerEnded(Performer&) {
   current = NilComponent();
-  NotifyPkt ended(1002, this);
+  NotifyPkt ended(MessageCode::HalfEnded, this);
   Post(ended);
 }
 

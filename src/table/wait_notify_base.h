@@ -2,8 +2,8 @@
 
 #include "table/barracks.h"
 
-// One performer, brought back a period after notify 1001; its end is
-// announced with notify 1002.
+// One performer, brought back a period after a HalvesReturn notify; its end
+// is announced with a HalfEnded notify.
 class WaitNotifyBase : public Barracks {
  public:
   explicit WaitNotifyBase(StreamableInit init) : Barracks(init), factory(init) {}

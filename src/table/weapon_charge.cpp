@@ -7,25 +7,17 @@
 #include "kernel/playground.h"
 #include "kernel/score_card.h"
 
-namespace {
-
-constexpr int32_t kCharge = 1000;
-constexpr int32_t kSpecialDamage = 1003;
-constexpr int32_t kExtraLife = 1005;
-
-}  // namespace
-
 WeaponSpecial::WeaponSpecial(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) {
   AddOwnMask(kCommandKind | kTimerKind | kCollideToKind);
 }
 
 void WeaponSpecial::PlayOnSelf(const char* name) {
-  PlayPkt packet(13, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(*this, packet);
 }
 
 void WeaponSpecial::OnCommand(CommandEvent* event) {
-  if (event->command != kCharge) {
+  if (event->command != MessageCode::ChargeWeapon) {
     return;
   }
   // A recharge while charged only renews the time.
@@ -50,7 +42,7 @@ void WeaponSpecial::OnCollideTo(CollideEvent* event) {
   if (charge <= 0 || IsNil(event->touched)) {
     return;
   }
-  CommandPkt damage(kSpecialDamage, power);
+  CommandPkt damage(MessageCode::SpecialDamage, power);
   Deliver(*event->touched, damage);
 }
 
@@ -71,7 +63,7 @@ ExtraLife::ExtraLife(GameComponent* inner, const GameObjectFactory& tokens) : Ga
 }
 
 void ExtraLife::OnNotify(NotifyEvent* event) {
-  if (event->code != kExtraLife) {
+  if (event->code != MessageCode::ExtraLife) {
     return;
   }
   ScoreCard::Current()->AddLives(1);

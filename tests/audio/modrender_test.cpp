@@ -37,7 +37,7 @@ class ModRenderTest : public ::testing::Test {
     ModuleBuilder module;
     const int ins = module.AddLevel(40);
     module.SetCell(0, 0, 0, 428, ins);
-    module.SetCell(0, 9, 0, 0, 0, 0xD, 0x00);  // ten rows long
+    module.SetCell(0, 9, 0, 0, 0, kPatternBreak, 0x00);  // ten rows long
     song_ = dir_.Write("SONG.MOD", module.Bytes()).string();
   }
 

@@ -79,51 +79,51 @@ std::vector<Song> Songs() {
     for (size_t i = 0; i < saw.size(); ++i) saw[i] = static_cast<int8_t>(i * 7);
     const int b = m.AddInstrument(saw, 48, 128, 256);
     m.SetOrders({0, 1, 0});
-    m.SetCell(0, 0, 0, 428, a, 0x0, 0x47);
-    m.SetCell(0, 4, 1, 320, b, 0x4, 0x48);
-    m.SetCell(0, 8, 2, 214, a, 0x1, 0x03);
-    m.SetCell(0, 12, 3, 856, b, 0x2, 0x04);
-    m.SetCell(0, 16, 0, 380, 0, 0x3, 0x08);
-    m.SetCell(0, 20, 1, 0, 0, 0x6, 0x02);
-    m.SetCell(0, 24, 2, 0, 0, 0x5, 0x20);
-    m.SetCell(0, 28, 3, 0, 0, 0xA, 0x0F);
-    m.SetCell(1, 0, 0, 254, b, 0x9, 0x01);
-    m.SetCell(1, 3, 1, 170, a, 0xC, 0x20);
-    m.SetCell(1, 9, 2, 0, 0, 0x7, 0x11);  // effects without a routine
+    m.SetCell(0, 0, 0, 428, a, kArpeggio, 0x47);
+    m.SetCell(0, 4, 1, 320, b, kVibrato, 0x48);
+    m.SetCell(0, 8, 2, 214, a, kPortamentoUp, 0x03);
+    m.SetCell(0, 12, 3, 856, b, kPortamentoDown, 0x04);
+    m.SetCell(0, 16, 0, 380, 0, kTonePortamento, 0x08);
+    m.SetCell(0, 20, 1, 0, 0, kVibratoVolumeSlide, 0x02);
+    m.SetCell(0, 24, 2, 0, 0, kTonePortamentoVolumeSlide, 0x20);
+    m.SetCell(0, 28, 3, 0, 0, kVolumeSlide, 0x0F);
+    m.SetCell(1, 0, 0, 254, b, kSampleOffset, 0x01);
+    m.SetCell(1, 3, 1, 170, a, kSetVolume, 0x20);
+    m.SetCell(1, 9, 2, 0, 0, kTremolo, 0x11);  // effects without a routine
     songs.push_back({"effects", m});
   }
   {
     ModuleBuilder m;
     const int a = m.AddLevel(20);
     m.SetOrders({0, 1});
-    m.SetCell(0, 0, 0, 428, a, 0xF, 0x03);
-    m.SetCell(0, 10, 1, 0, 0, 0xF, 175);
-    m.SetCell(1, 0, 2, 300, a, 0xF, 0x08);
-    m.SetCell(1, 30, 3, 0, 0, 0xF, 147);
+    m.SetCell(0, 0, 0, 428, a, kSetSpeed, 0x03);
+    m.SetCell(0, 10, 1, 0, 0, kSetSpeed, 175);
+    m.SetCell(1, 0, 2, 300, a, kSetSpeed, 0x08);
+    m.SetCell(1, 30, 3, 0, 0, kSetSpeed, 147);
     songs.push_back({"speed and tempo", m});
   }
   {
     ModuleBuilder m;
     const int a = m.AddLevel(20);
     m.SetOrders({0, 1, 2, 3});
-    m.SetCell(0, 10, 0, 428, a, 0xD, 0x00);
-    m.SetCell(1, 20, 3, 0, 0, 0xB, 0x03);
+    m.SetCell(0, 10, 0, 428, a, kPatternBreak, 0x00);
+    m.SetCell(1, 20, 3, 0, 0, kPositionJump, 0x03);
     m.SetCell(2, 0, 0, 428, a);
-    m.SetCell(3, 5, 1, 0, 0, 0xD, 0x00);
+    m.SetCell(3, 5, 1, 0, 0, kPatternBreak, 0x00);
     songs.push_back({"breaks and jumps", m});
   }
   {
     ModuleBuilder m;
     m.SetOrders({0, 0});
-    m.SetCell(0, 40, 2, 0, 0, 0xB, 0x07);  // past the end: the pass ends here
+    m.SetCell(0, 40, 2, 0, 0, kPositionJump, 0x07);  // past the end: the pass ends here
     songs.push_back({"jump past the end", m});
   }
   for (int channels : {6, 8}) {
     ModuleBuilder m(channels);
     const int a = m.AddLevel(10);
     m.SetOrders({0, 1});
-    for (int c = 0; c < channels; ++c) m.SetCell(c % 2, c * 3, c, 428 - 20 * c, a, 0xA, 0x01);
-    m.SetCell(1, 50, channels - 1, 0, 0, 0xD, 0x00);
+    for (int c = 0; c < channels; ++c) m.SetCell(c % 2, c * 3, c, 428 - 20 * c, a, kVolumeSlide, 0x01);
+    m.SetCell(1, 50, channels - 1, 0, 0, kPatternBreak, 0x00);
     songs.push_back({channels == 6 ? "six channels" : "eight channels", m});
   }
   return songs;

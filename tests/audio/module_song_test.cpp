@@ -28,7 +28,7 @@ TEST_F(ModuleSongTest, Tempo125Speed6Gives441SamplesPerTickAnd2646PerRow) {
   ModuleBuilder module;
   // Level 64 at volume v sounds as v, so the slide shows every tick.
   const int ins = module.AddLevel(64);
-  module.SetCell(0, 0, 0, kPeriod, ins, 0xA, 0x01);
+  module.SetCell(0, 0, 0, kPeriod, ins, kVolumeSlide, 0x01);
   module.SetCell(0, 1, 0, kPeriod, ins);
   auto song = Song(module);
   EXPECT_EQ(song->PeekSamplesPerTick(), kTick);
@@ -60,7 +60,7 @@ TEST_F(ModuleSongTest, ArpeggioOnEveryRowKeepsThePitchWithinOnePeriodPerSample) 
 
 TEST_F(ModuleSongTest, TempoEffectChangesTheTickLength) {
   ModuleBuilder module;
-  module.SetCell(0, 0, 1, 0, 0, 0xF, 175);
+  module.SetCell(0, 0, 1, 0, 0, kSetSpeed, 175);
   auto song = Song(module);
   int16_t sum = 0;
   song->Mix(&sum, 1);
@@ -73,7 +73,8 @@ TEST_F(ModuleSongTest, BreakAndJumpTakeEffectAfterTheWholeRow) {
     uint8_t effect, parameter;
     std::vector<uint8_t> orders;
     int32_t nextPosition;  // -1: the jump passes the end and the single pass ends
-  } cases[] = {{0xD, 0x00, {0, 1, 2}, 1}, {0xB, 0x02, {0, 1, 2}, 2}, {0xB, 0x05, {0, 1}, -1}};
+  } cases[] = {
+      {kPatternBreak, 0x00, {0, 1, 2}, 1}, {kPositionJump, 0x02, {0, 1, 2}, 2}, {kPositionJump, 0x05, {0, 1}, -1}};
   for (const Case& c : cases) {
     ModuleBuilder module;
     const int ten = module.AddLevel(10);
@@ -110,7 +111,7 @@ TEST_F(ModuleSongTest, TonePortamentoMovesOnlyTowardsANewNote) {
     ModuleBuilder module;
     const int ins = module.AddLevel(10);
     module.SetCell(0, 0, 0, kPeriod, ins);
-    module.SetCell(0, 1, 0, c.period, 0, 0x3, 0x10);
+    module.SetCell(0, 1, 0, c.period, 0, kTonePortamento, 0x10);
     auto song = Song(module);
     MixSamples(*song, kRow + 1);
     const int32_t atRow = song->PeekChannel(0).PeekStep();
@@ -131,8 +132,8 @@ TEST_F(ModuleSongTest, SetVolumeDuringAFadeIsNotScaled) {
   ModuleBuilder module;
   const int ins = module.AddLevel(10, 64);
   module.SetCell(0, 0, 0, kPeriod, ins);
-  module.SetCell(0, 0, 1, kPeriod, ins, 0xC, 0x40);
-  module.SetCell(0, 0, 2, kPeriod, ins, 0xC, 0x50);
+  module.SetCell(0, 0, 1, kPeriod, ins, kSetVolume, 0x40);
+  module.SetCell(0, 0, 2, kPeriod, ins, kSetVolume, 0x50);
   auto song = Song(module);
   song->Fade(0.5f);
   EXPECT_FLOAT_EQ(song->PeekLoudness(), 0.5f);

@@ -14,6 +14,7 @@
 #include "audio/module_builder.h"
 #include "audio/sample_file.h"
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
 #include "shell/stage_files.h"
 
@@ -50,7 +51,7 @@ void WriteFile(const TempDir& dir, const std::string& name, const std::string& b
 std::vector<uint8_t> PlayRecorded(const TempDir& dir, stage_files::StageSpec logo) {
   dir.Write("Setup.ini", kSettings);
   stage_files::WritePauseFile("pause.res", 200);
-  logo.answer = 1;
+  logo.answer = Code(StageIndex::Begin);
   stage_files::WriteStage("logo.stg", logo);
   stage_files::WriteStage("begin.stg", {});
   const GameRun run = RunGame(dir, "--wav sound.wav --ticks " + std::to_string(kRunTicks));

@@ -13,6 +13,7 @@
 #include "kernel/tracker_commands.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using stage_files::WriteStage;
 TEST(GameRunTest, TheSnapshotShowsTheStageInDepthOrderWithItsPictureUpright) {
   TempDir dir;
   stage_files::WritePauseFile("pause.res", 200);
-  StageSpec logo = stage_files::Answering(-1, 10);
+  StageSpec logo = stage_files::Answering(Code(StageIndex::Quit), 10);
   logo.fills = {Fill{{0, 0, 320, 240}, 20, 0}, Fill{{40, 40, 140, 140}, 21, 5}, Fill{{100, 100, 200, 200}, 22, 3}};
   // Three columns, two rows: the top row 30, the bottom row 31.
   logo.pictures = {{{250, 50}, {{30, 30, 30}, {31, 31, 31}}, 1}};
@@ -54,12 +55,12 @@ TEST(GameRunTest, TheSnapshotShowsTheStageInDepthOrderWithItsPictureUpright) {
   }
 }
 
-TEST(GameRunTest, CommandOneWithANegativeValueEndsTheGameAndZeroDoesNot) {
+TEST(GameRunTest, AnEndStageWithANegativeValueEndsTheGameAndZeroDoesNot) {
   struct Case {
     int32_t value;
     bool ends;
   };
-  for (const Case c : {Case{-1, true}, Case{-7, true}, Case{0, false}}) {
+  for (const Case c : {Case{Code(StageIndex::Quit), true}, Case{-7, true}, Case{0, false}}) {
     SCOPED_TRACE(c.value);
     TempDir dir;
     stage_files::WritePauseFile("pause.res", 200);
@@ -93,14 +94,14 @@ TEST(GameRunTest, BrokenDataEndsTheGameWithItsReportAndStatusOne) {
       {"a truncated stage",
        [] { std::filesystem::resize_file("logo.stg", std::filesystem::file_size("logo.stg") - 1); },
        "Check failed: \"logo.stg\" is a whole stage file"},
-      {"an answer past the table", [] { WriteStage("logo.stg", stage_files::Answering(14)); },
+      {"an answer past the table", [] { WriteStage("logo.stg", stage_files::Answering(shell::kStageCount)); },
        "Check failed: next stage index 14 < 14"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     stage_files::WritePauseFile("pause.res", 200);
-    WriteStage("logo.stg", stage_files::Answering(-1));
+    WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Quit)));
     c.prepare();
     const GameRun run = RunGame(dir, "--ticks 600");
     EXPECT_EQ(run.status, 1);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
 
 namespace {
 
@@ -25,10 +27,13 @@ const std::set<std::string> kPlayfields = {"snake.stg", "main.stg", "dragon.stg"
 constexpr int32_t kFirstColour = 16;
 constexpr int32_t kPauseColour = 200;
 constexpr int kSnapshots = 160;
+// The chance stage answers whether the chance was taken, not a stage.
+using shell::kChanceTaken;
+constexpr int32_t kChanceDeclined = 5;
 
 struct Scenario {
   const char* name;
-  std::map<std::string, int32_t> answers;  // stages not named answer -1
+  std::map<std::string, int32_t> answers;  // stages not named quit
   std::vector<std::string> played;
 };
 
@@ -43,7 +48,8 @@ Played PlayScenario(const Scenario& scenario) {
   stage_files::WritePauseFile("pause.res", kPauseColour);
   for (size_t i = 0; i < kStageFiles.size(); ++i) {
     const auto answer = scenario.answers.find(kStageFiles[i]);
-    stage_files::StageSpec stage = stage_files::Answering(answer == scenario.answers.end() ? -1 : answer->second);
+    stage_files::StageSpec stage =
+        stage_files::Answering(answer == scenario.answers.end() ? Code(StageIndex::Quit) : answer->second);
     stage.fills = {{{0, 0, 320, 240}, kFirstColour + static_cast<int32_t>(i)}};
     stage_files::WriteStage(kStageFiles[i], stage);
   }
@@ -73,33 +79,37 @@ Played PlayScenario(const Scenario& scenario) {
 
 TEST(SequencerRunTest, TheStageTableLeadsFromStageToStage) {
   const Scenario scenarios[] = {
-      {"the snake answering 2 goes to the title",
-       {{"logo.stg", 3}, {"snake.stg", 2}},
+      {"the snake answering the title goes there",
+       {{"logo.stg", Code(StageIndex::Snake)}, {"snake.stg", Code(StageIndex::Title)}},
        {"logo.stg", "snake.stg", "title.stg"}},
       {"the snake answering anything else plays its exit stage, whose answer counts",
-       {{"logo.stg", 3}, {"snake.stg", 4}, {"sexit.stg", 11}},
+       {{"logo.stg", Code(StageIndex::Snake)},
+        {"snake.stg", Code(StageIndex::Main)},
+        {"sexit.stg", Code(StageIndex::End)}},
        {"logo.stg", "snake.stg", "sexit.stg", "end.stg"}},
       {"the boss gives the bonus award until both exit stages have run",
-       {{"logo.stg", 7},
-        {"bonus.stg", 5},
-        {"xball.stg", 11},
-        {"dragon.stg", 9},
-        {"dexit.stg", 6},
-        {"ghost.stg", 10},
-        {"gexit.stg", 7}},
+       {{"logo.stg", Code(StageIndex::Boss)},
+        {"bonus.stg", Code(StageIndex::Dragon)},
+        {"xball.stg", Code(StageIndex::End)},
+        {"dragon.stg", Code(StageIndex::DragonExit)},
+        {"dexit.stg", Code(StageIndex::Ghost)},
+        {"ghost.stg", Code(StageIndex::GhostExit)},
+        {"gexit.stg", Code(StageIndex::Boss)}},
        {"logo.stg", "bonus.stg", "xball.stg", "dragon.stg", "dexit.stg", "xball.stg", "ghost.stg", "gexit.stg",
         "xball.stg", "boss.stg"}},
       {"after the dragon's exit stage the dragon gives the bonus award",
-       {{"logo.stg", 9}, {"dexit.stg", 5}},
+       {{"logo.stg", Code(StageIndex::DragonExit)}, {"dexit.stg", Code(StageIndex::Dragon)}},
        {"logo.stg", "dexit.stg", "bonus.stg"}},
       {"after the ghost's exit stage the ghost gives the bonus award",
-       {{"logo.stg", 10}, {"gexit.stg", 6}},
+       {{"logo.stg", Code(StageIndex::GhostExit)}, {"gexit.stg", Code(StageIndex::Ghost)}},
        {"logo.stg", "gexit.stg", "bonus.stg"}},
       {"a chance taken goes to the main table, and the next chance is the high scores",
-       {{"logo.stg", 12}, {"chance.stg", 1}, {"main.stg", 12}},
+       {{"logo.stg", Code(StageIndex::Chance)}, {"chance.stg", kChanceTaken}, {"main.stg", Code(StageIndex::Chance)}},
        {"logo.stg", "chance.stg", "main.stg", "yscore.stg"}},
       {"a chance not taken goes to the high scores",
-       {{"logo.stg", 12}, {"chance.stg", 5}, {"main.stg", 12}},
+       {{"logo.stg", Code(StageIndex::Chance)},
+        {"chance.stg", kChanceDeclined},
+        {"main.stg", Code(StageIndex::Chance)}},
        {"logo.stg", "chance.stg", "yscore.stg"}},
   };
   for (const Scenario& scenario : scenarios) {

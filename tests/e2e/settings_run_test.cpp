@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
 #include "shell/stage_files.h"
 
@@ -28,7 +29,7 @@ uint32_t Le32(const Bytes& bytes, size_t at) {
 // A short stage in the directory, played with its sound recorded.
 Recording PlayRecorded(const TempDir& dir) {
   stage_files::WritePauseFile("pause.res", 200);
-  stage_files::WriteStage("logo.stg", stage_files::Answering(-1, 30));
+  stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Quit), 30));
   const GameRun run = RunGame(dir, "--wav sound.wav");
   EXPECT_EQ(run.status, 0) << run.errors;
   const Bytes wav = dir.Read("sound.wav");

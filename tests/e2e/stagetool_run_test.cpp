@@ -8,6 +8,7 @@
 
 #include "e2e/game_run.h"
 #include "kernel/palette_fade_type.h"
+#include "kernel/message_codes.h"
 #include "shell/stage_files.h"
 
 namespace {
@@ -18,7 +19,7 @@ GameRun RunStagetool(const TempDir& dir, const std::string& arguments) { return 
 
 TEST(StagetoolRunTest, AStageDumpsWithItsFieldNamesAndBuildsBackByteForByte) {
   TempDir dir;
-  stage_files::StageSpec stage = stage_files::Answering(-1, 10);
+  stage_files::StageSpec stage = stage_files::Answering(Code(StageIndex::Quit), 10);
   stage.fills = {{{0, 0, 320, 240}, 20, 0}, {{40, 40, 140, 140}, 21, 5}};
   stage.pictures = {{{250, 50}, {{30, 30, 30}, {31, 31, 31}}, 1}};
   stage_files::WriteStage("title.stg", stage);
@@ -53,7 +54,7 @@ TEST(StagetoolRunTest, AnObjectFileWithAPaletteFadeDumpsWithoutAScreen) {
 
 TEST(StagetoolRunTest, ACutStageEndsWithTheGamesReport) {
   TempDir dir;
-  stage_files::WriteStage("title.stg", stage_files::Answering(-1));
+  stage_files::WriteStage("title.stg", stage_files::Answering(Code(StageIndex::Quit)));
   std::vector<uint8_t> bytes = dir.Read("title.stg");
   bytes.resize(bytes.size() / 2);
   dir.Write("cut.stg", bytes);

@@ -30,7 +30,7 @@ struct Stage {
     TimerPkt timer(ticks);
     field.Handle(timer);
   }
-  void Notify(GameComponent& to, int32_t code, GameComponent* sender) {
+  void Notify(GameComponent& to, PacketCode code, GameComponent* sender) {
     NotifyPkt packet(code, sender);
     field.BeginUpdate();
     Deliver(to, packet);
@@ -48,7 +48,7 @@ TEST(Actor, StartsWhenAddedAndLivesOutItsEnd) {
   Performer* actor = stage.Add("a", 5);
   EXPECT_THAT(stage.log, ElementsAre("a: play Start"));
   EXPECT_EQ(stage.Registered(), 1);
-  stage.Notify(*actor, 18, actor);
+  stage.Notify(*actor, MessageCode::EndYourLife, actor);
   EXPECT_THAT(stage.log, ElementsAre("a: play Start", "a: play End"));
   EXPECT_EQ(actor->PeekLife(), 5);
   EXPECT_EQ(actor->PeekCategory(), 0u);
@@ -62,43 +62,43 @@ TEST(Actor, StartsWhenAddedAndLivesOutItsEnd) {
 
 TEST(Actor, NotifiesEndItOnlyWhenItSentThem) {
   struct Case {
-    int32_t code;
+    MessageCode code;
     bool fromItself;
     int32_t life;  // -1: still running
     bool gone;
   };
   const Case cases[] = {
-      {2, true, 0, true},    // at once
-      {18, true, 5, false},  // plays its end
-      {18, false, -1, false},
-      {3, true, -1, false},
+      {MessageCode::EndActor, true, 0, true},      // at once
+      {MessageCode::EndYourLife, true, 5, false},  // plays its end
+      {MessageCode::EndYourLife, false, -1, false},
+      {MessageCode::PutAt, true, -1, false},
   };
   for (const Case& c : cases) {
     Stage stage;
     Performer* other = stage.Add("b", 0, {50, 50});
     Performer* actor = stage.Add("a", 5);
     stage.Notify(*actor, c.code, c.fromItself ? static_cast<GameComponent*>(actor) : other);
-    EXPECT_EQ(stage.field.CountChildren(), c.gone ? 1 : 2) << c.code;
+    EXPECT_EQ(stage.field.CountChildren(), c.gone ? 1 : 2) << Code(c.code);
     if (!c.gone) {
-      EXPECT_EQ(actor->PeekLife(), c.life) << c.code;
+      EXPECT_EQ(actor->PeekLife(), c.life) << Code(c.code);
     }
   }
 }
 
-TEST(Actor, ANotifyTwoCutsTheEndCountdownShort) {
+TEST(Actor, AnEndActorNotifyCutsTheEndCountdownShort) {
   Stage stage;
   Performer* actor = stage.Add("a", 50);
-  stage.Notify(*actor, 18, actor);
+  stage.Notify(*actor, MessageCode::EndYourLife, actor);
   stage.Tick(3);
   EXPECT_EQ(stage.field.CountChildren(), 1);
-  stage.Notify(*actor, 2, actor);
+  stage.Notify(*actor, MessageCode::EndActor, actor);
   EXPECT_EQ(stage.field.CountChildren(), 0);
 }
 
 TEST(Actor, AnEndNobodyAnswersLeavesItOnTheField) {
   Stage stage;
   Performer* actor = stage.Add("a", 0);
-  stage.Notify(*actor, 18, actor);
+  stage.Notify(*actor, MessageCode::EndYourLife, actor);
   stage.Tick(6);
   stage.Tick(6);
   EXPECT_EQ(stage.field.CountChildren(), 1);
@@ -106,12 +106,12 @@ TEST(Actor, AnEndNobodyAnswersLeavesItOnTheField) {
   EXPECT_EQ(actor->PeekLife(), -1);
 }
 
-TEST(Performer, NotifyNineteenEndsEveryOtherPerformer) {
+TEST(Performer, AStageEndsNotifyEndsEveryOtherPerformer) {
   Stage stage;
   Performer* sender = stage.Add("s", 0, {0, 0});
   Performer* first = stage.Add("x", 0, {20, 0});
   Performer* second = stage.Add("y", 0, {40, 0});
-  NotifyPkt packet(19, sender);
+  NotifyPkt packet(MessageCode::StageEnds, sender);
   stage.field.Handle(packet);
   EXPECT_FALSE(sender->HasEnded());
   EXPECT_TRUE(first->HasEnded());

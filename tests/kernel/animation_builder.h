@@ -53,7 +53,7 @@ inline void HandOver(RefCount<MapStringToObj>& share, Object* last) {
 }
 
 // Hands a play event to the component; answers the packet's answer.
-inline int32_t Play(GameComponent& component, int32_t event, const char* name, int32_t answer = 0) {
+inline int32_t Play(GameComponent& component, PacketCode event, const char* name, int32_t answer = 0) {
   PlayPkt play(event, name);
   play.event.answer = answer;
   component.Handle(play);

@@ -55,7 +55,7 @@ Object* NewTracker() {
       *scripts, "All",
       {new WaitType(1), new MoveType(2, {3, 4}), new ScrollType(5, {6, 7}), new JumpType(8), new DoType(9),
        new RepeatType(10), new ShowType, new HideType, new ZOrderType(11), new DoPlayType("Spin", 1),
-       new EvNotifyType(1001, 1), new EvPostCommandType(1, -1),
+       new EvNotifyType(MessageCode::HalvesReturn, 1), new EvPostCommandType(MessageCode::EndStage, -1),
        new SpawnType(1, GameObjectFactory({5, 6}, new GameView(Rect{0, 0, 2, 2}))), new AddBMType(2), FadeToGrey()});
   AddScript(*scripts, "Walk", {new MoveType(1, {1, 0})});
   return new OnTracker(new GameView(Rect{0, 0, 4, 4}), scripts);
@@ -103,8 +103,8 @@ TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {
       {"HideType", [] { return new HideType; }},
       {"ZOrderType", [] { return new ZOrderType(-9); }},
       {"DoPlayType", [] { return new DoPlayType("End", 1); }},
-      {"EvNotifyType", [] { return new EvNotifyType(18, 0); }},
-      {"EvPostCommandType", [] { return new EvPostCommandType(21, 4); }},
+      {"EvNotifyType", [] { return new EvNotifyType(MessageCode::EndYourLife, 0); }},
+      {"EvPostCommandType", [] { return new EvPostCommandType(MessageCode::RememberSelection, 4); }},
       {"SpawnType",
        [] {
          return new SpawnType(0, GameObjectFactory({-1, 2}, new GameView(Rect{0, 0, 5, 5})));
@@ -126,7 +126,7 @@ TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {
 TEST_F(AnimationStreams, ReadComponentsBehaveLikeTheirOriginals) {
   std::unique_ptr<Object> anime = ReadBack(Written(*std::unique_ptr<Object>(NewAnime())));
   auto& shown = static_cast<Anime&>(*anime);
-  EXPECT_EQ(Play(shown, 13, "Go"), 6);
+  EXPECT_EQ(Play(shown, MessageCode::PlayNamed, "Go"), 6);
   EXPECT_EQ(shown.PeekRect(), (Rect{11, 22, 14, 26}));
   Tick(shown, 2);
   EXPECT_NE(static_cast<const Celluloid*>(shown.PeekCel())->PeekShape(), NILOBJECT);
@@ -135,7 +135,7 @@ TEST_F(AnimationStreams, ReadComponentsBehaveLikeTheirOriginals) {
 
   std::unique_ptr<Object> tracker = ReadBack(Written(*std::unique_ptr<Object>(NewTracker())));
   auto& walker = static_cast<OnTracker&>(*tracker);
-  Play(walker, 13, "Walk");
+  Play(walker, MessageCode::PlayNamed, "Walk");
   Tick(walker, 1);
   EXPECT_EQ(walker.PeekPosition(), (Point{1, 0}));
 

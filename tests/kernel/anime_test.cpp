@@ -61,7 +61,7 @@ TEST_F(AnimeTest, FramesFallDueWhateverThePacketSizes) {
   };
   for (const TimingCase& test : cases) {
     Anime anime(Rect{0, 0, 1, 1}, sequences);
-    EXPECT_EQ(Play(anime, 13, "Once"), 10);
+    EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Once"), 10);
     EXPECT_EQ(anime.PeekCel(), a);
     std::string shown;
     for (uint32_t ticks : test.packets) {
@@ -75,7 +75,7 @@ TEST_F(AnimeTest, FramesFallDueWhateverThePacketSizes) {
 
 TEST_F(AnimeTest, ALoopRestartsAndAnswersNothing) {
   Anime anime(Rect{0, 0, 1, 1}, sequences);
-  EXPECT_EQ(Play(anime, 13, "Loop"), 0);
+  EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Loop"), 0);
   EXPECT_EQ(anime.PeekMode(), Anime::Looping);
   Tick(anime, 10);
   EXPECT_EQ(anime.PeekCel(), a);
@@ -86,11 +86,11 @@ TEST_F(AnimeTest, ALoopRestartsAndAnswersNothing) {
 
 TEST_F(AnimeTest, EndLoopEventFinishesThePassAndAnswersItsLength) {
   Anime anime(Rect{0, 0, 1, 1}, sequences);
-  Play(anime, 13, "Loop");
+  Play(anime, MessageCode::PlayNamed, "Loop");
   Tick(anime, 4);
   ASSERT_EQ(anime.PeekCel(), b);
   ASSERT_EQ(anime.PeekRemaining(), 2);
-  EXPECT_EQ(Play(anime, 15, ""), 6);
+  EXPECT_EQ(Play(anime, MessageCode::FinishLoop, ""), 6);
   EXPECT_EQ(anime.PeekMode(), Anime::Once);
   Tick(anime, 5);
   EXPECT_EQ(anime.PeekCel(), c);
@@ -102,15 +102,16 @@ TEST_F(AnimeTest, EndLoopEventFinishesThePassAndAnswersItsLength) {
 
 TEST_F(AnimeTest, AnswersOnlyRaiseTheAnswerAndUnknownNamesChangeNothing) {
   Anime anime(Rect{0, 0, 1, 1}, sequences);
-  EXPECT_EQ(Play(anime, 15, "", 7), 7);  // stopped: no answer of its own
-  EXPECT_EQ(Play(anime, 13, "Once", 20), 20);
+  EXPECT_EQ(Play(anime, MessageCode::FinishLoop, "", 7), 7);  // stopped: no answer of its own
+  EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Once", 20), 20);
   Tick(anime, 4);
-  EXPECT_EQ(Play(anime, 13, "Missing", 5), 5);
+  EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Missing", 5), 5);
   EXPECT_EQ(anime.PeekCel(), b);
   EXPECT_EQ(anime.PeekMode(), Anime::Once);
-  EXPECT_EQ(Play(anime, 14, "Once", 3), 3);
+  constexpr int32_t kUnknownEvent = 14;
+  EXPECT_EQ(Play(anime, kUnknownEvent, "Once", 3), 3);
   EXPECT_EQ(anime.PeekCel(), b);
-  EXPECT_EQ(Play(anime, 15, ""), 6);  // playing once: what is left of this pass
+  EXPECT_EQ(Play(anime, MessageCode::FinishLoop, ""), 6);  // playing once: what is left of this pass
 }
 
 TEST(Anime, CelsKeepTheAnchorAndTheSameCelIsNotRedrawn) {
@@ -124,7 +125,7 @@ TEST(Anime, CelsKeepTheAnchorAndTheSameCelIsNotRedrawn) {
   group.Add(anime);
   group.painted.clear();
 
-  Play(*anime, 13, "Go");
+  Play(*anime, MessageCode::PlayNamed, "Go");
   EXPECT_EQ(anime->PeekRect(), (Rect{105, 50, 115, 58}));
   group.painted.clear();
   Tick(*anime, 1);  // the same cel again: its ticks add up, nothing moves
@@ -164,7 +165,7 @@ TEST(Anime, OnlyACelWithAnOutlineIsDetected) {
   SolidAnime anime(Rect{0, 0, 1, 1}, sequences);
   sequences = RefCount<MapStringToObj>();
   anime.MakeSolid();
-  Play(anime, 13, "Go");
+  Play(anime, MessageCode::PlayNamed, "Go");
   for (bool outlineShown : {true, false, false}) {
     OutlineProbe probe;
     EXPECT_EQ(anime.Detect(probe), outlineShown);
@@ -193,7 +194,7 @@ TEST(Anime, DrawsTheShownCelAndNothingOnceTheCelIsGone) {
   auto* anime = new Anime(Rect{40, 30, 41, 31}, sequences);
   sequences = RefCount<MapStringToObj>();
   glass.Add(anime);
-  Play(*anime, 13, "Go");
+  Play(*anime, MessageCode::PlayNamed, "Go");
   std::vector<std::tuple<uint8_t, uint8_t, uint8_t>> seen;  // at (40, 30), (41, 31), (40, 32)
   for (int frame = 0; frame < 3; ++frame) {
     glass.Render();
@@ -208,7 +209,7 @@ TEST(Anime, CopiesShareTheSequencesAndStartStopped) {
   Celluloid* cel = Cel({0, 0}, 3, 3);
   AddSequence(*sequences, "Go", 4, {{cel, 4}, {cel, 1}});
   auto* original = new Anime(Rect{0, 0, 1, 1}, sequences);
-  Play(*original, 13, "Go");
+  Play(*original, MessageCode::PlayNamed, "Go");
   Object* copy = original->Clone();
   auto* anime = static_cast<Anime*>(copy);
   EXPECT_EQ(sequences.Count(), 3u);
@@ -217,7 +218,7 @@ TEST(Anime, CopiesShareTheSequencesAndStartStopped) {
   delete original;
   sequences = RefCount<MapStringToObj>();
   // The copy is the last holder now; it still plays, and deletes the shared cel once.
-  EXPECT_EQ(Play(*anime, 13, "Go"), 4);
+  EXPECT_EQ(Play(*anime, MessageCode::PlayNamed, "Go"), 4);
   EXPECT_EQ(anime->PeekCel(), cel);
   delete copy;
 }
@@ -230,7 +231,7 @@ TEST(Anime, SequencesAStageFileGotWrongAreReportedAndNeverPlayed) {
   sequences = RefCount<MapStringToObj>();
   ASSERT_EQ(ReportCapture::Reports().size(), 1u);
   EXPECT_EQ(ReportCapture::Reports()[0].rfind("Check failed: sequence is a List of frames, file ANIME", 0), 0u);
-  EXPECT_EQ(Play(anime, 13, "Stuck"), 0);
+  EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Stuck"), 0);
   EXPECT_EQ(anime.PeekMode(), Anime::Stopped);
 }
 

@@ -9,14 +9,14 @@ namespace {
 using namespace motion_test;
 
 // A wall that takes a tenth of a fast ball's speed at each contact, the way
-// the table's walls do: command 10 hands it the ball's velocity.
+// the table's walls do: OfferVelocity hands it the ball's velocity.
 class Damper : public GameDecorator {
  public:
   explicit Damper(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kCommandKind); }
   Object* Clone() const override { return new Damper(*this); }
   void OnCommand(CommandEvent* e) override {
     auto* v = static_cast<Vector*>(CommandAddress(*e));
-    if (e->command == 10 && v->Length() > 4.8) *v = *v * 0.9;
+    if (e->command == MessageCode::OfferVelocity && v->Length() > 4.8) *v = *v * 0.9;
   }
 };
 

@@ -51,9 +51,9 @@ TEST(Bumper, TheTouchedElementsCodeDecides) {
   };
   const Case cases[] = {
       // Taken over: stop where it touched, no report to the ball.
-      {-1, {5, 10}, {"wall: from 11"}},
+      {Code(MessageCode::TakenOver), {5, 10}, {"wall: from 11"}},
       // Dealt with: no reflection; the shortened rest (2, 0) runs into the wall again.
-      {0, {5, 10}, {"wall: from 11", "wall: from 11"}},
+      {Code(MessageCode::KeepVelocity), {5, 10}, {"wall: from 11", "wall: from 11"}},
   };
   for (const Case& c : cases) {
     Lane lane({10, 0});

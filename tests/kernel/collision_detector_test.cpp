@@ -152,8 +152,8 @@ TEST(Collider, CodesFromTheTouchedDecideTheRest) {
   };
   const Case cases[] = {
       {std::nullopt, {"wall: from 11", "mover: to"}},
-      {-1, {"wall: from 11"}},
-      {0, {"wall: from 11"}},
+      {Code(MessageCode::TakenOver), {"wall: from 11"}},
+      {Code(MessageCode::KeepVelocity), {"wall: from 11"}},
   };
   for (const Case& c : cases) {
     Contact contact({15, 15});
@@ -161,7 +161,7 @@ TEST(Collider, CodesFromTheTouchedDecideTheRest) {
     CollisionDetector detector(contact.collider->PeekRect(), *contact.collider, kWall);
     Performer& wall = Performer::Of(*Playground::Cursor(contact.field, false).Current());
     ASSERT_TRUE(detector.Accepts(wall));
-    EXPECT_EQ(detector.Report(wall), c.code.value_or(11));
+    EXPECT_EQ(detector.Report(wall), c.code.value_or(Code(MessageCode::Reflect)));
     EXPECT_EQ(contact.log, c.log);
   }
 }

@@ -10,6 +10,7 @@
 #include "kernel/game_object_factory.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/still_view_with_contour.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ TEST(GroupHandle, ChildrenFirstThenOwnHandlerSkippingSuspendedAndUninterested) {
   GameComponent* asleep = group.Add(new Probe("asleep", {0, 70, 5, 75}, kCommandKind));
   group.Add(new Probe("b", {0, 60, 5, 65}, kCommandKind));
   asleep->SetState(GameComponent::Suspended, true);
-  CommandPkt command(5, 0);
+  constexpr int32_t kUnknownCommand = 5;
+  CommandPkt command(kUnknownCommand, 0);
   group.Handle(command);
   EXPECT_EQ(Log(), (std::vector<std::string>{"a:command5", "b:command5", "group:command"}));
 }
@@ -164,7 +166,7 @@ TEST(GroupHandle, DecoratorHandsInnerChainFirstAndIsTheUtmostSkinOnceAdded) {
   EXPECT_EQ(skin->PeekCore(), core);
   EXPECT_EQ(root.Front(), skin);
   EXPECT_EQ(skin->PeekMask(), kCommandKind);
-  CommandPkt command(9, 0);
+  CommandPkt command(MessageCode::Damage, 0);
   Deliver(root, command);
   EXPECT_EQ(Log(), (std::vector<std::string>{"core:command9", "skin:command"}));
 }
@@ -284,7 +286,7 @@ TEST(Failures, AreReportedWithTheirSourceNames) {
       {"handler without override",
        [] {
          GameView view(Rect{0, 0, 1, 1});
-         KeyPkt key(1, 30);
+         KeyPkt key(1, scan::kA);
          view.Handle(key);
        },
        "Postcondition violated: false, file GAMCMPNT"},

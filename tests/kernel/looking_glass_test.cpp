@@ -8,6 +8,7 @@
 #include "kernel/playground.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/views.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ std::vector<Rect> DirtyRects(const LookingGlass& glass) {
   }
   return rects;
 }
+
+// Commands no component answers; their numbers show in the log the order they came in.
+constexpr int32_t kFirstCommand = 50;
+constexpr int32_t kSecondCommand = 60;
+constexpr int32_t kThirdCommand = 61;
 
 class Stage : public ::testing::Test {
  protected:
@@ -54,11 +60,11 @@ class Stage : public ::testing::Test {
 TEST_F(Stage, PostedPacketsComeFirstInPostingOrderThenKeysThenTicks) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kKeyPressKind | kCommandKind | kTimerKind);
   glass.Add(probe);
-  probe->postNext = {std::make_shared<CommandPkt>(60, 0), std::make_shared<CommandPkt>(61, 0)};
-  host.keys = {{30, 1}, {31, 1}};
+  probe->postNext = {std::make_shared<CommandPkt>(kSecondCommand, 0), std::make_shared<CommandPkt>(kThirdCommand, 0)};
+  host.keys = {{scan::kA, 1}, {scan::kS, 1}};
   LookingGlass::SyncTicks();
   host.ticks += 2;
-  CommandPkt first(50, 0);
+  CommandPkt first(kFirstCommand, 0);
   glass.Post(first);
   Pump();
   EXPECT_EQ(Log(),
@@ -68,11 +74,11 @@ TEST_F(Stage, PostedPacketsComeFirstInPostingOrderThenKeysThenTicks) {
 TEST_F(Stage, TwoPacketsPostedWhileAKeyIsHandledComeBeforeTheNextKey) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kKeyPressKind | kKeyReleaseKind | kCommandKind);
   glass.Add(probe);
-  probe->postNext = {std::make_shared<CommandPkt>(1001, 0), std::make_shared<CommandPkt>(1002, 0)};
-  host.keys = {{0x4B, 1}, {0x4B, 0}};
+  probe->postNext = {std::make_shared<CommandPkt>(kFirstCommand, 0), std::make_shared<CommandPkt>(kSecondCommand, 0)};
+  host.keys = {{scan::kLeft, 1}, {scan::kLeft, 0}};
   LookingGlass::SyncTicks();
   Pump();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"p:key75", "p:command1001", "p:command1002", "p:key75"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"p:key75", "p:command50", "p:command60", "p:key75"}));
 }
 
 TEST_F(Stage, ThePlayFieldMovesAtMostSixTicksAtOnce) {
@@ -107,16 +113,16 @@ TEST_F(Stage, PauseStopsTheFieldButNotTheRoot) {
   glass.Add(menu);
   LookingGlass::SyncTicks();
   PauseCount() = 1;
-  host.keys = {{0x4D, 1}};
+  host.keys = {{scan::kRight, 1}};
   host.ticks += 3;
-  CommandPkt command(40, 0);
+  CommandPkt command(kFirstCommand, 0);
   glass.Post(command);
   Pump();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:command40", "menu:key77", "menu:timer3"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:command50", "menu:key77", "menu:timer3"}));
 
   Log().clear();
   PauseCount() = 0;
-  host.keys = {{0x4D, 1}};
+  host.keys = {{scan::kRight, 1}};
   host.ticks += 2;
   Pump();
   EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:key77", "menu:key77", "flipper:timer2", "menu:timer2"}));
@@ -124,13 +130,13 @@ TEST_F(Stage, PauseStopsTheFieldButNotTheRoot) {
 
 TEST_F(Stage, RunEndsOnlyOnANonzeroExitAndFadesTheMusic) {
   glass.SetModule("missing.mod", 2);
-  CommandPkt zero(1, 0);
-  CommandPkt select(21, 4);
-  CommandPkt leave(1, -1);
+  CommandPkt zero(MessageCode::EndStage, 0);
+  CommandPkt select(MessageCode::RememberSelection, 4);
+  CommandPkt leave(MessageCode::EndStage, Code(StageIndex::Quit));
   glass.Post(zero);
   glass.Post(select);
   glass.Post(leave);
-  EXPECT_EQ(glass.Run(), -1);
+  EXPECT_EQ(glass.Run(), Code(StageIndex::Quit));
   EXPECT_EQ(LastSelection(), 4);
   EXPECT_EQ(host.modulePlays, (std::vector<std::pair<bool, int32_t>>{{false, 2}}));
   EXPECT_EQ(host.fades, (std::vector<int32_t>{16}));
@@ -140,10 +146,10 @@ TEST_F(Stage, RunEndsOnlyOnANonzeroExitAndFadesTheMusic) {
 TEST_F(Stage, TimerPacketCountsTicksAcrossTheCounterWrap) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kTimerKind);
   glass.Add(probe);
-  probe->postNext = {std::make_shared<CommandPkt>(1, 2)};
+  probe->postNext = {std::make_shared<CommandPkt>(MessageCode::EndStage, Code(StageIndex::Title))};
   host.ticks = 4294967295u;
   host.ticksPerWait = 3;
-  EXPECT_EQ(glass.Run(), 2);
+  EXPECT_EQ(glass.Run(), Code(StageIndex::Title));
   EXPECT_EQ(Log(), (std::vector<std::string>{"p:timer3"}));
   EXPECT_EQ(host.waits, 1);
 }

@@ -39,7 +39,7 @@ struct RunCase {
 };
 
 void RunScript(OnTracker& tracker, const RunCase& test, const char* script = "Go") {
-  Play(tracker, 13, script);
+  Play(tracker, MessageCode::PlayNamed, script);
   std::vector<Point> positions;
   for (uint32_t ticks : test.packets) {
     Tick(tracker, ticks);
@@ -67,7 +67,7 @@ TEST_F(TrackerTest, OverdueTicksAreCarriedIntoTheNextWaits) {
 TEST_F(TrackerTest, CountedLoopRunsItsBodyCountTimes) {
   AddScript(*scripts, "Go", {new DoType(3), new MoveType(1, {2, 0}), new RepeatType(1)});
   OnTracker tracker = Tracker();
-  Play(tracker, 13, "Go");
+  Play(tracker, MessageCode::PlayNamed, "Go");
   tracker.Machine().loopCount = 9;  // as if inside an enclosing loop
   std::vector<int32_t> xs;
   std::vector<int32_t> depths;
@@ -126,18 +126,18 @@ TEST_F(TrackerTest, PlayEventsRestartSwitchOrStopTheScript) {
   AddScript(*scripts, "Go", {new DoType(5), new MoveType(1, {1, 0}), new RepeatType(1)});
   AddScript(*scripts, "Up", {new MoveType(1, {0, 1})});
   OnTracker tracker = Tracker();
-  Play(tracker, 13, "Go");
+  Play(tracker, MessageCode::PlayNamed, "Go");
   Tick(tracker, 2);
   EXPECT_EQ(tracker.Machine().Depth(), 1);
-  EXPECT_EQ(Play(tracker, 15, "Up", 7), 7);  // other events change nothing
+  EXPECT_EQ(Play(tracker, MessageCode::FinishLoop, "Up", 7), 7);  // other events change nothing
   EXPECT_EQ(tracker.Machine().pc, 2);
-  EXPECT_EQ(Play(tracker, 13, "Up", 7), 7);  // the answer is never touched
+  EXPECT_EQ(Play(tracker, MessageCode::PlayNamed, "Up", 7), 7);  // the answer is never touched
   EXPECT_EQ(tracker.Machine().Depth(), 0);
   EXPECT_EQ(tracker.Machine().pc, 0);
   Tick(tracker, 1);
   EXPECT_EQ(tracker.PeekPosition(), (Point{2, 1}));
-  Play(tracker, 13, "Go");
-  Play(tracker, 13, "Missing");
+  Play(tracker, MessageCode::PlayNamed, "Go");
+  Play(tracker, MessageCode::PlayNamed, "Missing");
   Tick(tracker, 5);
   EXPECT_EQ(tracker.PeekScript(), NILOBJECT);
   EXPECT_EQ(tracker.PeekPosition(), (Point{2, 1}));
@@ -160,7 +160,7 @@ class AnimatedTrackerTest : public TrackerTest {
 TEST_F(AnimatedTrackerTest, PlayReachesTheAnimationFirstThenTheScript) {
   AddScript(*scripts, "Start", {new DoPlayType("Spin", 0), new WaitType(1)});
   OnTracker tracker(anime, scripts);
-  EXPECT_EQ(Play(tracker, 13, "Start"), 25);
+  EXPECT_EQ(Play(tracker, MessageCode::PlayNamed, "Start"), 25);
   EXPECT_EQ(anime->PeekRemaining(), 25);
   Tick(tracker, 1);  // the animation steps first, then the script plays "Spin" on it
   EXPECT_EQ(anime->PeekRemaining(), 3);
@@ -179,7 +179,7 @@ TEST_F(AnimatedTrackerTest, DoPlayWaitsForTheAnswerOnlyWhenAsked) {
     auto* inner = static_cast<Anime*>(anime->Clone());
     OnTracker tracker(inner, scripts);
     inner->SetState(GameComponent::Suspended, test.suspended);
-    Play(tracker, 13, name.c_str());
+    Play(tracker, MessageCode::PlayNamed, name.c_str());
     int32_t tick = 0;
     while (tracker.PeekPosition().x == 0 && tick < 20) {
       Tick(tracker, 1);

@@ -73,13 +73,13 @@ TEST_F(PaletteEffects, FadeCommandRunsOneSharedFadeAndWaitsForIt) {
   std::vector<int> reds;
   std::vector<int> firstMoved;
   std::vector<int> secondMoved;
-  Play(first, 13, "Fade");
+  Play(first, MessageCode::PlayNamed, "Fade");
   for (int tick = 1; tick <= 12; ++tick) {
     TickPalettes(1);  // as the loop does, before the timer packet
     Tick(first, 1);
     if (tick == 4) {
       // A second start while the fade runs changes nothing, but waits the whole fade.
-      Play(second, 13, "Fade");
+      Play(second, MessageCode::PlayNamed, "Fade");
       std::unique_ptr<Object> copy(fading->Clone());
       EXPECT_FALSE(static_cast<PaletteFadeType&>(*copy).PeekFade().IsActive());
       EXPECT_TRUE(fading->PeekFade().IsActive());

@@ -57,10 +57,10 @@ TEST_F(Scrolling, ARestingBallAboveTheRestMarginsIsEasedBackTicksPixelsAPacket) 
   EXPECT_EQ(ball->PeekPosition(), (Point{100, 200}));
 }
 
-TEST_F(Scrolling, NotifyThreeMovesTheBallAndScrollsInTheSamePacket) {
+TEST_F(Scrolling, APutAtNotifyMovesTheBallAndScrollsInTheSamePacket) {
   TerrainScroller* scroller = AddBall({100, 200, 110, 210}, {20, 20, 300, 180}, {20, 40, 300, 200});
   const Point where{100, 600};
-  NotifyPkt moved(3, &where);
+  NotifyPkt moved(MessageCode::PutAt, &where);
   Deliver(*scroller, moved);
   EXPECT_EQ(ball->PeekPosition(), where);
   EXPECT_EQ(field->PeekScroll(), (Point{0, 401}));

@@ -88,24 +88,24 @@ TEST_F(CommandTest, NotifyReachesTheTrackersOwnChainOrTheWholeStage) {
   auto& tracker = static_cast<OnTracker&>(*self->PeekInner());
   ASSERT_EQ(tracker.PeekUtmostSkin(), self);
 
-  EvNotifyType(1001, 0).Execute(tracker);
-  EXPECT_EQ(self->seen, (std::vector<std::pair<int32_t, GameComponent*>>{{1001, self}}));
+  EvNotifyType(MessageCode::HalvesReturn, 0).Execute(tracker);
+  EXPECT_EQ(self->seen, (std::vector<std::pair<int32_t, GameComponent*>>{{Code(MessageCode::HalvesReturn), self}}));
   EXPECT_TRUE(other->seen.empty());
 
-  EvNotifyType(1002, 1).Execute(tracker);
-  EXPECT_EQ(self->seen.back(), (std::pair<int32_t, GameComponent*>{1002, self}));
-  EXPECT_EQ(other->seen, (std::vector<std::pair<int32_t, GameComponent*>>{{1002, self}}));
+  EvNotifyType(MessageCode::HalfEnded, 1).Execute(tracker);
+  EXPECT_EQ(self->seen.back(), (std::pair<int32_t, GameComponent*>{Code(MessageCode::HalfEnded), self}));
+  EXPECT_EQ(other->seen, (std::vector<std::pair<int32_t, GameComponent*>>{{Code(MessageCode::HalfEnded), self}}));
 }
 
 TEST_F(CommandTest, PostQueuesACommandForTheStage) {
   OnTracker* tracker = NewTracker({0, 0, 4, 4});
-  EvPostCommandType(1, -1).Execute(*tracker);
+  EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Quit)).Execute(*tracker);
   ASSERT_EQ(glass.QueuedPackets(), 1);
   MsgPkt* packet = glass.NextPacket();
   auto* command = dynamic_cast<CommandPkt*>(packet);
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->event.command, 1);
-  EXPECT_EQ(command->event.value, -1);
+  EXPECT_EQ(command->event.command, Code(MessageCode::EndStage));
+  EXPECT_EQ(command->event.value, Code(StageIndex::Quit));
   delete packet;
   delete tracker;
 }

@@ -42,8 +42,9 @@ TEST(ShadeTracker, DragsItsShadeAlongAndPassesItPlayAndCommands) {
   EXPECT_EQ(shade->PeekPosition(), (Point{8, -3}));
   tracker->MoveTo({30, 30});
   EXPECT_EQ(shade->PeekPosition(), (Point{25, 16}));
-  PlayPkt play(13, "Start");
-  CommandPkt command(4, 1);
+  PlayPkt play(MessageCode::PlayNamed, "Start");
+  constexpr int32_t kUnknownCommand = 4;
+  CommandPkt command(kUnknownCommand, 1);
   tracker->Handle(play);
   tracker->Handle(command);
   EXPECT_THAT(log, ElementsAre("shade: play Start", "shade: command 4"));
@@ -65,7 +66,7 @@ TEST(Weapon, TellsWhatItHitsItsPower) {
   std::vector<std::string> log;
   Recorder target(Square({0, 0}), "target", log, kCommandKind);
   Weapon weapon(Square({5, 5}), 7);
-  CollideToPkt packet(0, &target, nullptr);
+  CollideToPkt packet(MessageCode::Contact, &target, nullptr);
   Deliver(weapon, packet);
   EXPECT_THAT(log, ElementsAre("target: command 9"));
   EXPECT_EQ(target.last.value, 7);

@@ -79,11 +79,11 @@ TEST(VectorTracker, TopSpeedScalesLongVelocitiesDown) {
 
 TEST(VectorTracker, AnswersItselfAndTakesVelocitiesByCommand) {
   Mover mover(1, false, {1, 1});
-  CommandPkt ask(7, 0, 0);
+  CommandPkt ask(MessageCode::AnswerTracker, 0, 0);
   Deliver(mover.tracker, ask);
   EXPECT_EQ(CommandAddress(ask.event), &mover.tracker);
   const Vector fast(100, 0);
-  CommandPkt set(8, 0, 0);
+  CommandPkt set(MessageCode::SetVelocity, 0, 0);
   SetCommandAddress(set.event, &fast);
   Deliver(mover.tracker, set);
   EXPECT_NEAR(mover.tracker.PeekVelocity().x, VectorTracker::kTopSpeed, 1e-12);
@@ -91,10 +91,10 @@ TEST(VectorTracker, AnswersItselfAndTakesVelocitiesByCommand) {
 
 TEST(VectorTracker, StopsOnItsEndEvent) {
   Mover mover(1, false, {2, 0});
-  PlayPkt start(13, "Start");
+  PlayPkt start(MessageCode::PlayNamed, "Start");
   Deliver(mover.tracker, start);
   EXPECT_EQ(mover.Ticks({1}).x, 102);
-  PlayPkt end(13, "End");
+  PlayPkt end(MessageCode::PlayNamed, "End");
   Deliver(mover.tracker, end);
   EXPECT_EQ(mover.Ticks({1, 1}).x, 102);
 }
@@ -103,7 +103,7 @@ TEST(VectorTracker, ShowsItsVelocityToWhatItTouches) {
   std::vector<std::string> log;
   Mover mover(1, false, {3, -2});
   Recorder touched(Outline({0, 0, 5, 5}), "wall", log, kCommandKind);
-  CollideToPkt packet(0, &touched, nullptr);
+  CollideToPkt packet(MessageCode::Contact, &touched, nullptr);
   Deliver(mover.tracker, packet);
   EXPECT_THAT(log, ElementsAre("wall: command 10"));
   auto* velocity = static_cast<Vector*>(CommandAddress(touched.last));

@@ -43,7 +43,7 @@ TEST(ToggleView, ARowOfLampsCountsTheThresholdsInTheValue) {
     }
     int32_t value = c.value;
     for (ToggleView* lamp : lamps) {
-      BroadcastPkt packet(17, &value);
+      BroadcastPkt packet(MessageCode::ValueChanged, &value);
       Deliver(*lamp, packet);
     }
     std::vector<bool> lit;
@@ -61,17 +61,21 @@ TEST(ToggleView, RepaintsOnlyWhenItChangesAndIgnoresOtherCodes) {
   root.Add(lamp);
   root.invalidated.clear();
   const struct {
-    int32_t code;
+    MessageCode code;
     int32_t value;
     bool lit;
     size_t repaints;
-  } steps[] = {{17, 2, true, 1}, {17, 5, true, 1}, {16, 0, true, 1}, {17, 1, false, 2}, {17, 0, false, 2}};
+  } steps[] = {{MessageCode::ValueChanged, 2, true, 1},
+               {MessageCode::ValueChanged, 5, true, 1},
+               {MessageCode::Movement, 0, true, 1},
+               {MessageCode::ValueChanged, 1, false, 2},
+               {MessageCode::ValueChanged, 0, false, 2}};
   for (const auto& s : steps) {
     int32_t value = s.value;
     BroadcastPkt packet(s.code, &value);
     Deliver(*lamp, packet);
-    EXPECT_EQ(lamp->IsLit(), s.lit) << s.code << " " << s.value;
-    EXPECT_EQ(root.invalidated.size(), s.repaints) << s.code << " " << s.value;
+    EXPECT_EQ(lamp->IsLit(), s.lit) << Code(s.code) << " " << s.value;
+    EXPECT_EQ(root.invalidated.size(), s.repaints) << Code(s.code) << " " << s.value;
   }
 }
 

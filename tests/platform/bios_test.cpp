@@ -7,6 +7,7 @@
 #include "platform/keyboard_controller.h"
 #include "platform/machine.h"
 #include "platform/memory.h"
+#include "platform/scan_codes.h"
 #include "platform/vga.h"
 
 namespace platform {
@@ -49,7 +50,10 @@ TEST_F(BiosTest, VideoServices) {
 
 TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
   // a, shift+a, grey left, released keys give nothing.
-  for (uint8_t byte : {0x1E, 0x9E, 0x2A, 0x1E, 0x9E, 0xAA, 0xE0, 0x4B, 0xE0, 0xCB}) machine.Keyboard().Feed(byte);
+  for (int32_t byte : {scan::kA, scan::Break(scan::kA), scan::kLeftShift, scan::kA, scan::Break(scan::kA),
+                       scan::Break(scan::kLeftShift), scan::kExtendedPrefix, scan::kLeft, scan::kExtendedPrefix,
+                       scan::Break(scan::kLeft)})
+    machine.Keyboard().Feed(uint8_t(byte));
   machine.Poll();
   std::vector<uint16_t> keys;
   for (;;) {
@@ -59,17 +63,18 @@ TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
     EXPECT_EQ(read.ax, peek.ax);
     keys.push_back(read.ax);
   }
-  EXPECT_EQ(keys, (std::vector<uint16_t>{0x1E61, 0x1E41, 0x4B00}));
+  // Each word is the scan code over the character.
+  EXPECT_EQ(keys, (std::vector<uint16_t>{scan::kA << 8 | 'a', scan::kA << 8 | 'A', scan::kLeft << 8}));
 }
 
 TEST_F(BiosTest, ReadingWaitsForAKey) {
-  machine.Keyboard().Feed(0x1C);
+  machine.Keyboard().Feed(scan::kEnter);
   // The byte is delivered only at a safe point: the read waits for it.
-  EXPECT_EQ(Call(Int16h, 0x1000).ax, 0x1C0D);
+  EXPECT_EQ(Call(Int16h, 0x1000).ax, scan::kEnter << 8 | '\r');
 }
 
 TEST_F(BiosTest, AFullBufferLosesKeys) {
-  for (int i = 0; i < 20; ++i) machine.Keyboard().Feed(0x39);
+  for (int i = 0; i < 20; ++i) machine.Keyboard().Feed(scan::kSpace);
   machine.Poll();
   int count = 0;
   while (!Call(Int16h, 0x0100).zero) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 namespace {
@@ -16,11 +17,13 @@ TEST(KeyNamesTest, NamesAndNumbersGiveSet1Codes) {
     bool extended;
   };
   const Case cases[] = {
-      {"Enter", 0x1C, false}, {"enter", 0x1C, false}, {"Esc", 0x01, false},   {"Space", 0x39, false},
-      {"P", 0x19, false},     {"p", 0x19, false},     {"A", 0x1E, false},     {"Z", 0x2C, false},
-      {"1", 0x02, false},     {"0", 0x0B, false},     {"F1", 0x3B, false},    {"F10", 0x44, false},
-      {"Left", 0x4B, true},   {"Up", 0x48, true},     {"Down", 0x50, true},   {"RCtrl", 0x1D, true},
-      {"0x1c", 0x1C, false},  {"0X2A", 0x2A, false},  {"0xe048", 0x48, true},
+      {"Enter", scan::kEnter, false}, {"enter", scan::kEnter, false}, {"Esc", scan::kEsc, false},
+      {"Space", scan::kSpace, false}, {"P", scan::kP, false},         {"p", scan::kP, false},
+      {"A", scan::kA, false},         {"Z", scan::kZ, false},         {"1", scan::k1, false},
+      {"0", scan::k0, false},         {"F1", scan::kF1, false},       {"F10", scan::kF10, false},
+      {"Left", scan::kLeft, true},    {"Up", scan::kUp, true},        {"Down", scan::kDown, true},
+      {"RCtrl", scan::kCtrl, true},   {"0x1c", scan::kEnter, false},  {"0X2A", scan::kLeftShift, false},
+      {"0xe048", scan::kUp, true},
   };
   for (const Case& c : cases) {
     auto scan = ScanCodeByName(c.name);
@@ -44,11 +47,11 @@ TEST(KeyScriptTest, ParsesEventsIntoBytes) {
   ASSERT_TRUE(ParseKeyScript(in, events, error)) << error;
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(events[0].tick, 5u);
-  EXPECT_EQ(events[0].bytes, std::vector<uint8_t>{0x1C});
-  EXPECT_EQ(events[1].bytes, std::vector<uint8_t>{0x9C});
+  EXPECT_EQ(events[0].bytes, std::vector<uint8_t>{scan::kEnter});
+  EXPECT_EQ(events[1].bytes, std::vector<uint8_t>{scan::Break(scan::kEnter)});
   EXPECT_EQ(events[2].tick, 10u);
-  EXPECT_EQ(events[2].bytes, (std::vector<uint8_t>{0xE0, 0x4B}));
-  EXPECT_EQ(events[3].bytes, (std::vector<uint8_t>{0xE0, 0xCB}));
+  EXPECT_EQ(events[2].bytes, (std::vector<uint8_t>{scan::kExtendedPrefix, scan::kLeft}));
+  EXPECT_EQ(events[3].bytes, (std::vector<uint8_t>{scan::kExtendedPrefix, scan::Break(scan::kLeft)}));
 }
 
 TEST(KeyScriptTest, NamesTheFirstBadLine) {

@@ -127,6 +127,16 @@ TEST_F(ProgramTest, WindowFrontEndRunsUnderTheOffscreenDriver) {
   EXPECT_EQ(Pixel(picture, 0, 5), (std::vector<uint8_t>{WidenDac(5), WidenDac(10), WidenDac(58)}));
 }
 
+TEST_F(ProgramTest, WithoutASoundDeviceTheWindowRunsSilentlyAndSaysNothing) {
+  // SDL tries the host's sound systems; with a card or without one, nothing
+  // but the program's own lines may appear.
+  Outcome run = Start("--ticks 10 --scale 1", "env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(run.status, 0) << run.output;
+  unsigned ticks = 0;
+  ASSERT_EQ(std::sscanf(run.output.c_str(), "ended after %u ticks\n", &ticks), 1) << run.output;
+  EXPECT_EQ(run.output, "ended after " + std::to_string(ticks) + " ticks\n");
+}
+
 TEST_F(ProgramTest, BadInputEndsWithAClearMessage) {
   struct Case {
     std::string args;
@@ -135,8 +145,8 @@ TEST_F(ProgramTest, BadInputEndsWithAClearMessage) {
   };
   WriteFile("bad.txt", "1 press Enter\n2 hold Enter\n");
   const Case cases[] = {
-      {"--headless --turbo", 2, "unknown option \"--turbo\""},
-      {"--ticks", 2, "--ticks needs a value"},
+      {"--headless --turbo", 1, "unknown option \"--turbo\""},
+      {"--ticks", 1, "--ticks needs a value"},
       {"--headless --keys missing.txt", 1, "cannot read the key script \"missing.txt\""},
       {"--headless --keys bad.txt", 1, "key script \"bad.txt\", line 2: expected press or release"},
       {"--headless --ticks 2 --snapshot no-dir/end.png", 1, "Cannot write the snapshot \"no-dir/end.png\""},

@@ -15,6 +15,7 @@
 #include "platform/far_memory.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 #include "platform/vga.h"
 
 using namespace platform;
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
     while (keysRead < keysWritten) {
       uint8_t code = keys[keysRead++ % 64];
       std::printf("tick %u key %02x\n", ticks, code);
-      if (code == 0x03) PaintStripes();
-      if (code == 0x81) std::exit(0);
+      if (code == scan::k2) PaintStripes();
+      if (code == scan::Break(scan::kEsc)) std::exit(0);
     }
     sti();
   }

@@ -32,11 +32,20 @@ class DialogsTest : public ::testing::Test {
     return untaken;
   }
 
+  // A click, then the messages it posted, as the application loop would.
+  std::vector<TMessageData> Click(int x, int y) {
+    std::vector<TMessageData> untaken = ClickOn(main_, x, y);
+    while (std::optional<TMessageData> posted = posted_.Get()) {
+      if (auto left = main_.HandleMessage(*posted)) untaken.push_back(*left);
+    }
+    return untaken;
+  }
+
   void OpenCardDialog() {
-    Key(kDownKey);
-    Key(kEnterKey);  // the sound list
-    Key(kDownKey);
-    Key(kEnterKey);  // " Sound Blaster "
+    Key(scan::kDown);
+    Key(scan::kEnter);  // the sound list
+    Key(scan::kDown);
+    Key(scan::kEnter);  // " Sound Blaster "
     ASSERT_NE(dynamic_cast<TOutPortWindow*>(TWindow::Focus()), nullptr);
   }
 
@@ -52,19 +61,19 @@ class DialogsTest : public ::testing::Test {
 
 TEST_F(DialogsTest, MainButtonsMoveWithinTheirRowAndEscQuits) {
   EXPECT_EQ(FocusCaption(), "Video");
-  Key(kUpKey);
+  Key(scan::kUp);
   EXPECT_EQ(FocusCaption(), "Video");
-  Key(kDownKey, 3);
+  Key(scan::kDown, 3);
   EXPECT_EQ(FocusCaption(), "Exit");
   // The press is nobody's; the release asks to quit.
-  EXPECT_EQ(Key(kEscKey), std::vector<TMessageData>({{kKeyPressed, kEscKey}, {kQuit, 0}}));
-  EXPECT_EQ(Key(kEnterKey), std::vector<TMessageData>({{kQuit, 0}}));
+  EXPECT_EQ(Key(scan::kEsc), std::vector<TMessageData>({{kKeyPressed, scan::kEsc}, {kQuit, 0}}));
+  EXPECT_EQ(Key(scan::kEnter), std::vector<TMessageData>({{kQuit, 0}}));
 }
 
 TEST_F(DialogsTest, VideoDialogStoresTheAdapterAndGivesTheFocusBack) {
-  Key(kEnterKey);
+  Key(scan::kEnter);
   ASSERT_EQ(main_.ChildCount(), 4);
-  Key(kEnterKey);
+  Key(scan::kEnter);
   EXPECT_EQ(main_.ChildCount(), 3);
   EXPECT_EQ(FocusCaption(), "Video");
   ASSERT_NE(store_.Find(kVideoTag), nullptr);
@@ -74,14 +83,14 @@ TEST_F(DialogsTest, VideoDialogStoresTheAdapterAndGivesTheFocusBack) {
 TEST_F(DialogsTest, SoundListOpensOnTheCardOnceACardChunkExists) {
   for (bool withCard : {false, true}) {
     if (withCard) StoreField(store_, {kSoundBlasterTag, 0, 2}, 0x210);
-    Key(kDownKey);
-    Key(kEnterKey);
+    Key(scan::kDown);
+    Key(scan::kEnter);
     auto* sound = dynamic_cast<TSoundDialog*>(TWindow::Focus());
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->Selected(), withCard ? TSoundDialog::kSoundBlaster : TSoundDialog::kNoSound);
-    Key(kEscKey);
+    Key(scan::kEsc);
     EXPECT_EQ(FocusCaption(), "Sound");
-    Key(kUpKey);
+    Key(scan::kUp);
   }
 }
 
@@ -89,7 +98,7 @@ TEST_F(DialogsTest, EnterConfirmsAndMovesOnFromTheChannelFieldBackToThePorts) {
   OpenCardDialog();
   const char* expected[] = {"IRQ", "DMA", "Please Keyin Rate : ", "Please KeyIn Channel : ", "OutPort"};
   for (const char* caption : expected) {
-    Key(kEnterKey);
+    Key(scan::kEnter);
     EXPECT_EQ(FocusCaption(), caption);
   }
   ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);
@@ -100,23 +109,49 @@ TEST_F(DialogsTest, EnterConfirmsAndMovesOnFromTheChannelFieldBackToThePorts) {
 
 TEST_F(DialogsTest, TheButtonsAreReachedWithTabAndWorkWithTheKeyboard) {
   OpenCardDialog();
-  Key(kTabKey, 5);
+  Key(scan::kTab, 5);
   EXPECT_EQ(FocusCaption(), " Cancel ");
-  Key(kDownKey);
+  Key(scan::kDown);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kDownKey);
+  Key(scan::kDown);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kUpKey);
+  Key(scan::kUp);
   EXPECT_EQ(FocusCaption(), " Cancel ");
-  Key(kEnterKey);  // Cancel: back to the port list, dialog still open
+  Key(scan::kEnter);  // Cancel: back to the port list, dialog still open
   EXPECT_EQ(FocusCaption(), "OutPort");
-  Key(kTabKey, 6);
+  Key(scan::kTab, 6);
   EXPECT_EQ(FocusCaption(), "   OK   ");
-  Key(kEnterKey);
+  Key(scan::kEnter);
   EXPECT_EQ(main_.ChildCount(), 3);
   EXPECT_EQ(FocusCaption(), "Sound");
   // Nothing was confirmed on the way.
   EXPECT_FALSE(store_.Changed());
+}
+
+TEST_F(DialogsTest, ClicksFocusAndPressButtonsAndListEntriesAsTheKeysDo) {
+  // Off every control: nothing happens.
+  EXPECT_TRUE(Click(10, 10).empty());
+  EXPECT_EQ(FocusCaption(), "Video");
+  Click(300, 195);  // the sound button
+  auto* sound = dynamic_cast<TSoundDialog*>(TWindow::Focus());
+  ASSERT_NE(sound, nullptr);
+  // The exit button lies under the open list: the click is the list's, below its entries.
+  EXPECT_TRUE(Click(300, 275).empty());
+  EXPECT_EQ(TWindow::Focus(), sound);
+  Click(320, 110);  // " Sound Blaster ", the second entry
+  ASSERT_NE(dynamic_cast<TOutPortWindow*>(TWindow::Focus()), nullptr);
+  Click(100, 322);  // " IRQ  5 ": marked and confirmed, the focus moves on to DMA
+  EXPECT_EQ(FocusCaption(), "DMA");
+  Click(400, 160);  // the rate field only takes the focus
+  EXPECT_EQ(FocusCaption(), "Please Keyin Rate : ");
+  Key(scan::kUp);
+  Click(390, 385);  // OK
+  EXPECT_EQ(main_.ChildCount(), 3);
+  ASSERT_NE(store_.Find(kSoundBlasterTag), nullptr);
+  EXPECT_EQ(store_.Find(kSoundBlasterTag)->payload, std::vector<std::uint8_t>({0x20, 0x02, 0x05, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(store_.Find(kMixTag), nullptr) << "the rate was never confirmed";
+  // The exit button quits, as Enter on it does.
+  EXPECT_EQ(Click(300, 275), std::vector<TMessageData>({{kQuit, 0}}));
 }
 
 TEST_F(DialogsTest, NumberFieldsStayWithinTheirRange) {
@@ -126,21 +161,22 @@ TEST_F(DialogsTest, NumberFieldsStayWithinTheirRange) {
     std::int32_t key;
     int expected;
   };
-  const Case cases[] = {{3, 44, kUpKey, 44}, {3, 1, kDownKey, 1}, {3, 11, kUpKey, 12}, {3, 99, kDownKey, 43},
-                        {4, 8, kUpKey, 8},   {4, 1, kDownKey, 1}, {4, 4, kDownKey, 3}};
+  const Case cases[] = {{3, 44, scan::kUp, 44},   {3, 1, scan::kDown, 1}, {3, 11, scan::kUp, 12},
+                        {3, 99, scan::kDown, 43}, {4, 8, scan::kUp, 8},   {4, 1, scan::kDown, 1},
+                        {4, 4, scan::kDown, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "field " << c.tabs << " stored " << c.stored << " key " << c.key);
     const ChunkField field = c.tabs == 3 ? ChunkField{kMixTag, 1, 2} : ChunkField{kMixTag, 0, 1};
     StoreField(store_, field, c.stored);
     OpenCardDialog();
-    Key(kTabKey, c.tabs);
+    Key(scan::kTab, c.tabs);
     Key(c.key);
-    Key(kEnterKey);
+    Key(scan::kEnter);
     int value = 0;
     ASSERT_TRUE(ReadField(store_, field, value));
     EXPECT_EQ(value, c.expected);
-    Key(kEscKey);
-    Key(kUpKey);
+    Key(scan::kEsc);
+    Key(scan::kUp);
   }
 }
 
@@ -150,14 +186,14 @@ TEST_F(DialogsTest, RadioListsMarkTheStoredValueOrTheDefault) {
   OpenCardDialog();
   auto& ports = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
   EXPECT_EQ(ports.MarkedIndex(), 5);
-  Key(kDownKey);  // already the last
+  Key(scan::kDown);  // already the last
   EXPECT_EQ(ports.MarkedIndex(), 5);
-  Key(kTabKey);
+  Key(scan::kTab);
   auto& irqs = dynamic_cast<TRadioListWindow&>(*TWindow::Focus());
   EXPECT_EQ(irqs.MarkedIndex(), 3);  // IRQ 7
-  Key(kUpKey, 5);
+  Key(scan::kUp, 5);
   EXPECT_EQ(irqs.MarkedIndex(), 0);
-  Key(kEnterKey);
+  Key(scan::kEnter);
   int irq = 0;
   ASSERT_TRUE(ReadField(store_, {kSoundBlasterTag, 2, 2}, irq));
   EXPECT_EQ(irq, 2);

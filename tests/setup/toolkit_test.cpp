@@ -5,6 +5,7 @@
 #include "platform/bios.h"
 #include "platform/keyboard_controller.h"
 #include "platform/machine.h"
+#include "platform/mouse.h"
 #include "platform/pic.h"
 #include "setup/toolkit/application.h"
 #include "setup/toolkit/button.h"
@@ -40,10 +41,12 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, ScanCodesBecomePressAndReleaseMessagesWithoutThePrefix) {
   TKeyboard keyboard;
-  // Enter, then the grey Up arrow (E0 48 / E0 C8), then Esc.
-  Feed({0x1C, 0x9C, 0xE0, 0x48, 0xE0, 0xC8, 0x01, 0x81});
-  const std::vector<TMessageData> expected = {{kKeyPressed, 0x1C},  {kKeyReleased, 0x1C}, {kKeyPressed, 0x48},
-                                              {kKeyReleased, 0x48}, {kKeyPressed, 0x01},  {kKeyReleased, 0x01}};
+  // Enter, then the grey Up arrow, then Esc.
+  Feed({scan::kEnter, scan::Break(scan::kEnter), scan::kExtendedPrefix, scan::kUp, scan::kExtendedPrefix,
+        scan::Break(scan::kUp), scan::kEsc, scan::Break(scan::kEsc)});
+  const std::vector<TMessageData> expected = {{kKeyPressed, scan::kEnter}, {kKeyReleased, scan::kEnter},
+                                              {kKeyPressed, scan::kUp},    {kKeyReleased, scan::kUp},
+                                              {kKeyPressed, scan::kEsc},   {kKeyReleased, scan::kEsc}};
   EXPECT_EQ(Drain(keyboard), expected);
   // Every byte is acknowledged to the keyboard and ended at the interrupt controller.
   EXPECT_EQ(machine_.Keyboard().Acknowledgements(), 8u);
@@ -52,24 +55,24 @@ TEST_F(KeyboardTest, ScanCodesBecomePressAndReleaseMessagesWithoutThePrefix) {
 
 TEST_F(KeyboardTest, AHeldKeyCannotFloodTheQueue) {
   TKeyboard keyboard;
-  for (int i = 0; i < 15; ++i) Feed({0x50});
+  for (int i = 0; i < 15; ++i) Feed({scan::kDown});
   EXPECT_EQ(Drain(keyboard).size(), static_cast<std::size_t>(TKeyboard::kMaxWaiting));
-  Feed({0xD0});
-  EXPECT_EQ(Drain(keyboard), std::vector<TMessageData>({{kKeyReleased, 0x50}}));
+  Feed({scan::Break(scan::kDown)});
+  EXPECT_EQ(Drain(keyboard), std::vector<TMessageData>({{kKeyReleased, scan::kDown}}));
 }
 
 TEST_F(KeyboardTest, KeysReachTheBiosOnlyBeforeAndAfterTheProgram) {
   {
     TKeyboard keyboard;
-    Feed({0x1E, 0x9E});
+    Feed({scan::kA, scan::Break(scan::kA)});
     EXPECT_TRUE(BiosBufferEmpty());
   }
-  Feed({0x1E, 0x9E});
+  Feed({scan::kA, scan::Break(scan::kA)});
   EXPECT_FALSE(BiosBufferEmpty());
 }
 
 TEST_F(KeyboardTest, WaitsForTheBiosBufferToEmptyBeforeTakingOver) {
-  Feed({0x1E, 0x9E});  // 'A' typed before the program started: the BIOS buffers it
+  Feed({scan::kA, scan::Break(scan::kA)});  // 'A' typed before the program started: the BIOS buffers it
   ASSERT_FALSE(BiosBufferEmpty());
   const std::uint64_t before = machine_.Now();
   TKeyboard keyboard;
@@ -110,16 +113,16 @@ TEST_F(ToolkitTest, EnterOnAFocusedButtonIssuesOneCommandAfterTheRelease) {
   button.TakeFocus();
   root.Show();
 
-  EXPECT_FALSE(root.HandleMessage({kKeyPressed, kEnterKey}));
+  EXPECT_FALSE(root.HandleMessage({kKeyPressed, scan::kEnter}));
   EXPECT_TRUE(button.Pressed());
   EXPECT_TRUE(Drain(posted_).empty());
-  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, scan::kEnter}));
   EXPECT_FALSE(button.Pressed());
   EXPECT_EQ(Drain(posted_), std::vector<TMessageData>({{kCommand, 5}}));
   // Other keys pass, and a button without the focus takes nothing.
-  EXPECT_TRUE(root.HandleMessage({kKeyReleased, kUpKey}));
+  EXPECT_TRUE(root.HandleMessage({kKeyReleased, scan::kUp}));
   other.TakeFocus();
-  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, scan::kEnter}));
   EXPECT_EQ(Drain(posted_), std::vector<TMessageData>({{kCommand, 6}}));
 }
 
@@ -129,7 +132,8 @@ TEST_F(ToolkitTest, ListBoxMovesWithinItsEntriesAndTakesBothKeys) {
     std::int32_t key;
     int expected;
   };
-  const Case cases[] = {{0, kUpKey, 0}, {0, kDownKey, 1}, {1, kUpKey, 0}, {1, kDownKey, 2}, {2, kDownKey, 2}};
+  const Case cases[] = {
+      {0, scan::kUp, 0}, {0, scan::kDown, 1}, {1, scan::kUp, 0}, {1, scan::kDown, 2}, {2, scan::kDown, 2}};
   Root root;
   TListBox& list =
       root.Make<TListBox>(std::int16_t{0}, "list", 220, 80, 180, 310, std::vector<std::string>{" a ", " b ", " c "});
@@ -141,13 +145,13 @@ TEST_F(ToolkitTest, ListBoxMovesWithinItsEntriesAndTakesBothKeys) {
     EXPECT_EQ(list.Selected(), c.expected) << c.start << " key " << c.key;
   }
   // Presses are not acted on; Enter is taken for the dialog; other keys pass.
-  EXPECT_TRUE(root.HandleMessage({kKeyPressed, kDownKey}));
+  EXPECT_TRUE(root.HandleMessage({kKeyPressed, scan::kDown}));
   EXPECT_EQ(list.Selected(), 2);
-  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEnterKey}));
-  EXPECT_TRUE(root.HandleMessage({kKeyReleased, kEscKey}));
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, scan::kEnter}));
+  EXPECT_TRUE(root.HandleMessage({kKeyReleased, scan::kEsc}));
   // Without the focus it swallows everything.
   list.DropFocus();
-  EXPECT_FALSE(root.HandleMessage({kKeyReleased, kEscKey}));
+  EXPECT_FALSE(root.HandleMessage({kKeyReleased, scan::kEsc}));
   EXPECT_FALSE(root.HandleMessage({kQuit, 0}));
 }
 
@@ -203,6 +207,32 @@ class RecordingApp : public TApplication {
   std::vector<TMessageData> seen;
 };
 
+TEST(MouseTest, PressesOfTheLeftButtonBecomeClicksWhereTheyWere) {
+  platform::Machine machine;
+  TMouse mouse;
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+  platform::MouseDriver& driver = machine.Mouse();
+  driver.Move(300, 195);
+  driver.Button(1, true);  // the right button is not a click
+  driver.Button(1, false);
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+  driver.Button(0, true);
+  driver.Move(10, 20);  // dragged away before the release
+  driver.Button(0, false);
+  EXPECT_EQ(mouse.Get(), ClickMessage(300, 195));
+  EXPECT_EQ(mouse.Get(), std::nullopt);
+}
+
+TEST(ApplicationTest, ClosingTheWindowEndsTheLoopAtOnce) {
+  platform::Machine machine;
+  RecordingApp app;
+  PostMessage({kCommand, 0x1000});
+  PostMessage({kCloseWindow, 0});
+  PostMessage({kCommand, 0x2000});
+  app.Run();
+  EXPECT_EQ(app.seen, std::vector<TMessageData>({{kCommand, 0x1000}}));
+}
+
 TEST(ApplicationTest, UntakenMessagesAreDroppedAndOnlyQuitEndsTheLoop) {
   platform::Machine machine;
   RecordingApp app;
@@ -210,13 +240,13 @@ TEST(ApplicationTest, UntakenMessagesAreDroppedAndOnlyQuitEndsTheLoop) {
   PostMessage({kAnswerNo, 0});
   PostMessage({kQuit, 0});
   PostMessage({kCommand, 0x2000});  // after the quit: never delivered
-  machine.Keyboard().Feed(0x48);
-  machine.Keyboard().Feed(0xC8);
+  machine.Keyboard().Feed(scan::kUp);
+  machine.Keyboard().Feed(scan::Break(scan::kUp));
   machine.Poll();
   app.Run();
   // Keyboard messages come before posted ones, each exactly once.
   const std::vector<TMessageData> expected = {
-      {kKeyPressed, 0x48}, {kKeyReleased, 0x48}, {kCommand, 0x1000}, {kAnswerNo, 0}, {kQuit, 0}};
+      {kKeyPressed, scan::kUp}, {kKeyReleased, scan::kUp}, {kCommand, 0x1000}, {kAnswerNo, 0}, {kQuit, 0}};
   EXPECT_EQ(app.seen, expected);
 }
 

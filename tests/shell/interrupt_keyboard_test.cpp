@@ -8,11 +8,13 @@
 #include "platform/keyboard_controller.h"
 #include "platform/machine.h"
 #include "platform/pic.h"
+#include "platform/scan_codes.h"
 
 namespace shell {
 namespace {
 
 using platform::Machine;
+using namespace scan;
 
 class KeyboardTest : public ::testing::Test {
  protected:
@@ -46,10 +48,10 @@ TEST_F(KeyboardTest, TurnsScanCodesIntoEvents) {
     std::vector<std::pair<uint32_t, uint32_t>> events;
   };
   const Case cases[] = {
-      {"press and release", {0x1E, 0x9E}, {{0x1E, 1}, {0x1E, 0}}},
-      {"typematic repeat", {0x1E, 0x1E, 0x1E, 0x9E}, {{0x1E, 1}, {0x1E, 1}, {0x1E, 1}, {0x1E, 0}}},
-      {"grey up is keypad up", {0xE0, 0x48, 0xE0, 0xC8}, {{0x48, 1}, {0x48, 0}}},
-      {"right ctrl is left ctrl", {0xE0, 0x1D, 0x1D}, {{0x1D, 1}, {0x1D, 1}}},
+      {"press and release", {kA, Break(kA)}, {{kA, 1}, {kA, 0}}},
+      {"typematic repeat", {kA, kA, kA, Break(kA)}, {{kA, 1}, {kA, 1}, {kA, 1}, {kA, 0}}},
+      {"grey up is keypad up", {kExtendedPrefix, kUp, kExtendedPrefix, Break(kUp)}, {{kKp8, 1}, {kKp8, 0}}},
+      {"right ctrl is left ctrl", {kExtendedPrefix, kCtrl, kCtrl}, {{kCtrl, 1}, {kCtrl, 1}}},
   };
   InterruptKeyboard keyboard;
   for (const Case& c : cases) {
@@ -66,14 +68,14 @@ TEST_F(KeyboardTest, TurnsScanCodesIntoEvents) {
 TEST_F(KeyboardTest, AFullRingHolds31EntriesAndDropsTheRest) {
   InterruptKeyboard keyboard;
   std::vector<uint8_t> bytes;
-  for (uint8_t code = 0x02; code < 0x02 + 40; ++code) bytes.push_back(code);
+  for (int32_t code = k1; code < k1 + 40; ++code) bytes.push_back(uint8_t(code));
   Type(bytes);
   auto events = Drain(keyboard);
   ASSERT_EQ(events.size(), 31u);
-  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i], std::make_pair(uint32_t(0x02 + i), 1u));
+  for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i], std::make_pair(uint32_t(k1 + i), 1u));
   // Room again once the main loop has read.
-  Type({0x10, 0x90});
-  EXPECT_EQ(Drain(keyboard), (std::vector<std::pair<uint32_t, uint32_t>>{{0x10, 1}, {0x10, 0}}));
+  Type({kQ, Break(kQ)});
+  EXPECT_EQ(Drain(keyboard), (std::vector<std::pair<uint32_t, uint32_t>>{{kQ, 1}, {kQ, 0}}));
 }
 
 TEST_F(KeyboardTest, GetKeyOnAnEmptyRingChangesNothing) {
@@ -87,15 +89,15 @@ TEST_F(KeyboardTest, GetKeyOnAnEmptyRingChangesNothing) {
 TEST_F(KeyboardTest, KeysGoToTheBiosAgainAfterDestruction) {
   {
     InterruptKeyboard keyboard;
-    Type({0x1E, 0x9E});
+    Type({kA, Break(kA)});
     EXPECT_FALSE(BiosHasKey());
   }
   EXPECT_EQ(machine.GetVector(9), &platform::BiosKeyboardHandler);
-  Type({0x1E, 0x9E});
+  Type({kA, Break(kA)});
   platform::Registers regs;
   regs.ah() = 0x00;
   platform::Int16h(regs);
-  EXPECT_EQ(regs.ax, 0x1E61);  // scan code 1Eh, 'a'
+  EXPECT_EQ(regs.ax, kA << 8 | 'a');
 }
 
 }  // namespace

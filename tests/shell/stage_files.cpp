@@ -38,7 +38,7 @@ void WriteFile(const std::string& path, const char* seedTarget, Write write) {
 // An actor on the play field whose start script answers the stage.
 GameComponent* Answerer(const StageSpec& stage) {
   auto* wait = new WaitType(stage.ticks);
-  auto* answer = new EvPostCommandType(1, *stage.answer);
+  auto* answer = new EvPostCommandType(MessageCode::EndStage, *stage.answer);
   auto* hidden = new TranslucentView(Rect{0, 0, 1, 1});
   if (stage.sound.empty()) return ScriptedActor(hidden, {{"Start", {wait, answer}}});
   return ScriptedActor(hidden, {{"Start", {new SoundEffectType(SoundEffectTrack(stage.sound.c_str())), wait, answer}}});

@@ -35,7 +35,7 @@ struct Picture {
 struct StageSpec {
   std::vector<Fill> fills;
   std::vector<Picture> pictures;
-  // Posted as command 1 once `ticks` have passed; nothing: the stage runs on.
+  // Posted as an EndStage command once `ticks` have passed; nothing: the stage runs on.
   std::optional<int32_t> answer;
   int32_t ticks = 4;
   // The music module the stage plays (a DOS file name; empty: none) and its

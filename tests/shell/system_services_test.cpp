@@ -11,6 +11,7 @@
 #include "platform/keyboard_controller.h"
 #include "platform/machine.h"
 #include "platform/pit.h"
+#include "platform/scan_codes.h"
 #include "platform/vga.h"
 #include "setup/temp_dir.h"
 #include "shell/stage_files.h"
@@ -56,14 +57,14 @@ TEST_F(GameServices, TheStagesTakeKeysAndTicksFromTheServices) {
   int32_t code = 0;
   int32_t pressed = 0;
   EXPECT_FALSE(host.TakeKey(code, pressed));
-  machine.Keyboard().Feed(0x1C);
-  machine.Keyboard().Feed(0x9C);
+  machine.Keyboard().Feed(scan::kEnter);
+  machine.Keyboard().Feed(scan::Break(scan::kEnter));
   machine.Poll();
   ASSERT_TRUE(host.TakeKey(code, pressed));
-  EXPECT_EQ(code, 0x1C);
+  EXPECT_EQ(code, scan::kEnter);
   EXPECT_EQ(pressed, 1);
   ASSERT_TRUE(host.TakeKey(code, pressed));
-  EXPECT_EQ(code, 0x1C);
+  EXPECT_EQ(code, scan::kEnter);
   EXPECT_EQ(pressed, 0);
 }
 
@@ -80,14 +81,14 @@ TEST_F(GameServices, EachTickMovesTheScreenToTheWindowAskedFor) {
 }
 
 TEST_F(GameServices, TheBonusAwardStashesTheScoreThenAddsTenThousandAndPlaysTheBonusStage) {
-  Stage("bonus.stg", 9);
+  Stage("bonus.stg", Code(StageIndex::DragonExit));
   SystemServices::scoreCard->AddScore(500.0);
-  EXPECT_EQ(shell::RunBonusAward(), 9);
+  EXPECT_EQ(shell::RunBonusAward(), Code(StageIndex::DragonExit));
   EXPECT_EQ(SystemServices::scoreCard->Score(), 10000.0);
 }
 
 TEST_F(GameServices, TheExtraBallStageStashesTheScoreAndItsAnswerIsDropped) {
-  Stage("xball.stg", 3);
+  Stage("xball.stg", Code(StageIndex::Snake));
   SystemServices::scoreCard->AddScore(500.0);
   shell::RunXball();
   EXPECT_EQ(SystemServices::scoreCard->Score(), 0.0);
@@ -100,22 +101,25 @@ TEST_F(GameServices, AChanceTakenGivesALifeAndMainThenTheHighScoresTakeItsPlace)
     int32_t lives;
     bool replaced;
   };
-  const Case cases[] = {{1, 4, 4, true}, {5, 13, 3, false}, {-1, 13, 3, false}};
+  const Case cases[] = {{shell::kChanceTaken, Code(StageIndex::Main), 4, true},
+                        {5, Code(StageIndex::HighScores), 3, false},
+                        {Code(StageIndex::Quit), Code(StageIndex::HighScores), 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chanceAnswer);
     shell::FillStageTable();
     SystemServices::scoreCard->NewGame();
     Stage("chance.stg", c.chanceAnswer);
-    const shell::StageRunner chance = StageTable[12];
-    EXPECT_EQ(StageTable[12](), c.expected);
+    shell::StageRunner& chance = StageTable[Code(StageIndex::Chance)];
+    const shell::StageRunner first = chance;
+    EXPECT_EQ(chance(), c.expected);
     EXPECT_EQ(SystemServices::scoreCard->Lives(), c.lives);
-    EXPECT_EQ(StageTable[12] == StageTable[13], c.replaced);
-    EXPECT_EQ(StageTable[12] == chance, !c.replaced);
+    EXPECT_EQ(chance == StageTable[Code(StageIndex::HighScores)], c.replaced);
+    EXPECT_EQ(chance == first, !c.replaced);
   }
 }
 
 TEST_F(GameServices, AStageFileThatIsMissingOrBrokenIsReported) {
-  Stage("whole.stg", 5);
+  Stage("whole.stg", Code(StageIndex::Dragon));
   const auto size = std::filesystem::file_size("whole.stg");
   std::filesystem::copy_file("whole.stg", "cut.stg");
   std::filesystem::resize_file("cut.stg", size - 3);
@@ -138,12 +142,12 @@ TEST_F(GameServices, AStageFileThatIsMissingOrBrokenIsReported) {
     EXPECT_EQ(capture.Reports().back().rfind(c.report, 0), 0u) << capture.Reports().back();
   }
   ReportCapture none;
-  EXPECT_EQ(shell::RunStageFile("whole.stg", false), 5);
+  EXPECT_EQ(shell::RunStageFile("whole.stg", false), Code(StageIndex::Dragon));
   EXPECT_TRUE(none.Reports().empty());
 }
 
 TEST_F(GameServices, AnAnswerPastTheTableIsReported) {
-  Stage("logo.stg", 14);
+  Stage("logo.stg", shell::kStageCount);
   ReportCapture capture;
   shell::RunStages();
   ASSERT_EQ(capture.Reports().size(), 1u);

@@ -57,7 +57,7 @@ TEST_F(Bonus, TheEndOfBallBonusIsShownThenPaidAHundredATick) {
   card.AddHits(149);
   card.AddBM(2);
   card.AddBT(3);
-  SendCommand(popup, 1004, 1);
+  SendCommand(popup, MessageCode::BallDrained, 1);
   EXPECT_TRUE(popup.IsShowing());
   EXPECT_EQ(PauseCount(), 1);
   EXPECT_EQ(panel.script->played, (std::vector<std::string>{"Begin"}));
@@ -77,7 +77,7 @@ TEST_F(Bonus, TheEndOfBallBonusIsShownThenPaidAHundredATick) {
   EXPECT_EQ(card.Score(), 6200.0);
   // Still showing until the drain's next word; then the play field moves.
   EXPECT_EQ(PauseCount(), 1);
-  SendCommand(popup, 1004, 0);
+  SendCommand(popup, MessageCode::BallDrained, 0);
   EXPECT_FALSE(popup.IsShowing());
   EXPECT_EQ(PauseCount(), 0);
 }
@@ -92,13 +92,13 @@ TEST_F(Bonus, NoBonusWhenACounterIsEmpty) {
     card.AddHits(c.hits - card.Hits());
     card.AddBM(c.bm - card.BM());
     card.AddBT(c.bt - card.BT());
-    SendCommand(popup, 1004, 1);
+    SendCommand(popup, MessageCode::BallDrained, 1);
     EXPECT_FALSE(popup.IsShowing());
     EXPECT_TRUE(panel.script->played.empty());
     EXPECT_EQ(card.Hits(), c.hits);
     EXPECT_EQ(card.BM(), c.bm);
     EXPECT_EQ(card.BT(), c.bt);
-    SendCommand(popup, 1004, 0);
+    SendCommand(popup, MessageCode::BallDrained, 0);
     EXPECT_EQ(PauseCount(), 0) << c.hits;
   }
 }
@@ -109,7 +109,7 @@ TEST_F(Bonus, APopupDestroyedWhileShowingLetsThePlayFieldMove) {
     card.AddHits(50);
     card.AddBM(1);
     card.AddBT(1);
-    SendCommand(popup, 1004, 1);
+    SendCommand(popup, MessageCode::BallDrained, 1);
     EXPECT_EQ(PauseCount(), 1);
   }
   EXPECT_EQ(PauseCount(), 0);
@@ -162,13 +162,13 @@ TEST_F(Bonus, PacketsOfSeveralTicksStillPayEverything) {
     const double before = card.Score();
     ScriptedView* script = new ScriptedView();
     PopupBonus popup(script);
-    SendCommand(popup, 1004, 1);
+    SendCommand(popup, MessageCode::BallDrained, 1);
     SendTimer(popup, 60);
     for (int packet = 0; packet < 4; ++packet) SendTimer(popup, ticks);
     EXPECT_EQ(card.Score() - before, 500.0) << ticks;
     EXPECT_EQ(Count(script->played, "Beep"), 5) << ticks;
     EXPECT_EQ(script->played.back(), "Stop") << ticks;
-    SendCommand(popup, 1004, 0);
+    SendCommand(popup, MessageCode::BallDrained, 0);
   }
 }
 

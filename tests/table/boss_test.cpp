@@ -15,7 +15,7 @@ namespace {
 using namespace enemy_test;
 
 void SetRatio(GameComponent& component, double ratio) {
-  CommandPkt command(12, ratio);
+  CommandPkt command(MessageCode::SetTimeRatio, ratio);
   component.Handle(command);
 }
 
@@ -48,7 +48,7 @@ TEST(ChronoGearBox, AnswersScriptLengthsInOutsideTicks) {
   for (const auto& c : cases) {
     ChronoGearBox box(new Tape({0, 0, 4, 4}, {{"Run", 10}}));
     SetRatio(box, c.ratio);
-    PlayPkt play(13, "Run");
+    PlayPkt play(MessageCode::PlayNamed, "Run");
     box.Handle(play);
     EXPECT_EQ(play.event.answer, c.answer) << "ratio " << c.ratio;
   }
@@ -59,7 +59,7 @@ TEST(BossController, RunsTheSpeedStepsThenSplitsAndBringsTheHalvesBack) {
   auto* tape = new Tape({0, 0, 30, 30}, {{"Split", 6}});
   auto* box = new ChronoGearBox(tape);
   BossController boss(box);
-  NotifyPkt ended(1002, NilComponent());
+  NotifyPkt ended(MessageCode::HalfEnded, NilComponent());
   boss.Handle(ended);
   Tick(boss, 10);
   EXPECT_FALSE(boss.IsRunning());
@@ -85,7 +85,7 @@ TEST(BossController, RunsTheSpeedStepsThenSplitsAndBringsTheHalvesBack) {
   EXPECT_EQ(tape->played, (std::vector<std::string>{"15:", "Split", "Start"}));
   // "Start" comes the length of "Split" after the split.
   EXPECT_EQ(tick - changedAt.back(), 6);
-  EXPECT_EQ(TakeNotices(f.glass), (Notices{{1001, &boss}}));
+  EXPECT_EQ(TakeNotices(f.glass), (Notices{{Code(MessageCode::HalvesReturn), &boss}}));
 }
 
 TEST(BossTemp, ShowsAndHidesOnItsScriptsForAtLeastTheirTimes) {
@@ -103,7 +103,7 @@ TEST(BossTemp, ShowsAndHidesOnItsScriptsForAtLeastTheirTimes) {
     auto* tape = new Tape({0, 0, 4, 4}, {{c.script, c.inner}});
     tape->SetState(GameComponent::Shown, c.shownBefore);
     BossTemp temp(tape, 8, 12, "Vanish", "Appear");
-    PlayPkt play(13, c.script);
+    PlayPkt play(MessageCode::PlayNamed, c.script);
     temp.Handle(play);
     EXPECT_EQ(play.event.answer, c.answer) << c.script;
     EXPECT_EQ(temp.TestState(GameComponent::Shown), c.shown) << c.script;
@@ -147,7 +147,7 @@ TEST(Beholder, FollowsAMovingTargetAndLooksAheadAtItsEnd) {
   EXPECT_EQ(beholder.PeekFacing(), Beholder::Left);
   Tick(beholder);
   EXPECT_EQ(beholder.PeekFacing(), Beholder::Right);
-  PlayPkt end(13, "End");
+  PlayPkt end(MessageCode::PlayNamed, "End");
   beholder.Handle(end);
   EXPECT_EQ(beholder.PeekFacing(), Beholder::Middle);
   target->MoveTo({0, 0});
@@ -166,10 +166,12 @@ TEST(Beholder, StopsLookingWhenItsTargetIsGone) {
     std::function<void(Field&, Performer&)> remove;
     bool gone;
   } cases[] = {
-      {"shot away", false, [](Field&, Performer& target) { EndPerformer(target, 2); }, true},
-      {"shot away, watched at its inside", true, [](Field&, Performer& target) { EndPerformer(target, 2); }, true},
+      {"shot away", false, [](Field&, Performer& target) { EndPerformer(target, MessageCode::EndActor); }, true},
+      {"shot away, watched at its inside", true,
+       [](Field&, Performer& target) { EndPerformer(target, MessageCode::EndActor); }, true},
       {"field cleared", false, [](Field& f, Performer&) { f.field.DestroyAll(); }, true},
-      {"shot down, still ending", false, [](Field&, Performer& target) { EndPerformer(target, 18); }, false},
+      {"shot down, still ending", false,
+       [](Field&, Performer& target) { EndPerformer(target, MessageCode::EndYourLife); }, false},
   };
   for (const auto& c : cases) {
     Field f;

@@ -41,7 +41,7 @@ inline VectorTracker* NewBall(Point at, Vector velocity = {}) {
   return ball;
 }
 
-// The outermost skin of a ball: it goes where a move-to notify (code 3) says
+// The outermost skin of a ball: it goes where a PutAt notify says
 // and records the commands it is given.
 class BallSkin : public GameDecorator {
  public:
@@ -50,7 +50,7 @@ class BallSkin : public GameDecorator {
   }
   Object* Clone() const override { return new BallSkin(*this); }
   void OnNotify(NotifyEvent* event) override {
-    if (event->code == 3) MoveTo(*event->where);
+    if (event->code == MessageCode::PutAt) MoveTo(*event->where);
   }
   void OnCommand(CommandEvent* event) override { commands.push_back({event->command, event->value}); }
 
@@ -61,7 +61,7 @@ class BallSkin : public GameDecorator {
 // Reports the ball touching the element; answers the code the element left.
 inline int32_t Touch(GameComponent& element, GameComponent& ball) {
   CollisionDetector detector(ball.PeekRect(), ball, motion_test::kWall);
-  CollideFromPkt from(11, &element, &detector);
+  CollideFromPkt from(MessageCode::Reflect, &element, &detector);
   Deliver(element, from);
   return from.event.code;
 }

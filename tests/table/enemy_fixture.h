@@ -28,7 +28,7 @@ class Tape : public GameDecorator {
   Object* Clone() const override { return new Tape(*this); }
   void OnPlay(PlayEventType* event) override {
     const std::string name = event->name.Text();
-    played.push_back(event->event == 13 ? name : std::to_string(event->event) + ":" + name);
+    played.push_back(event->event == MessageCode::PlayNamed ? name : std::to_string(event->event) + ":" + name);
     const auto length = lengths.find(name);
     if (length != lengths.end()) event->answer = length->second;
   }
@@ -58,8 +58,8 @@ inline std::vector<Performer*> Standing(const Playground& field) {
   return standing;
 }
 
-// Shot down (18) plays "End"; 2 removes the performer at once.
-inline void EndPerformer(Performer& performer, int32_t code) {
+// Shot down (EndYourLife) plays "End"; EndActor removes the performer at once.
+inline void EndPerformer(Performer& performer, MessageCode code) {
   NotifyPkt end(code, &performer);
   Deliver(performer, end);
 }

@@ -112,7 +112,7 @@ TEST(EnemyStream, ReferencesToObserversAndTargetsStayShared) {
   // The spawner tells the star that was read with it.
   Tick(*readBase);
   ASSERT_EQ(Standing(f.field).size(), 1u);
-  EndPerformer(*Standing(f.field)[0], 18);
+  EndPerformer(*Standing(f.field)[0], MessageCode::EndYourLife);
   EXPECT_EQ(readStar->PeekStarIndex(), 1);
   EXPECT_EQ(star->PeekStarIndex(), 0);
 }
@@ -120,7 +120,7 @@ TEST(EnemyStream, ReferencesToObserversAndTargetsStayShared) {
 TEST(EnemyStream, AWaitingSpawnerReadWithItsPerformerHearsOfItsEnd) {
   Field f;
   WaitNotifyBase original(Box(), 5, PlainFactory());
-  NotifyPkt request(1001, NilComponent());
+  NotifyPkt request(MessageCode::HalvesReturn, NilComponent());
   original.Handle(request);
   Tick(original, 5);
   ASSERT_FALSE(IsNil(original.PeekCurrent()));
@@ -131,7 +131,7 @@ TEST(EnemyStream, AWaitingSpawnerReadWithItsPerformerHearsOfItsEnd) {
   ASSERT_NE(performer, nullptr);
   EXPECT_EQ(copy->PeekCountdown(), 0);
   f.field.Add(performer);
-  EndPerformer(*performer, 2);
+  EndPerformer(*performer, MessageCode::EndActor);
   EXPECT_TRUE(IsNil(copy->PeekCurrent()));
   ASSERT_EQ(f.glass.QueuedPackets(), 1);
   MsgPkt* posted = f.glass.NextPacket();

@@ -8,12 +8,13 @@
 
 #include "element_fixture.h"
 #include "kernel/performer.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
 using namespace element_test;
 
-constexpr int32_t kKey = 0x36;
+constexpr int32_t kKey = scan::kRightFlipper;
 
 // A flipper 70 x 10 at (100, 100) whose swings last `swing` ticks.
 struct FlipperStage {

@@ -8,6 +8,7 @@
 #include "element_fixture.h"
 #include "kernel/looking_glass.h"
 #include "kernel/score_card.h"
+#include "platform/scan_codes.h"
 #include "table/accelerate_board.h"
 #include "table/grabbers.h"
 #include "table/plunger.h"
@@ -62,7 +63,7 @@ TEST(Grabber, HoldsTheBallForItsHoldTimeThenLetsItGo) {
     auto* view = GrabberView();
     Grabber grabber(view, {250, 4, c.options, 0, 0});
     BallSkin& ball = *stage.ball;
-    EXPECT_EQ(Touch(grabber, ball), -1) << "the grabber takes the ball over";
+    EXPECT_EQ(Touch(grabber, ball), Code(MessageCode::TakenOver)) << "the grabber takes the ball over";
     EXPECT_EQ(grabber.PeekHeld(), &ball);
     EXPECT_EQ(stage.card.Score(), 250);
     EXPECT_EQ(ball.TestState(GameComponent::Shown), c.shownWhileHeld);
@@ -105,21 +106,21 @@ TEST(Grabber, RefusesASecondBallWhileHoldingOne) {
   Grabber grabber(GrabberView(), {100, 3, 0, 0, 0});
   BallSkin second(NewBall({30, 30}));
   Touch(grabber, *stage.ball);
-  EXPECT_EQ(Touch(grabber, second), 11) << "the second ball bounces as off a wall";
+  EXPECT_EQ(Touch(grabber, second), Code(MessageCode::Reflect)) << "the second ball bounces as off a wall";
   EXPECT_EQ(stage.card.Score(), 100);
   EXPECT_FALSE(second.TestState(GameComponent::Suspended));
   EXPECT_EQ(stage.TicksToRelease(grabber), 3);
   EXPECT_FALSE(stage.ball->TestState(GameComponent::Suspended));
-  EXPECT_EQ(Touch(grabber, second), -1) << "empty again, it takes the next one";
+  EXPECT_EQ(Touch(grabber, second), Code(MessageCode::TakenOver)) << "empty again, it takes the next one";
 }
 
 TEST(Grabber, LeavesAContactAlreadyTakenAlone) {
   GrabStage stage;
   Grabber grabber(GrabberView(), {100, 3, 0, 0, 0});
   CollisionDetector detector(stage.ball->PeekRect(), *stage.ball, motion_test::kWall);
-  CollideFromPkt from(0, &grabber, &detector);
+  CollideFromPkt from(MessageCode::KeepVelocity, &grabber, &detector);
   Deliver(grabber, from);
-  EXPECT_EQ(from.event.code, 0);
+  EXPECT_EQ(from.event.code, Code(MessageCode::KeepVelocity));
   EXPECT_TRUE(IsNil(grabber.PeekHeld()));
 }
 
@@ -131,7 +132,7 @@ struct PlungerStage : GrabStage {
     for (int i = 0; i <= Plunger::kMaxCharge; ++i) lengths[std::to_string(i)] = 2;
     return lengths;
   }
-  void Enter(bool pressed) { Key(plunger, Plunger::kEnter, pressed); }
+  void Enter(bool pressed) { Key(plunger, scan::kEnter, pressed); }
 
   ScriptedOutline* view;
   Plunger plunger;
@@ -253,13 +254,13 @@ TEST(ExitDoor, CostsALifeAndPutsTheBallBackOrEndsTheGame) {
     Point at;
   };
   const Case cases[] = {
-      {3, {{1004, 1}}, {295, 100}},
-      {2, {{1004, 1}}, {295, 100}},
-      {1, {{1004, 1}, {1, 13}}, {10, 10}},
+      {3, {{Code(MessageCode::BallDrained), 1}}, {295, 100}},
+      {2, {{Code(MessageCode::BallDrained), 1}}, {295, 100}},
+      {1, {{Code(MessageCode::BallDrained), 1}, {Code(MessageCode::EndStage), Code(StageIndex::HighScores)}}, {10, 10}},
   };
   for (const Case& c : cases) {
     GrabStage stage(c.lives);
-    ExitDoor drain(GrabberView(), {0, 30, 0, 0, 0}, 13);
+    ExitDoor drain(GrabberView(), {0, 30, 0, 0, 0}, Code(StageIndex::HighScores));
     Touch(drain, *stage.ball);
     EXPECT_EQ(stage.TicksToRelease(drain), 30);
     EXPECT_EQ(stage.card.Lives(), c.lives - 1);

@@ -17,6 +17,7 @@
 #include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
 #include "kernel/score_card.h"
+#include "platform/scan_codes.h"
 #include "table/edit_signature.h"
 #include "table/high_score_file.h"
 #include "table/scene_probe.h"
@@ -174,7 +175,7 @@ class ScoreProbe : public GameView {
  public:
   explicit ScoreProbe(int32_t y) : GameView(Rect{0, y, 10, y + 8}) { mask = kBroadcastKind; }
   void OnBroadcast(BroadcastEvent* event) override {
-    if (event->code == 17) score = event->TakeFloat64();
+    if (event->code == MessageCode::ValueChanged) score = event->TakeFloat64();
   }
   Object* Clone() const override { return new ScoreProbe(*this); }
   double score = -1;
@@ -238,7 +239,7 @@ TEST_F(HighScoreTable, TheTypedNameIsSavedIntoTheNewEntryAndEndPlays) {
   ASSERT_TRUE(high_score_file::Save("hiscore.res", Scores(90000, 20000, 5000)));
   LookingGlass glass(Rect{0, 0, 320, 240});
   Screen screen(50000);
-  for (int32_t key : {0x1e, 0x31, 0x31, 0x1c}) t4::Press(*screen.names[1], key);  // A N N Enter
+  for (int32_t key : {scan::kA, scan::kN, scan::kN, scan::kEnter}) t4::Press(*screen.names[1], key);  // A N N Enter
   ASSERT_EQ(glass.QueuedPackets(), 1);
   MsgPkt* entered = glass.NextPacket();
   Deliver(*screen.table, *entered);
@@ -254,7 +255,7 @@ TEST_F(HighScoreTable, AFileThatCannotBeReplacedIsReported) {
   Screen screen(50000);
   fs::create_directory("hiscore.res.new");
   ReportCapture capture;
-  NotifyPkt entered(EditSignature::kEntered, screen.names[1]);
+  NotifyPkt entered(MessageCode::NameEntered, screen.names[1]);
   Deliver(*screen.table, entered);
   ASSERT_EQ(ReportCapture::Reports().size(), 1u);
   EXPECT_NE(ReportCapture::Reports()[0].find("hiscore.res"), std::string::npos);
@@ -269,7 +270,7 @@ TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
   const ObjString* name = &start;
   std::memcpy(run, &editing, sizeof editing);
   std::memcpy(run + sizeof editing, &name, sizeof name);
-  BroadcastPkt packet(17, run);
+  BroadcastPkt packet(MessageCode::ValueChanged, run);
   Deliver(edit, packet);
   ASSERT_TRUE(edit.IsEditing());
   const struct {
@@ -277,10 +278,11 @@ TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
     const char* text;
     int32_t cursor;
   } steps[] = {
-      {0x0e, "", 0},                                                          // Backspace at the start does nothing
-      {0x02, "", 0},                                                          // digits are ignored
-      {0x10, "Q", 1},  {0x39, "Q ", 2},  {0x2c, "Q Z", 3}, {0x11, "Q Z", 3},  // the fourth letter is ignored
-      {0x0e, "Q ", 2}, {0x26, "Q L", 3},
+      {scan::kBackspace, "", 0},  // Backspace at the start does nothing
+      {scan::k1, "", 0},          // digits are ignored
+      {scan::kQ, "Q", 1},          {scan::kSpace, "Q ", 2},
+      {scan::kZ, "Q Z", 3},        {scan::kW, "Q Z", 3},  // the fourth letter is ignored
+      {scan::kBackspace, "Q ", 2}, {scan::kL, "Q L", 3},
   };
   for (const auto& s : steps) {
     t4::Press(edit, s.key);
@@ -288,10 +290,10 @@ TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
     EXPECT_EQ(edit.PeekCursor(), s.cursor) << s.key;
   }
   EXPECT_EQ(glass.QueuedPackets(), 0);
-  t4::Press(edit, 0x1c);
+  t4::Press(edit, scan::kEnter);
   EXPECT_FALSE(edit.IsEditing());
   EXPECT_EQ(glass.QueuedPackets(), 1);
-  t4::Press(edit, 0x1e);  // no longer editing
+  t4::Press(edit, scan::kA);  // no longer editing
   EXPECT_STREQ(edit.PeekText().Text(), "Q L");
 }
 

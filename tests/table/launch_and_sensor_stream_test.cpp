@@ -7,6 +7,7 @@
 #include "foundation/object_stream.h"
 #include "foundation/stream_bytes.h"
 #include "kernel/motion_fixture.h"
+#include "platform/scan_codes.h"
 #include "sound_fixture.h"
 #include "table/accelerate_board.h"
 #include "table/flipper.h"
@@ -30,7 +31,7 @@ TEST(LaunchAndSensorStream, EveryClassReadsBackWhatItWrote) {
   const Case cases[] = {
       {"Flipper",
        [] {
-         return new Flipper(Outline({1, 2, 71, 12}), 0x36, false);
+         return new Flipper(Outline({1, 2, 71, 12}), scan::kRightShift, false);
        }},
       {"Plunger",
        [&] {

@@ -42,9 +42,9 @@ TEST_F(Lives, AHitInTheFirstSevenFlashTicksIsIgnored) {
     SendPlay(meter, "Start");
     const double score = card.Score();
     const int32_t hits = card.Hits();
-    SendCommand(meter, 9, 1);
+    SendCommand(meter, MessageCode::Damage, 1);
     SendTimer(meter, static_cast<uint32_t>(later));
-    SendCommand(meter, 9, 1);
+    SendCommand(meter, MessageCode::Damage, 1);
     const int32_t counted = later >= 7 ? 2 : 1;
     EXPECT_EQ(meter.hitPoints, 3 - counted) << later;
     EXPECT_EQ(card.Hits() - hits, counted) << later;
@@ -59,13 +59,13 @@ TEST_F(Lives, ThreeHitsFiveTicksApartLeaveOnePointThenAThirdEndsThePhase) {
   LifeMeter meter(core, Phases({new NormalHP(3, 0, SilentTrack()), new NormalHP(9, 0, SilentTrack())}), 0);
   SendPlay(meter, "Start");
   for (int hit = 0; hit < 3; ++hit) {
-    SendCommand(meter, 9, 1);
+    SendCommand(meter, MessageCode::Damage, 1);
     SendTimer(meter, 5);
   }
   EXPECT_EQ(meter.hitPoints, 1);
   EXPECT_EQ(meter.PeekPhaseIndex(), 0);
   SendTimer(meter, 2);
-  SendCommand(meter, 9, 1);
+  SendCommand(meter, MessageCode::Damage, 1);
   EXPECT_EQ(meter.hitPoints, 0);
   SendTimer(meter);
   EXPECT_EQ(meter.PeekPhaseIndex(), 1);
@@ -84,7 +84,7 @@ TEST_F(Lives, TheLastHitEndsAPhaseAfterItsFlash) {
     auto* core = new ScriptedView();
     LifeMeter meter(core, Phases({c.first, new NormalHP(5, 0, SilentTrack())}), 0);
     SendPlay(meter, "Start");
-    SendCommand(meter, 9, 1);
+    SendCommand(meter, MessageCode::Damage, 1);
     if (c.ticksToEnd > 1) SendTimer(meter, static_cast<uint32_t>(c.ticksToEnd - 1));
     EXPECT_EQ(meter.PeekPhaseIndex(), 0) << c.ticksToEnd;
     SendTimer(meter);
@@ -103,16 +103,16 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
     root.Add(meter);
     const int32_t bt = card.BT();
     SendPlay(*meter, "Start");
-    SendCommand(*meter, 9, 1);
+    SendCommand(*meter, MessageCode::Damage, 1);
     SendTimer(*meter, 19);
     EXPECT_EQ(meter->PeekPhaseIndex(), 1);
     // The shield lasts as long as "Ready" plays and takes no hits.
-    SendCommand(*meter, 9, 1);
+    SendCommand(*meter, MessageCode::Damage, 1);
     SendTimer(*meter, 29);
     EXPECT_EQ(meter->PeekPhaseIndex(), 1);
     SendTimer(*meter, 1);
     EXPECT_EQ(meter->PeekPhaseIndex(), 2);
-    SendCommand(*meter, 9, 1);
+    SendCommand(*meter, MessageCode::Damage, 1);
     SendTimer(*meter);
     if (repeat == 0) {
       EXPECT_EQ(card.BT(), bt + 1);
@@ -131,14 +131,14 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
 TEST_F(Lives, OnlyAChargedBallHurtsASpecialMeter) {
   LifeSpecial boss(new ScriptedView(), Phases({new NormalHP(50, 0, SilentTrack())}), 0);
   SendPlay(boss, "Start");
-  SendCommand(boss, 9, 5);
+  SendCommand(boss, MessageCode::Damage, 5);
   EXPECT_EQ(boss.hitPoints, 50);
   auto* ballCore = new ScriptedView();
   WeaponSpecial ball(ballCore, 7);
-  CollideToPkt touch(11, &boss, nullptr);
+  CollideToPkt touch(MessageCode::Reflect, &boss, nullptr);
   Deliver(ball, touch);
   EXPECT_EQ(boss.hitPoints, 50);
-  SendCommand(ball, 1000, 100);
+  SendCommand(ball, MessageCode::ChargeWeapon, 100);
   Deliver(ball, touch);
   EXPECT_EQ(boss.hitPoints, 43);
 }
@@ -146,9 +146,9 @@ TEST_F(Lives, OnlyAChargedBallHurtsASpecialMeter) {
 TEST_F(Lives, ARechargeOnlyRenewsTheChargeTime) {
   auto* core = new ScriptedView();
   WeaponSpecial ball(core, 7);
-  SendCommand(ball, 1000, 150);
+  SendCommand(ball, MessageCode::ChargeWeapon, 150);
   SendTimer(ball, 50);
-  SendCommand(ball, 1000, 300);
+  SendCommand(ball, MessageCode::ChargeWeapon, 300);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Charge"}));
   SendTimer(ball, 299);
   EXPECT_EQ(core->played, (std::vector<std::string>{"Charge"}));

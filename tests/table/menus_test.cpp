@@ -7,6 +7,7 @@
 #include "kernel/game_object_factory.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
+#include "platform/scan_codes.h"
 #include "table/pause.h"
 #include "table/scene_probe.h"
 #include "table/silent_track.h"
@@ -26,9 +27,9 @@ TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
     int32_t selection;
     int32_t y;  // the cursor's height
   } steps[] = {
-      {0x48, 3, 51},   // Up from NewGame selects Exit
-      {0x39, 0, 111},  // Space from Exit selects NewGame
-      {0x50, 1, 91},  {0x4d, 2, 71}, {0x0f, 3, 51}, {0x4b, 2, 71},
+      {scan::kUp, 3, 51},      // Up from NewGame selects Exit
+      {scan::kSpace, 0, 111},  // Space from Exit selects NewGame
+      {scan::kDown, 1, 91},   {scan::kRight, 2, 71}, {scan::kTab, 3, 51}, {scan::kLeft, 2, 71},
   };
   int sounds = 0;
   for (const auto& s : steps) {
@@ -38,8 +39,8 @@ TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
     EXPECT_EQ(menu.PeekPosition().y, s.y) << s.key;
     EXPECT_EQ(player.plays, ++sounds) << s.key;
   }
-  Press(menu, 0x1c);
-  Press(menu, 0x1e);  // other keys do nothing
+  Press(menu, scan::kEnter);
+  Press(menu, scan::kA);  // other keys do nothing
   EXPECT_EQ(probe->played, std::vector<std::string>{"Credits"});
   EXPECT_EQ(player.plays, sounds);
 }
@@ -47,8 +48,8 @@ TEST(SelectStart, TheCursorWrapsAroundTheFourEntriesAndEnterPlaysTheChosenOne) {
 TEST(QuitSelect, TheFirstKeyPlaysQuitAndLaterKeysAreNotTaken) {
   auto* probe = new ScriptProbe;
   QuitSelect quit(probe);
-  Press(quit, 0x1e);
-  Press(quit, 0x1c);
+  Press(quit, scan::kA);
+  Press(quit, scan::kEnter);
   EXPECT_EQ(probe->played, std::vector<std::string>{"Quit"});
 }
 
@@ -63,9 +64,10 @@ TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
     int32_t pauses;
     int32_t posted;
   } steps[] = {
-      {0x15, false, 0, 0},                                                                // Y while hidden does nothing
-      {0x01, true, 1, 0},  {0x01, true, 1, 0},  {0x1e, true, 1, 0}, {0x31, false, 0, 0},  // N: back to the game
-      {0x01, true, 1, 0},  {0x15, false, 0, 1},
+      {scan::kY, false, 0, 0},  // Y while hidden does nothing
+      {scan::kEsc, true, 1, 0}, {scan::kEsc, true, 1, 0},
+      {scan::kA, true, 1, 0},   {scan::kN, false, 0, 0},  // N: back to the game
+      {scan::kEsc, true, 1, 0}, {scan::kY, false, 0, 1},
   };
   for (const auto& s : steps) {
     Press(*question, s.key);
@@ -103,12 +105,12 @@ TEST(OpenSelect, OpensTheLastSelectedScreenAndSwitchesOnCommand20) {
   ASSERT_EQ(s.field->CountChildren(), 1);
   EXPECT_EQ(s.field->Front()->PeekPosition().x, 101);
   EXPECT_EQ(s.field->Front()->PeekPosition().y, 60);
-  CommandPkt open(20, 2);
+  CommandPkt open(MessageCode::OpenScreen, 2);
   Deliver(*s.switcher, open);
   ASSERT_EQ(s.field->CountChildren(), 1);
   EXPECT_EQ(s.field->Front()->PeekPosition().x, 102);
   EXPECT_EQ(s.field->Front()->PeekPosition().y, 70);
-  CommandPkt missing(20, 7);
+  CommandPkt missing(MessageCode::OpenScreen, 7);
   Deliver(*s.switcher, missing);
   EXPECT_EQ(s.field->CountChildren(), 0);
   LastSelection() = -1;
@@ -130,7 +132,7 @@ TEST(FloatingPause, PSlidesThePanelDownToRestAndBackUpOutOfView) {
   auto* panel = new ScriptProbe(Rect{0, 240, 40, 260});  // 20 pixels high, above the screen
   FloatingPause pause(panel);
   EXPECT_FALSE(pause.TestState(GameComponent::Shown));
-  Press(pause, 0x19);
+  Press(pause, scan::kP);
   EXPECT_EQ(PauseCount(), 1);
   EXPECT_TRUE(pause.TestState(GameComponent::Shown));
   const struct {
@@ -143,7 +145,7 @@ TEST(FloatingPause, PSlidesThePanelDownToRestAndBackUpOutOfView) {
     EXPECT_EQ(pause.PeekPosition().y, s.y) << s.ticks;
   }
   EXPECT_EQ(pause.PeekDirection(), 0);
-  Press(pause, 0x19);
+  Press(pause, scan::kP);
   EXPECT_EQ(PauseCount(), 0);
   const struct {
     uint32_t ticks;
@@ -163,7 +165,7 @@ TEST(FloatingPause, DismissEndsAPauseAndPutsThePanelBackAtOnce) {
   FloatingPause pause(new ScriptProbe(Rect{0, 240, 40, 260}));
   pause.Dismiss();  // not paused: nothing happens
   EXPECT_EQ(PauseCount(), 0);
-  Press(pause, 0x19);
+  Press(pause, scan::kP);
   t4::Tick(pause, 7);
   pause.Dismiss();
   EXPECT_EQ(PauseCount(), 0);

@@ -9,6 +9,7 @@
 #include "counting_host.h"
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
+#include "platform/scan_codes.h"
 #include "setup/temp_dir.h"
 #include "table/scene_probe.h"
 
@@ -17,14 +18,12 @@ namespace {
 using t4::Press;
 using t4::ScriptProbe;
 
-constexpr int32_t kUp = 0x48, kDown = 0x50, kLeft = 0x4b, kRight = 0x4d, kEnter = 0x1c;
-
 struct Options {
   Options() : card(3) {
     probe = new ScriptProbe;
     probe->takeInts = 3;
     options = std::make_unique<PinballOptions>(probe);
-    PlayPkt start(13, "Start");
+    PlayPkt start(MessageCode::PlayNamed, "Start");
     Deliver(*options, start);
   }
   ScoreCard card;
@@ -38,7 +37,7 @@ TEST(PinballOptions, StartShowsTheCardsLivesAndTheBallRowStepsThemByTwoAround) {
   const struct {
     int32_t key;
     int32_t lives;
-  } steps[] = {{kRight, 5}, {kRight, 7}, {kRight, 3}, {kLeft, 7}, {kLeft, 5}};
+  } steps[] = {{scan::kRight, 5}, {scan::kRight, 7}, {scan::kRight, 3}, {scan::kLeft, 7}, {scan::kLeft, 5}};
   for (const auto& s : steps) {
     o.probe->ints.clear();
     Press(*o.options, s.key);
@@ -51,25 +50,26 @@ TEST(PinballOptions, StartShowsTheCardsLivesAndTheBallRowStepsThemByTwoAround) {
 
 TEST(PinballOptions, UpAndDownCycleTheRowsAndPlayTheirNames) {
   Options o;
-  for (int32_t key : {kDown, kDown, kDown, kDown, kUp, kUp, kUp}) Press(*o.options, key);
+  for (int32_t key : {scan::kDown, scan::kDown, scan::kDown, scan::kDown, scan::kUp, scan::kUp, scan::kUp})
+    Press(*o.options, key);
   EXPECT_EQ(o.probe->played,
             (std::vector<std::string>{"Start", "Music", "Sound", "Exit", "Ball", "Exit", "Sound", "Music"}));
 }
 
 TEST(PinballOptions, TheMusicAndSoundRowsWrapAroundTheirTables) {
   Options o;
-  Press(*o.options, kDown);
-  Press(*o.options, kLeft);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kLeft);
   EXPECT_EQ(o.options->PeekMusic(), 12);
   EXPECT_STREQ(PinballOptions::TuneFile(o.options->PeekMusic()), "YSCORE.MOD");
-  Press(*o.options, kRight);
+  Press(*o.options, scan::kRight);
   EXPECT_EQ(o.options->PeekMusic(), 0);
-  Press(*o.options, kDown);
-  Press(*o.options, kLeft);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kLeft);
   EXPECT_EQ(o.options->PeekSound(), 42);
   EXPECT_STREQ(PinballOptions::SoundFile(o.options->PeekSound()), "THUNDER.WAU");
-  Press(*o.options, kRight);
-  Press(*o.options, kRight);
+  Press(*o.options, scan::kRight);
+  Press(*o.options, scan::kRight);
   EXPECT_EQ(o.options->PeekSound(), 1);
   EXPECT_EQ(o.probe->ints.size() % 3, 0u);
   EXPECT_EQ(std::vector<int32_t>(o.probe->ints.end() - 3, o.probe->ints.end()), (std::vector<int32_t>{3, 0, 1}));
@@ -81,23 +81,23 @@ TEST(PinballOptions, APreviewedTuneGivesWayToTheTitleTuneOnExit) {
   for (const char* tune : {"BONUS.MOD", "TITLE.MOD"}) dir.WriteText(std::string("music/") + tune, "tune");
   stage::ScriptedHost host;
   Options o;
-  Press(*o.options, kDown);
-  Press(*o.options, kRight);  // BONUS.MOD
-  Press(*o.options, kEnter);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kRight);  // BONUS.MOD
+  Press(*o.options, scan::kEnter);
   EXPECT_TRUE(o.options->IsPreviewing());
-  Press(*o.options, kDown);
-  Press(*o.options, kDown);
-  Press(*o.options, kEnter);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kEnter);
   EXPECT_FALSE(o.options->IsPreviewing());
   EXPECT_EQ(host.fades, (std::vector<int32_t>{4, 4}));
   EXPECT_EQ(host.modulePlays, (std::vector<std::pair<bool, int32_t>>{{true, 1}, {true, -1}}));
   EXPECT_EQ(std::vector<std::string>(o.probe->played.end() - 2, o.probe->played.end()),
             (std::vector<std::string>{"Ball", "Quit"}));
   // Back on the ball row; leaving again without a preview leaves the music alone.
-  Press(*o.options, kRight);
+  Press(*o.options, scan::kRight);
   EXPECT_EQ(o.options->PeekLives(), 5);
-  Press(*o.options, kUp);
-  Press(*o.options, kEnter);
+  Press(*o.options, scan::kUp);
+  Press(*o.options, scan::kEnter);
   EXPECT_EQ(host.modulePlays.size(), 2u);
 }
 
@@ -107,15 +107,15 @@ TEST(PinballOptions, TheSoundRowPreviewsItsSampleAndSkipsAMissingOne) {
   std::ofstream("sound/SE04.WAU", std::ios::binary) << SampleFile(11025, {1, 2, 3, 4});
   CountingHost host;
   Options o;
-  Press(*o.options, kDown);
-  Press(*o.options, kDown);
-  Press(*o.options, kRight);  // SE04.WAU
-  Press(*o.options, kEnter);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kDown);
+  Press(*o.options, scan::kRight);  // SE04.WAU
+  Press(*o.options, scan::kEnter);
   EXPECT_TRUE(o.options->IsPreviewing());
   EXPECT_EQ(host.fades, (std::vector<int32_t>{4}));
   EXPECT_EQ(host.plays, 1);
-  Press(*o.options, kRight);  // SE07.WAU, not there
-  Press(*o.options, kEnter);
+  Press(*o.options, scan::kRight);  // SE07.WAU, not there
+  Press(*o.options, scan::kEnter);
   EXPECT_EQ(host.fades, (std::vector<int32_t>{4, 4}));
   EXPECT_EQ(host.plays, 1);
 }

@@ -24,7 +24,7 @@ class ScriptProbe : public GameView {
   }
   void OnBroadcast(BroadcastEvent* event) override {
     codes.push_back(event->code);
-    if (event->code == 16) {
+    if (event->code == MessageCode::Movement) {
       Point movement;
       std::memcpy(&movement, event->run, sizeof movement);
       moved.push_back(movement);

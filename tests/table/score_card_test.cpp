@@ -10,7 +10,7 @@ namespace {
 using stage::Probe;
 using table_test::TakePosted;
 
-// Shows the score: takes float64 values from code-17 broadcasts.
+// Shows the score: takes float64 values from ValueChanged broadcasts.
 class ScoreDisplay : public GameView {
  public:
   ScoreDisplay() : GameView(Rect{0, 0, 10, 10}) { mask = kBroadcastKind; }

@@ -20,7 +20,7 @@ TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
   };
   for (const IntCase& c : {IntCase{5, 42, "00042"}, IntCase{0, 42, "42"}, IntCase{2, 12345, "12345"}}) {
     GameInt view({0, 0, 40, 6}, c.width, SmallFont());
-    BroadcastPkt packet(17, const_cast<int32_t*>(&c.value));
+    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<int32_t*>(&c.value));
     Deliver(view, packet);
     EXPECT_EQ(view.Text(), c.text) << c.value;
   }
@@ -32,7 +32,7 @@ TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
   for (const DoubleCase& c : {DoubleCase{8, 1234567.0, "1.23457e+06"}, DoubleCase{8, 123456.0, "00123456"},
                               DoubleCase{4, 2.5, "02.5"}, DoubleCase{0, 0.0, "0"}}) {
     GameDouble view({0, 0, 40, 6}, c.width, SmallFont());
-    BroadcastPkt packet(17, const_cast<double*>(&c.value));
+    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<double*>(&c.value));
     Deliver(view, packet);
     EXPECT_EQ(view.Text(), c.text) << c.value;
   }

@@ -54,12 +54,12 @@ inline void SendTimer(GameComponent& component, uint32_t ticks = 1) {
   TimerPkt packet(ticks);
   Deliver(component, packet);
 }
-inline void SendCommand(GameComponent& component, int32_t command, int32_t value) {
+inline void SendCommand(GameComponent& component, PacketCode command, int32_t value) {
   CommandPkt packet(command, value);
   Deliver(component, packet);
 }
 inline void SendPlay(GameComponent& component, const char* name) {
-  PlayPkt packet(13, name);
+  PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(component, packet);
 }
 

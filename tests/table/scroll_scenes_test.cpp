@@ -18,7 +18,7 @@ Bitmap Square(uint32_t size) {
 }
 
 void Move(GameComponent& scene, Point movement) {
-  BroadcastPkt packet(16, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement);
   Deliver(scene, packet);
 }
 
@@ -68,7 +68,7 @@ TEST(ScrollScene, MovesItsPictureByEachMovementAndIgnoresOtherCodes) {
   Move(scene, {-3, 2});
   Move(scene, {-3, 2});
   int32_t value = 9;
-  BroadcastPkt other(17, &value);
+  BroadcastPkt other(MessageCode::ValueChanged, &value);
   Deliver(scene, other);
   EXPECT_EQ(scene.PeekOffset(), (Point{-1, 9}));
 }

@@ -44,7 +44,7 @@ TEST(Reflector, KicksOffAtItsAngleDampedButNeverSlowerThanTheMinimum) {
     SensorStage stage;
     Reflector reflector(new LitView({0, 0, 20, 20}), 40, 2.5, stage.sample.Track());
     std::unique_ptr<VectorTracker> ball(NewBall({5, 25}, c.in));
-    EXPECT_EQ(Touch(reflector, *ball), 0) << "sensed: no bounce";
+    EXPECT_EQ(Touch(reflector, *ball), Code(MessageCode::KeepVelocity)) << "sensed: no bounce";
     const Vector out = ball->PeekVelocity();
     EXPECT_NEAR(out.Length(), c.speed, 1e-9) << c.in.x << "," << c.in.y;
     EXPECT_NEAR(std::atan2(out.y, out.x), 2.5, 1e-12);
@@ -78,8 +78,8 @@ TEST(Sensors, LetABallWithoutTrackerBounce) {
   Reflector reflector(new LitView({0, 0, 20, 20}), 40, 1.0, stage.sample.Track());
   Gate gate(new ScriptedOutline({0, 0, 20, 20}, {{"Open", 6}}), 40);
   std::unique_ptr<GameComponent> wall(motion_test::Outline({5, 25, 13, 33}));
-  EXPECT_EQ(Touch(reflector, *wall), 11);
-  EXPECT_EQ(Touch(gate, *wall), 11);
+  EXPECT_EQ(Touch(reflector, *wall), Code(MessageCode::Reflect));
+  EXPECT_EQ(Touch(gate, *wall), Code(MessageCode::Reflect));
   EXPECT_EQ(stage.card.Score(), 0);
   EXPECT_EQ(stage.player.plays, 0);
 }
@@ -98,7 +98,8 @@ TEST(Gate, PassesOnlyBallsHeadingBetweenUpAndLeft) {
     auto* view = new ScriptedOutline({0, 0, 20, 20}, {{"Open", 6}});
     Gate gate(view, 15);
     std::unique_ptr<VectorTracker> ball(NewBall({5, 25}, c.v));
-    EXPECT_EQ(Touch(gate, *ball), c.passes ? 0 : 11) << c.v.x << "," << c.v.y;
+    EXPECT_EQ(Touch(gate, *ball), Code(c.passes ? MessageCode::KeepVelocity : MessageCode::Reflect))
+        << c.v.x << "," << c.v.y;
     EXPECT_EQ(gate.IsOpen(), c.passes);
     EXPECT_EQ(view->played.size(), c.passes ? 1u : 0u);
     EXPECT_EQ(card.Score(), c.passes ? 15 : 0);
@@ -111,12 +112,12 @@ TEST(Gate, IsSolidWhileItsOpenScriptRuns) {
   Gate gate(view, 0);
   std::unique_ptr<VectorTracker> first(NewBall({5, 25}, {-1, 1}));
   std::unique_ptr<VectorTracker> second(NewBall({5, 25}, {-2, 3}));
-  EXPECT_EQ(Touch(gate, *first), 0);
+  EXPECT_EQ(Touch(gate, *first), Code(MessageCode::KeepVelocity));
   Tick(gate, 5);
-  EXPECT_EQ(Touch(gate, *second), 11);
+  EXPECT_EQ(Touch(gate, *second), Code(MessageCode::Reflect));
   Tick(gate, 1);
   EXPECT_FALSE(gate.IsOpen());
-  EXPECT_EQ(Touch(gate, *second), 0);
+  EXPECT_EQ(Touch(gate, *second), Code(MessageCode::KeepVelocity));
 }
 
 TEST(OneShot, ScoresOnceAndEndsItself) {
@@ -126,7 +127,7 @@ TEST(OneShot, ScoresOnceAndEndsItself) {
   auto* actor = new Actor(target);
   field.Add(actor);
   std::unique_ptr<VectorTracker> ball(NewBall({5, 25}, {0, -4}));
-  EXPECT_EQ(Touch(*target, *ball), 0);
+  EXPECT_EQ(Touch(*target, *ball), Code(MessageCode::KeepVelocity));
   EXPECT_EQ(stage.card.Score(), 500);
   EXPECT_EQ(stage.player.plays, 1);
   EXPECT_TRUE(actor->HasEnded());
@@ -135,13 +136,14 @@ TEST(OneShot, ScoresOnceAndEndsItself) {
 TEST(Friction, SlowsOnlyAFastBall) {
   struct Case {
     float factor;
-    int32_t command;
+    MessageCode command;
     Vector in;
     Vector out;
   };
   const Case cases[] = {
-      {0.1f, 10, {10, 0}, {9, 0}},        {0.1f, 10, {4.8, 0}, {4.8, 0}}, {0.5f, 10, {3, 4}, {1.5, 2}},
-      {0.5f, 10, {2.4, 3.2}, {2.4, 3.2}}, {0.1f, 8, {10, 0}, {10, 0}},
+      {0.1f, MessageCode::OfferVelocity, {10, 0}, {9, 0}},  {0.1f, MessageCode::OfferVelocity, {4.8, 0}, {4.8, 0}},
+      {0.5f, MessageCode::OfferVelocity, {3, 4}, {1.5, 2}}, {0.5f, MessageCode::OfferVelocity, {2.4, 3.2}, {2.4, 3.2}},
+      {0.1f, MessageCode::SetVelocity, {10, 0}, {10, 0}},
   };
   for (const Case& c : cases) {
     Friction friction(motion_test::Outline({0, 0, 20, 20}), c.factor);
@@ -161,7 +163,7 @@ int32_t SlideOn(Shape outline, GameComponent& ball) {
   Performer performer(guide, motion_test::kWall);
   CollisionDetector detector(ball.PeekRect(), ball, motion_test::kWall);
   if (!detector.Accepts(performer)) return -99;
-  CollideFromPkt from(11, guide, &detector);
+  CollideFromPkt from(MessageCode::Reflect, guide, &detector);
   Deliver(performer, from);
   return from.event.code;
 }

@@ -7,6 +7,7 @@
 
 #include "kernel/game_group.h"
 #include "kernel/stage_fixture.h"
+#include "platform/scan_codes.h"
 #include "table/scene_probe.h"
 
 namespace {
@@ -25,7 +26,7 @@ Spin RunReel(int32_t symbol, int32_t base) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, base, {0, 0});
   int32_t run = symbol;
-  BroadcastPkt send(3, &run);
+  BroadcastPkt send(MessageCode::ReelSymbols, &run);
   Deliver(reel, send);
   Spin spin;
   spin.runLength = reel.PeekRunLength();
@@ -77,7 +78,7 @@ TEST(SlotWindow, ThreeTicksWhileRunningMoveThreeSteps) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, 0, {0, 0});
   int32_t symbol = 5;
-  BroadcastPkt send(3, &symbol);
+  BroadcastPkt send(MessageCode::ReelSymbols, &symbol);
   Deliver(reel, send);
   int32_t guard = 0;
   // The last speed-up step leaves a period of 1: the reel is running.
@@ -92,7 +93,7 @@ TEST(SlotWindow, IgnoresOtherCodesAndStandsUntilSent) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, 0, {0, 0});
   int32_t value = 5;
-  BroadcastPkt other(17, &value);
+  BroadcastPkt other(MessageCode::ValueChanged, &value);
   Deliver(reel, other);
   t4::Tick(reel, 5);
   EXPECT_EQ(reel.PeekStepPeriod(), 0);
@@ -133,16 +134,16 @@ TEST(SlotMachine, EnterSpinsEachReelOnceAndAnnouncesTheResult) {
   stage::ScriptedHost host;
   host.ticks = 1234;
   Machine m;
-  t4::Press(*m.machine, 0x39);  // not Enter
+  t4::Press(*m.machine, scan::kSpace);  // not Enter
   EXPECT_TRUE(m.own->played.empty());
-  t4::Press(*m.machine, 0x1c);
+  t4::Press(*m.machine, scan::kEnter);
   const std::vector<int32_t> symbols = m.Symbols();
   ASSERT_EQ(symbols.size(), 3u);
   for (int32_t s : symbols) EXPECT_GE(s, 0);
   const bool win = symbols[0] == symbols[1] && symbols[1] == symbols[2];
   EXPECT_EQ(m.own->played, (std::vector<std::string>{"LaBar", win ? "Bingo" : "NoDice"}));
   // A second Enter does nothing: one spin per screen.
-  t4::Press(*m.machine, 0x1c);
+  t4::Press(*m.machine, scan::kEnter);
   EXPECT_EQ(m.own->played.size(), 2u);
 }
 
@@ -153,8 +154,8 @@ TEST(SlotMachine, TheSameClockDrawsTheSameAndAboutOneSpinInFiveWins) {
   for (int32_t t = 0; t < kSpins; ++t) {
     host.ticks = static_cast<uint32_t>(t * 7919);
     Machine first, second;
-    t4::Press(*first.machine, 0x1c);
-    t4::Press(*second.machine, 0x1c);
+    t4::Press(*first.machine, scan::kEnter);
+    t4::Press(*second.machine, scan::kEnter);
     ASSERT_EQ(first.Symbols(), second.Symbols()) << t;
     if (first.own->played.back() == "Bingo") ++wins;
   }

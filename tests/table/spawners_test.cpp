@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "enemy_fixture.h"
 #include "foundation/report_capture.h"
@@ -42,7 +43,7 @@ TEST(GamePlayerBase, OneEnemyAtATimeBackAPeriodAfterItsEnd) {
   EXPECT_EQ(enemy.PeekPosition(), (Point{52, 61}));
   Tick(base, 10);
   EXPECT_EQ(Standing(f.field).size(), 1u);
-  EndPerformer(enemy, 18);
+  EndPerformer(enemy, MessageCode::EndYourLife);
   EXPECT_TRUE(base.IsCleared());
   EXPECT_EQ(base.PeekCountdown(), 3);
   Tick(base, 2);
@@ -53,9 +54,9 @@ TEST(GamePlayerBase, OneEnemyAtATimeBackAPeriodAfterItsEnd) {
 
 TEST(Actuator, GrabsForEveryEnemyShotDownOnly) {
   const struct {
-    int32_t endCode;
+    MessageCode endCode;
     size_t grabs;
-  } cases[] = {{18, 1}, {2, 0}};
+  } cases[] = {{MessageCode::EndYourLife, 1}, {MessageCode::EndActor, 0}};
   for (const auto& c : cases) {
     Field f;
     auto* tape = new Tape({0, 0, 4, 4});
@@ -67,7 +68,7 @@ TEST(Actuator, GrabsForEveryEnemyShotDownOnly) {
       ASSERT_EQ(Standing(f.field).size(), 1u);
       EndPerformer(*Standing(f.field)[0], c.endCode);
     }
-    EXPECT_EQ(tape->played.size(), 2 * c.grabs) << "end code " << c.endCode;
+    EXPECT_EQ(tape->played.size(), 2 * c.grabs) << "end code " << Code(c.endCode);
     for (const auto& name : tape->played) EXPECT_EQ(name, "Grab");
   }
 }
@@ -86,7 +87,7 @@ TEST(Actuator, ObserversAndTheirSpawnerForgetEachOtherWhoeverGoesFirst) {
   delete leaving;
   Tick(*base);
   ASSERT_EQ(Standing(f.field).size(), 1u);
-  EndPerformer(*Standing(f.field)[0], 18);
+  EndPerformer(*Standing(f.field)[0], MessageCode::EndYourLife);
   EXPECT_EQ(kept->played, std::vector<std::string>{"Grab"});
   base.reset();
 }
@@ -118,7 +119,7 @@ TEST(GuerillaBase, SpawnsAtTheIntervalAndComesBackAfterThePeriod) {
   EXPECT_EQ(counts[15], 3u);
   for (Performer* p : Standing(f.field)) {
     EXPECT_FALSE(base->IsCleared());
-    EndPerformer(*p, 18);
+    EndPerformer(*p, MessageCode::EndYourLife);
   }
   // The last end restarts the wave: the first of it comes a period later.
   EXPECT_FALSE(base->IsCleared());
@@ -176,7 +177,8 @@ TEST(LitStar, LightsTheNextStarForEveryWaveShotDownWhole) {
     const std::vector<Performer*> enemies = Standing(f.field);
     ASSERT_EQ(enemies.size(), 3u) << "wave " << wave;
     // The first wave loses one enemy that simply leaves.
-    for (size_t i = 0; i < enemies.size(); ++i) EndPerformer(*enemies[i], wave == 0 && i == 1 ? 2 : 18);
+    for (size_t i = 0; i < enemies.size(); ++i)
+      EndPerformer(*enemies[i], wave == 0 && i == 1 ? MessageCode::EndActor : MessageCode::EndYourLife);
   }
   const std::vector<std::string> stars = {"Zero", "One", "Two", "Three", "Four", "Five", "Star", "Zero"};
   EXPECT_EQ(tape->played, stars);
@@ -195,24 +197,27 @@ TEST(RotationBase, AlternatesItsTwoWavesOneEnemyPerInterval) {
   const std::vector<Performer*> first = Standing(f.field);
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[1]->PeekPosition(), (Point{105, 100}));
-  EndPerformer(*first[0], 18);
+  EndPerformer(*first[0], MessageCode::EndYourLife);
   EXPECT_FALSE(base.IsOnSecondWave());
-  EndPerformer(*first[1], 18);
+  EndPerformer(*first[1], MessageCode::EndYourLife);
   EXPECT_TRUE(base.IsOnSecondWave());
   EXPECT_EQ(base.WaveSize(), 1);
   Tick(base, 3);
   EXPECT_TRUE(Standing(f.field).empty());
   Tick(base);
   ASSERT_EQ(Standing(f.field).size(), 1u);
-  EndPerformer(*Standing(f.field)[0], 2);
+  EndPerformer(*Standing(f.field)[0], MessageCode::EndActor);
   EXPECT_FALSE(base.IsOnSecondWave());
 }
 
 TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToGo) {
-  // Which enemy goes, and how: shot down (18), gone at once (2), or deleted
-  // without ending (0), as clearing the field does.
-  using Departures = std::vector<std::pair<size_t, int32_t>>;
-  for (const Departures& departures : {Departures{{1, 18}, {0, 18}, {2, 2}}, Departures{{0, 0}, {2, 18}, {1, 0}}}) {
+  // Which enemy goes, and how: shot down, gone at once, or deleted without
+  // ending (no code), as clearing the field does.
+  using Departures = std::vector<std::pair<size_t, std::optional<MessageCode>>>;
+  constexpr MessageCode kShot = MessageCode::EndYourLife;
+  constexpr MessageCode kGone = MessageCode::EndActor;
+  for (const Departures& departures :
+       {Departures{{1, kShot}, {0, kShot}, {2, kGone}}, Departures{{0, std::nullopt}, {2, kShot}, {1, std::nullopt}}}) {
     Field f;
     ArmyBase base(motion_test::Outline({0, 0, 8, 8}), 7, 2, 3, EnemyFactory());
     Tick(base, 7);
@@ -226,10 +231,10 @@ TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToGo) {
     for (const auto& [index, code] : departures) {
       EXPECT_FALSE(base.IsCleared());
       EXPECT_EQ(base.PeekSpawned(), 3);
-      if (code == 0) {
+      if (!code) {
         f.field.Destroy(army[index]);
       } else {
-        EndPerformer(*army[index], code);
+        EndPerformer(*army[index], *code);
       }
       EXPECT_EQ(base.PeekAlive(), --alive);
     }
@@ -244,15 +249,15 @@ TEST(WaitNotifyBase, WaitsFor1001AndAnnouncesTheEndWith1002) {
   WaitNotifyBase base(motion_test::Outline({0, 0, 8, 8}), 5, EnemyFactory());
   Tick(base, 50);
   EXPECT_TRUE(Standing(f.field).empty());
-  NotifyPkt request(1001, NilComponent());
+  NotifyPkt request(MessageCode::HalvesReturn, NilComponent());
   base.Handle(request);
   Tick(base, 4);
   EXPECT_TRUE(Standing(f.field).empty());
   Tick(base);
   ASSERT_EQ(Standing(f.field).size(), 1u);
-  EndPerformer(*Standing(f.field)[0], 18);
+  EndPerformer(*Standing(f.field)[0], MessageCode::EndYourLife);
   EXPECT_TRUE(IsNil(base.PeekCurrent()));
-  EXPECT_EQ(TakeNotices(f.glass), (Notices{{1002, &base}}));
+  EXPECT_EQ(TakeNotices(f.glass), (Notices{{Code(MessageCode::HalfEnded), &base}}));
   Tick(base, 50);
   EXPECT_TRUE(Standing(f.field).empty());
 }
@@ -286,7 +291,7 @@ std::vector<std::pair<const char*, std::function<Barracks*()>>> Spawners() {
       {"WaitNotifyBase",
        [] {
          auto* base = new WaitNotifyBase(new Tape({0, 0, 8, 8}), 1, EnemyFactory());
-         NotifyPkt request(1001, NilComponent());
+         NotifyPkt request(MessageCode::HalvesReturn, NilComponent());
          base->Handle(request);
          return base;
        }},
@@ -297,10 +302,10 @@ TEST(Barracks, EverySpawnerStopsForGoodOnNotify19) {
   for (const auto& [name, make] : Spawners()) {
     Field f;
     std::unique_ptr<Barracks> base(make());
-    NotifyPkt stop(19, NilComponent());
+    NotifyPkt stop(MessageCode::StageEnds, NilComponent());
     Deliver(*base, stop);
     Tick(*base, 5);
-    NotifyPkt request(1001, NilComponent());
+    NotifyPkt request(MessageCode::HalvesReturn, NilComponent());
     Deliver(*base, request);
     Tick(*base, 5);
     EXPECT_TRUE(Standing(f.field).empty()) << name;
@@ -330,11 +335,11 @@ TEST(Barracks, EnemiesOutlivingTheirSpawnerEndWithoutReachingIt) {
     auto* carrier = new Performer(make(), 4);
     f.field.Add(carrier);
     Tick(*carrier);
-    EndPerformer(*carrier, 2);
+    EndPerformer(*carrier, MessageCode::EndActor);
     const std::vector<Performer*> brood = Standing(f.field);
     ASSERT_FALSE(brood.empty()) << name;
     ASSERT_EQ(static_cast<size_t>(f.field.CountChildren()), brood.size()) << name;
-    for (Performer* enemy : brood) EndPerformer(*enemy, 18);
+    for (Performer* enemy : brood) EndPerformer(*enemy, MessageCode::EndYourLife);
     EXPECT_TRUE(Standing(f.field).empty()) << name;
     for (Performer* enemy : brood) EXPECT_EQ(enemy->PeekLife(), 5) << name;
   }
@@ -346,7 +351,7 @@ TEST(Barracks, EnemiesOutlivingTheirSpawnerEndWithoutReachingIt) {
 TEST(Barracks, EnemiesDeletedWithoutEndingAreForgottenAndEndedOnesOnlyOnce) {
   // Time for a whole wave, asked for where a spawner waits to be asked.
   const auto next = [](Barracks& base) {
-    NotifyPkt request(1001, NilComponent());
+    NotifyPkt request(MessageCode::HalvesReturn, NilComponent());
     Deliver(base, request);
     for (int i = 0; i < 3; ++i) Tick(base);
   };
@@ -363,7 +368,7 @@ TEST(Barracks, EnemiesDeletedWithoutEndingAreForgottenAndEndedOnesOnlyOnce) {
     ASSERT_EQ(Standing(f.field).size(), wave) << name << ": spawns anew";
 
     const std::vector<Performer*> ended = Standing(f.field);
-    for (Performer* enemy : ended) EndPerformer(*enemy, 18);
+    for (Performer* enemy : ended) EndPerformer(*enemy, MessageCode::EndYourLife);
     next(*base);
     EXPECT_EQ(Standing(f.field).size(), wave) << name;
     for (Performer* enemy : ended) f.field.Destroy(enemy);
@@ -383,7 +388,7 @@ TEST(MotionPublisher, CarriesItsEnemyAndEndsItWithItself) {
   base.MoveTo({0, 0});
   EXPECT_EQ(base.PeekPosition(), (Point{0, 0}));
   EXPECT_EQ(enemy.PeekPosition(), (Point{3, 4}));
-  PlayPkt end(13, "End");
+  PlayPkt end(MessageCode::PlayNamed, "End");
   base.Handle(end);
   EXPECT_TRUE(enemy.HasEnded());
   EXPECT_EQ(enemy.PeekLife(), 5);

@@ -1,6 +1,7 @@
 #include "setup/bgi/vga_surface.h"
 
 #include "platform/bios.h"
+#include "platform/io_registers.h"
 #include "platform/machine.h"
 #include "platform/ports.h"
 #include "platform/vga.h"
@@ -25,10 +26,10 @@ VgaSurface::~VgaSurface() { SetBiosMode(0x03); }
 std::uint8_t* VgaSurface::Pixels() { return platform::Machine::Current().Vga().Frame16(); }
 
 void VgaSurface::SetPaletteRegister(int index, std::uint8_t egaColour) {
-  platform::inp(0x3DA);  // attribute controller back to its index state
-  platform::outp(0x3C0, static_cast<std::uint8_t>(index));
-  platform::outp(0x3C0, egaColour);
-  platform::outp(0x3C0, 0x20);  // palette address source on: the screen shows again
+  platform::inp(vga::kInputStatus1);  // attribute controller back to its index state
+  platform::outp(vga::kAttributePort, static_cast<std::uint8_t>(index));
+  platform::outp(vga::kAttributePort, egaColour);
+  platform::outp(vga::kAttributePort, vga::kPaletteAddressSource);
 }
 
 }  // namespace bgi

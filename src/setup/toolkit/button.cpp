@@ -10,12 +10,12 @@ constexpr int kSink = 3;
 
 std::optional<TMessageData> TButton::HandleMessage(const TMessageData& message) {
   if (!HasFocus()) return message;
-  if (IsPress(message, kEnterKey)) {
+  if (IsPress(message, scan::kEnter)) {
     pressed_ = true;
     Paint();
     return std::nullopt;
   }
-  if (IsRelease(message, kEnterKey)) {
+  if (IsRelease(message, scan::kEnter)) {
     PostMessage({kCommand, Id()});
     pressed_ = false;
     Paint();

@@ -7,6 +7,10 @@ TControl::TControl(TWindow* parent, std::int16_t id, std::string caption, int x,
 
 std::optional<TMessageData> TControl::HandleMessage(const TMessageData& message) { return message; }
 
+TWindow* TControl::ControlAt(int, int) { return this; }
+
+bool TControl::Click(int, int) { return true; }
+
 void TControl::PaintBox(std::uint8_t frameColour) const {
   bgi::Graphics& g = Screen();
   g.SetSolidFill(bgi::kLightBlue);

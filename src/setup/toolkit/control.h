@@ -9,6 +9,9 @@ class TControl : public TWindow {
   TControl(TWindow* parent, std::int16_t id, std::string caption, int x, int y, int width, int height);
 
   std::optional<TMessageData> HandleMessage(const TMessageData& message) override;
+  // A control takes the clicks on it, its children included.
+  TWindow* ControlAt(int x, int y) override;
+  bool Click(int x, int y) override;
 
   std::int16_t Id() const { return id_; }
   bool Pressed() const { return pressed_; }

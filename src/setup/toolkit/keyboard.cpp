@@ -1,11 +1,12 @@
 #include "setup/toolkit/keyboard.h"
 
 #include "platform/bios.h"
+#include "platform/io_registers.h"
 #include "platform/ports.h"
 
 namespace {
 
-constexpr std::uint8_t kKeyboardVector = 9;
+constexpr std::uint8_t kKeyboardVector = pic::VectorOf(pic::kKeyboardIrq);
 constexpr std::uint64_t kBiosPollCycles = platform::kPitHz * 120 / 1000;  // 120 ms
 
 TKeyboard* installed = nullptr;
@@ -49,14 +50,13 @@ TKeyboard::~TKeyboard() {
 }
 
 void TKeyboard::Handler() {
-  const std::uint8_t code = platform::inp(0x60);
-  const std::uint8_t control = platform::inp(0x61);
-  platform::outp(0x61, control | 0x80);
-  platform::outp(0x61, control);
+  const std::uint8_t code = platform::inp(kbc::kData);
+  const std::uint8_t control = platform::inp(kbc::kSystemControl);
+  platform::outp(kbc::kSystemControl, control | kbc::kAcknowledge);
+  platform::outp(kbc::kSystemControl, control);
   // The extended prefix is dropped, so the grey arrows arrive as the plain arrow codes.
-  if (code != 0xE0 && installed != nullptr && installed->ring_.Waiting() < kMaxWaiting) {
-    const bool release = (code & 0x80) != 0;
-    installed->ring_.Post({release ? kKeyReleased : kKeyPressed, code & 0x7F});
+  if (code != scan::kExtendedPrefix && installed != nullptr && installed->ring_.Waiting() < kMaxWaiting) {
+    installed->ring_.Post({scan::IsBreak(code) ? kKeyReleased : kKeyPressed, scan::MakeOf(code)});
   }
-  platform::outp(0x20, 0x20);
+  platform::outp(pic::kMasterCommand, pic::kEndOfInterrupt);
 }

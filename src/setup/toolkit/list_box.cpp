@@ -13,15 +13,26 @@ void TListBox::Select(int index) {
 std::optional<TMessageData> TListBox::HandleMessage(const TMessageData& message) {
   if (!HasFocus()) return std::nullopt;
   if (message.type != kKeyReleased) return message;
-  if (message.value == kEnterKey) return std::nullopt;
-  if (message.value != kUpKey && message.value != kDownKey) return message;
-  const int wanted = selected_ + (message.value == kUpKey ? -1 : 1);
+  if (message.value == scan::kEnter) return std::nullopt;
+  if (message.value != scan::kUp && message.value != scan::kDown) return message;
+  const int wanted = selected_ + (message.value == scan::kUp ? -1 : 1);
   if (wanted >= 0 && wanted < Count()) {
     selected_ = wanted;
     fullPaint_ = false;
     Paint();
   }
   return std::nullopt;
+}
+
+bool TListBox::Click(int, int y) {
+  const int entry = (y - Top()) / kEntryPitch;
+  if (entry < 0 || entry >= Count()) return false;
+  if (entry != selected_) {
+    selected_ = entry;
+    fullPaint_ = false;
+    Paint();
+  }
+  return true;
 }
 
 void TListBox::Paint() {

@@ -14,6 +14,8 @@ class TListBox : public TControl {
 
   std::optional<TMessageData> HandleMessage(const TMessageData& message) override;
   void Paint() override;
+  // Selects the entry under the point; only an entry presses Enter.
+  bool Click(int x, int y) override;
 
   int Selected() const { return selected_; }
   void Select(int index);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// Key messages carry set-1 scan codes.
+#include "platform/scan_codes.h"
+
 // One message of the toolkit: a key, a command of a control, or an answer.
 struct TMessageData {
   std::int16_t type;
@@ -15,14 +18,14 @@ inline constexpr std::int16_t kCommand = 16;     // value: id of the control tha
 inline constexpr std::int16_t kQuit = -1;
 inline constexpr std::int16_t kAnswerYes = static_cast<std::int16_t>(0xE000);
 inline constexpr std::int16_t kAnswerNo = static_cast<std::int16_t>(0xE001);
+// A left click on the screen; value: x | y << 16, in screen pixels.
+inline constexpr std::int16_t kMouseClick = 32;
+// The player closed the program's window.
+inline constexpr std::int16_t kCloseWindow = 33;
 
-inline constexpr std::int32_t kEscKey = 0x01;
-inline constexpr std::int32_t kTabKey = 0x0F;
-inline constexpr std::int32_t kYKey = 0x15;
-inline constexpr std::int32_t kEnterKey = 0x1C;
-inline constexpr std::int32_t kNKey = 0x31;
-inline constexpr std::int32_t kUpKey = 0x48;
-inline constexpr std::int32_t kDownKey = 0x50;
+inline TMessageData ClickMessage(int x, int y) { return {kMouseClick, x | y << 16}; }
+inline int ClickX(const TMessageData& m) { return m.value & 0xFFFF; }
+inline int ClickY(const TMessageData& m) { return (m.value >> 16) & 0xFFFF; }
 
 inline bool IsRelease(const TMessageData& m, std::int32_t key) { return m.type == kKeyReleased && m.value == key; }
 inline bool IsPress(const TMessageData& m, std::int32_t key) { return m.type == kKeyPressed && m.value == key; }

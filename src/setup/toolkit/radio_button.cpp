@@ -8,7 +8,7 @@ constexpr int kCaptionOffset = 20;
 }  // namespace
 
 std::optional<TMessageData> TRadioButton::HandleMessage(const TMessageData& message) {
-  if (HasFocus() && IsPress(message, kEnterKey)) {
+  if (HasFocus() && IsPress(message, scan::kEnter)) {
     pressed_ = true;
     Paint();
     return std::nullopt;

@@ -50,6 +50,21 @@ std::optional<TMessageData> TWindow::HandleMessage(const TMessageData& message) 
   return untaken;
 }
 
+TWindow* TWindow::ControlAt(int x, int y) {
+  // The window opened last lies on top.
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    if (!(*it)->Contains(x, y)) continue;
+    if (TWindow* found = (*it)->ControlAt(x, y)) return found;
+  }
+  return nullptr;
+}
+
+bool TWindow::Click(int, int) { return false; }
+
+bool TWindow::Contains(int x, int y) const {
+  return x >= Left() && y >= Top() && x < Left() + width_ && y < Top() + height_;
+}
+
 void TWindow::DeleteClosedChildren() {
   for (auto it = children_.begin(); it != children_.end();) {
     if (!(*it)->closing_) {

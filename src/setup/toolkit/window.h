@@ -24,12 +24,20 @@ class TWindow {
   virtual void Paint();
   // Answers the message when nobody took it, nothing when it was taken.
   virtual std::optional<TMessageData> HandleMessage(const TMessageData& message);
+  // The control under a point of the screen that a click would reach.
+  virtual TWindow* ControlAt(int x, int y);
+  // A click on this control: selects what lies under the point; true when the
+  // click then presses Enter, as on a button or a list entry.
+  virtual bool Click(int x, int y);
+  bool Contains(int x, int y) const;
 
   void Show();
   void Redraw();
 
   static TWindow* Focus();
   bool HasFocus() const { return Focus() == this; }
+  // Moves the focus to `next` and repaints the window that had it.
+  static void MoveFocus(TWindow& next);
 
   const std::string& Caption() const { return caption_; }
   int Left() const;  // screen coordinates
@@ -53,8 +61,6 @@ class TWindow {
   }
   // Called before a closed child is deleted.
   virtual void ChildClosed(TWindow& child);
-  // Moves the focus to `next` and repaints the window that had it.
-  void MoveFocus(TWindow& next);
 
   bool dirty_ = true;  // for controls that repaint only when changed
 

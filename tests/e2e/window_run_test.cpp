@@ -1,0 +1,187 @@
+// The programs in real windows on a virtual X server: what a still screen,
+// the setup dialog and a rolling ball cost; the pause when the window loses
+// focus; F12 against the snapshot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "e2e/game_run.h"
+#include "e2e/table_stages.h"
+#include "e2e/x_display.h"
+#include "kernel/looking_glass.h"
+#include "kernel/playground.h"
+#include "kernel/views.h"
+#include "platform/png_reader.h"
+#include "shell/stage_files.h"
+#include "table/pause.h"
+
+namespace {
+
+using namespace table_stages;
+
+constexpr Rect kScreen{0, 0, 320, 240};
+constexpr int32_t kBallColour = 60;
+constexpr int32_t kPanelColour = 200;
+constexpr double kWarmUp = 5.0;     // seconds for a program to settle once its window is up
+constexpr double kMeasured = 10.0;  // seconds of processor time counted
+
+// A ball rolling to and fro between two walls, two pixels a tick.
+void WriteRollingStage(const std::string& path) {
+  stage_files::SetTestPalette();
+  LookingGlass glass(kScreen);
+  glass.Add(new FillRectView(kScreen, 20));
+  auto* field = new Playground(kScreen);
+  glass.Add(field);
+  field->Add(Wall({0, 0, 4, 240}));
+  field->Add(Wall({316, 0, 320, 240}));
+  field->Add(Ball({10, 100}, {2.0, 0.0}, false, kBallColour));
+  stage_files::WriteGlass(path, glass);
+}
+
+// The pause panel slides 17 lines down from the top of the screen.
+void WriteFloatingPause() {
+  auto* fill = new FillRectView({0, 240, 320, 260}, kPanelColour);
+  fill->SetZ(100);
+  FloatingPause panel(fill);
+  TranslucentView other({0, 0, 1, 1});
+  stage_files::WriteObjects("pause.res", {&panel, &other});
+}
+
+// The first window whose title is exactly `title`, once it is there.
+std::string FindWindow(const XDisplay& display, const std::string& title) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string found = display.Xdotool("search --name '^" + title + "$'");
+    if (!found.empty()) return found.substr(0, found.find('\n'));
+    Pause(0.1);
+  }
+  return "";
+}
+
+// Percent of one core used over the measured span, once the window is up
+// and the program has settled.
+double CpuPercent(const XDisplay& display, const WindowProgram& program, const std::string& title) {
+  if (FindWindow(display, title).empty()) return 100.0;
+  Pause(kWarmUp);
+  const double before = program.CpuSeconds();
+  Pause(kMeasured);
+  return (program.CpuSeconds() - before) / kMeasured * 100.0;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(display.Running()) << "Xvfb did not start (packages xvfb and xdotool)"; }
+
+  TempDir dir;
+  XDisplay display;
+};
+
+TEST_F(WindowRunTest, AStillScreenCostsAlmostNothingAndF12SavesItAsTheSnapshotDoes) {
+  stage_files::WritePauseFile("pause.res", kPanelColour);
+  stage_files::StageSpec still;
+  still.fills = {{{40, 40, 280, 200}, 33}};
+  stage_files::WriteStage("logo.stg", still);
+  // Ends by itself after the measurement, writing the snapshot of its last tick.
+  WindowProgram game(display, dir, "game", {"--ticks", "1500", "--snapshot", "end.png"});
+  const double percent = CpuPercent(display, game, "Jadeflip");
+  RecordProperty("still_game_cpu_percent", std::to_string(percent));
+  std::printf("still game window: %.2f%% of a core over %.0f s\n", percent, kMeasured);
+  EXPECT_LE(percent, 3.0);
+
+  const std::string window = FindWindow(display, "Jadeflip");
+  ASSERT_FALSE(window.empty());
+  display.Xdotool("windowfocus --sync " + window);
+  display.Xdotool("key F12");
+  ASSERT_EQ(game.Wait(60), 0);
+  std::vector<std::filesystem::path> shots;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "screenshots")) shots.push_back(entry);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(ReadFile(shots[0]), ReadFile(dir.Path() / "end.png"));
+}
+
+TEST_F(WindowRunTest, TheSetupDialogCostsAlmostNothing) {
+  WindowProgram setup(display, dir, "setup", {});
+  const double percent = CpuPercent(display, setup, "Jadeflip Setup");
+  RecordProperty("setup_cpu_percent", std::to_string(percent));
+  std::printf("setup window on its main dialog: %.2f%% of a core over %.0f s\n", percent, kMeasured);
+  EXPECT_LE(percent, 3.0);
+}
+
+TEST_F(WindowRunTest, ARollingBallCostsLittle) {
+  stage_files::WritePauseFile("pause.res", kPanelColour);
+  WriteRollingStage("logo.stg");
+  WindowProgram game(display, dir, "game", {});
+  const double percent = CpuPercent(display, game, "Jadeflip");
+  RecordProperty("rolling_ball_cpu_percent", std::to_string(percent));
+  std::printf("game window with a rolling ball: %.2f%% of a core over %.0f s\n", percent, kMeasured);
+  EXPECT_LE(percent, 10.0);
+}
+
+TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
+  WriteFloatingPause();
+  stage_files::WriteStage("logo.stg", stage_files::Answering(4, 2));
+  WriteRollingStage("main.stg");
+  constexpr int kEvery = 10;
+  constexpr int kLast = 1500;
+  std::vector<std::string> arguments = {"--ticks", std::to_string(kLast + 20)};
+  for (int tick = kEvery; tick <= kLast; tick += kEvery) {
+    arguments.push_back("--snapshot-at");
+    arguments.push_back(std::to_string(tick) + ":" + std::to_string(tick) + ".png");
+  }
+  // Another window of ours, there first (a window that appears takes the
+  // focus), takes the focus for a while; then the player comes back and
+  // presses P.
+  TempDir setupDir;
+  WindowProgram other(display, setupDir, "setup", {});
+  const std::string otherWindow = FindWindow(display, "Jadeflip Setup");
+  ASSERT_FALSE(otherWindow.empty());
+  WindowProgram game(display, dir, "game", arguments);
+  const std::string gameWindow = FindWindow(display, "Jadeflip");
+  ASSERT_FALSE(gameWindow.empty());
+  display.Xdotool("windowfocus --sync " + gameWindow);
+  Pause(3.0);
+  display.Xdotool("windowfocus --sync " + otherWindow);
+  Pause(7.0);
+  display.Xdotool("windowfocus --sync " + gameWindow);
+  Pause(1.0);
+  display.Xdotool("key p");
+  ASSERT_EQ(game.Wait(60), 0);
+
+  struct Seen {
+    Point ball;
+    int32_t panelLines;
+  };
+  std::vector<Seen> seen;
+  for (int tick = kEvery; tick <= kLast; tick += kEvery) {
+    platform::Picture shot;
+    ASSERT_TRUE(platform::ReadPng((dir.Path() / (std::to_string(tick) + ".png")).string(), shot)) << tick;
+    Seen s{{-1, -1}, 0};
+    for (int y = 0; y < 240 && s.ball.x < 0; ++y)
+      for (int x = 0; x < 320 && s.ball.x < 0; ++x)
+        if (IndexAt(shot, x, y) == kBallColour) s.ball = {x, y};
+    while (s.panelLines < 240 && IndexAt(shot, 160, 239 - s.panelLines) == kPanelColour) ++s.panelLines;
+    seen.push_back(s);
+  }
+  // Rolling, then held still under the panel for seconds, then rolling
+  // again with the panel gone.
+  const auto shown = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.panelLines > 0; });
+  ASSERT_NE(shown, seen.end()) << "the game never paused";
+  ASSERT_GT(shown - seen.begin(), 2);
+  EXPECT_NE(seen.front().ball, (shown - 1)->ball) << "the ball rolled before";
+  auto still = shown;
+  while (still != seen.end() && still->panelLines > 0 && still->ball == shown->ball) ++still;
+  EXPECT_GE((still - shown) * kEvery, 240) << "paused for too short a time";
+  ASSERT_NE(still, seen.end()) << "P did not resume";
+  EXPECT_EQ(seen.back().panelLines, 0);
+  EXPECT_NE(seen.back().ball, shown->ball);
+}
+
+}  // namespace
