@@ -7,8 +7,8 @@
 #include <string>
 
 #include "e2e/game_run.h"
-#include "kernel/palette_fade_type.h"
 #include "kernel/message_codes.h"
+#include "kernel/palette_fade_type.h"
 #include "shell/stage_files.h"
 
 namespace {
