@@ -37,13 +37,13 @@ struct Layout {
   std::vector<Point> crystalOutline;  // in its own coordinates
   std::vector<Vector> bumperCentres;
   std::vector<tables::KickFace> bumperWedges;
-  Point impsAt;                     // the imps' spawner
-  std::vector<Point> imps;          // each imp's start, from the spawner
+  Point impsAt;                              // the imps' spawner
+  std::vector<Point> imps;                   // each imp's start, from the spawner
   std::vector<std::vector<Point>> impWalks;  // each imp's round, from its start
-  Rect forge;                       // the charger
+  Rect forge;                                // the charger
   Vector forgeKick;
-  std::vector<Point> eyes;          // bottom-left corners
-  Rect runes;                       // the stone whose runes count the waves of imps
+  std::vector<Point> eyes;                // bottom-left corners
+  Rect runes;                             // the stone whose runes count the waves of imps
   std::vector<std::vector<Point>> crags;  // rocks in the walls that the ball meets
 };
 

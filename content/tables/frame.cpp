@@ -58,7 +58,7 @@ TableFrame MakeTableFrame(int32_t height) {
 
   // The inlane guides lead to the flippers; the outlanes lie between their
   // tops and the walls.
-  const std::vector<Point> guide = {{26, 132}, {71, 79}};
+  const std::vector<Point> guide = {{26, 132}, {76, 80}};
   f.rails.push_back(Band(guide, 5));
   f.rails.push_back(Band(Mirrored(guide), 5));
   // Above each guide a post parts the inlane from the outlane. The right one
@@ -79,6 +79,9 @@ TableFrame MakeTableFrame(int32_t height) {
   f.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
   f.slingshots.push_back(SlingshotFace(bottomRight, top, 3, 35));
   f.slingshots.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
+  // Pointed above and below: a ball lands on one of its flanks, never on top.
+  const int32_t middle = kMirror / 2;
+  f.centrePost = {{middle, 150}, {middle - 6, 164}, {middle, 178}, {middle + 6, 164}};
   return f;
 }
 
@@ -88,6 +91,7 @@ void PlaceFrame(StageWriter& stage, const TableFrame& frame, const FrameArt& art
   // Smooth, so that a ball running along the crown keeps its speed.
   stage.Act(Wall(frame.arch, 0.05f));
   for (const auto& body : frame.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
+  stage.Act(Wall(frame.centrePost, kRubberFriction));
   for (GameComponent* kicker : Kickers(frame.slingshots, art.slingshots, scores.slingshot, sound::kSlingshot)) {
     stage.Act(kicker);
   }
