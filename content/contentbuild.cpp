@@ -26,7 +26,7 @@ constexpr Stage kStages[] = {
     {"logo.stg", content::BuildLogo},         {"begin.stg", content::BuildBegin},
     {"title.stg", content::BuildTitle},       {"snake.stg", content::BuildSnake},
     {"sexit.stg", content::BuildSnakeExit},   {"bonus.stg", content::BuildBonus},
-    {"dragon.stg", content::BuildDragon},
+    {"dragon.stg", content::BuildDragon},     {"ghost.stg", content::BuildGhost},
     {"dexit.stg", content::BuildDragonExit},  {"gexit.stg", content::BuildGhostExit},
     {"end.stg", content::BuildEnd},           {"chance.stg", content::BuildChance},
     {"yscore.stg", content::BuildHighScores},

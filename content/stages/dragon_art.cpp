@@ -511,55 +511,9 @@ void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
       }
     })));
   }
-  const int cw = dragon::kCrystalSize.x;
-  const int ch = dragon::kCrystalSize.y;
-  const auto crystal = [&](cairo_t* cr, double glow, double scale) {
-    cairo_translate(cr, cw / 2.0, ch / 2.0);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -cw / 2.0, -ch / 2.0);
-    std::vector<Point> corners;
-    for (const Point p : l.crystalOutline) corners.push_back({p.x, ch - p.y});
-    paint::Glow(cr, cw / 2.0, ch / 2.0, 12, kEmber, 0.5 * glow);
-    cairo_new_path(cr);
-    for (const Point p : corners) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    paint::LitGradient(cr, 0, 0, cw, ch, Mix({255, 120, 110}, kHot, glow), {120, 0, 20});
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-    // Facets.
-    cairo_set_line_width(cr, 1);
-    paint::Colour(cr, {255, 220, 200}, 0.7);
-    cairo_move_to(cr, corners[0].x, corners[0].y);
-    cairo_line_to(cr, cw / 2.0, ch / 2.0);
-    cairo_line_to(cr, corners[3].x, corners[3].y);
-    cairo_move_to(cr, corners[5].x, corners[5].y);
-    cairo_line_to(cr, cw / 2.0, ch / 2.0);
-    cairo_line_to(cr, corners[1].x, corners[1].y);
-    cairo_stroke(cr);
-  };
-  for (const double glow : {0.0, 0.5, 1.0, 0.5}) {
-    art.crystal.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, glow, 1.0); })));
-  }
-  for (int k = 0; k < 3; ++k) {
-    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
-      paint::Glow(cr, cw / 2.0, ch / 2.0, 6 + 4 * k, kHot, 0.9 - 0.25 * k);
-      Random random(30 + k);
-      for (int s = 0; s < 6; ++s) {
-        const double a = s * M_PI / 3 + random.Between(0, 0.4);
-        const double d = 3 + 3 * k;
-        cairo_move_to(cr, cw / 2.0 + d * std::cos(a), ch / 2.0 + d * std::sin(a));
-        cairo_rel_line_to(cr, 2, -3);
-        cairo_rel_line_to(cr, 2, 3);
-        cairo_close_path(cr);
-        paint::Colour(cr, {255, 110, 100});
-        cairo_fill(cr);
-      }
-    })));
-  }
-  for (const double scale : {0.3, 0.55, 0.8}) {
-    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, 0.2, scale); })));
-  }
+  tables::GemPictures(stage, dragon::kCrystalSize, l.crystalOutline,
+                      {kInk, {255, 120, 110}, kHot, {120, 0, 20}, {255, 220, 200}, kEmber, {255, 110, 100}},
+                      art.crystal, art.crystalBreaks);
   const int fw = l.forge.Width();
   const int fh = l.forge.Height();
   const auto forge = [&](cairo_t* cr, double heat) {

@@ -16,6 +16,7 @@ void BuildSnake(StageWriter& stage);
 void BuildSnakeExit(StageWriter& stage);
 // The boss tables.
 void BuildDragon(StageWriter& stage);
+void BuildGhost(StageWriter& stage);
 void BuildBonus(StageWriter& stage);
 void BuildDragonExit(StageWriter& stage);
 void BuildGhostExit(StageWriter& stage);

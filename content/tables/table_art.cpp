@@ -6,6 +6,7 @@
 #include "builder/art.h"
 #include "builder/paint.h"
 #include "builder/pixel_font.h"
+#include "builder/random.h"
 #include "builder/stage_palette.h"
 #include "builder/stage_writer.h"
 #include "tables/flippers.h"
@@ -144,6 +145,58 @@ std::vector<Bitmap> GaugePictures(StageWriter& stage, Point size, int slots, con
     }
   }));
   return levels;
+}
+
+void GemPictures(StageWriter& stage, Point size, const std::vector<Point>& outline, const GemColours& colours,
+                 std::vector<Bitmap>& whole, std::vector<Bitmap>& breaking) {
+  const int cw = size.x;
+  const int ch = size.y;
+  const auto gem = [&](cairo_t* cr, double glow, double scale) {
+    cairo_translate(cr, cw / 2.0, ch / 2.0);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cw / 2.0, -ch / 2.0);
+    std::vector<Point> corners;
+    for (const Point p : outline) corners.push_back({p.x, ch - p.y});
+    paint::Glow(cr, cw / 2.0, ch / 2.0, 12, colours.glow, 0.5 * glow);
+    cairo_new_path(cr);
+    for (const Point p : corners) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, 0, 0, cw, ch, Mix(colours.face, colours.glowingFace, glow), colours.shade);
+    cairo_fill_preserve(cr);
+    Ink(cr, colours.ink);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+    paint::Colour(cr, colours.facet, 0.7);
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[3].x, corners[3].y);
+    cairo_move_to(cr, corners[5].x, corners[5].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[1].x, corners[1].y);
+    cairo_stroke(cr);
+  };
+  for (const double glow : {0.0, 0.5, 1.0, 0.5}) {
+    whole.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { gem(cr, glow, 1.0); })));
+  }
+  for (int k = 0; k < 3; ++k) {
+    breaking.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
+      paint::Glow(cr, cw / 2.0, ch / 2.0, 6 + 4 * k, colours.glowingFace, 0.9 - 0.25 * k);
+      Random random(30 + k);
+      for (int s = 0; s < 6; ++s) {
+        const double a = s * M_PI / 3 + random.Between(0, 0.4);
+        const double d = 3 + 3 * k;
+        cairo_move_to(cr, cw / 2.0 + d * std::cos(a), ch / 2.0 + d * std::sin(a));
+        cairo_rel_line_to(cr, 2, -3);
+        cairo_rel_line_to(cr, 2, 3);
+        cairo_close_path(cr);
+        paint::Colour(cr, colours.shard);
+        cairo_fill(cr);
+      }
+    })));
+  }
+  for (const double scale : {0.3, 0.55, 0.8}) {
+    breaking.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { gem(cr, 0.2, scale); })));
+  }
 }
 
 BallArt BallPictures(StageWriter& stage, const KitColours& colours) {

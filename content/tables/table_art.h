@@ -94,6 +94,21 @@ struct GaugeColours {
 std::vector<Bitmap> GaugePictures(StageWriter& stage, Point size, int slots, const GaugeColours& colours,
                                   Bitmap& warded);
 
+// A faceted gem of `size` cut to `outline` (its own coordinates, y up, at
+// least six corners): whole and glowing in turn; bursting into shards, then
+// growing back.
+struct GemColours {
+  Rgb ink;
+  Rgb face;
+  Rgb glowingFace;
+  Rgb shade;
+  Rgb facet;
+  Rgb glow;
+  Rgb shard;
+};
+void GemPictures(StageWriter& stage, Point size, const std::vector<Point>& outline, const GemColours& colours,
+                 std::vector<Bitmap>& whole, std::vector<Bitmap>& breaking);
+
 BallArt BallPictures(StageWriter& stage, const KitColours& colours);
 PlungerArt PlungerPictures(StageWriter& stage, const KitColours& colours);
 // One picture per pose of the swing.

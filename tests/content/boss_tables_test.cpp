@@ -286,7 +286,9 @@ TEST_P(BossTables, TheBossSitsOutItsShieldsAndBeatenOpensThePortalToItsExit) {
   EXPECT_EQ(table.stage->PeekExitCode(), Code(t.exit));
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, BossTables, testing::Values(BossTable{"dragon.stg", 560, StageIndex::DragonExit, 8}),
+INSTANTIATE_TEST_SUITE_P(Data, BossTables,
+                         testing::Values(BossTable{"dragon.stg", 560, StageIndex::DragonExit, 8},
+                                         BossTable{"ghost.stg", 560, StageIndex::GhostExit, 8}),
                          [](const testing::TestParamInfo<BossTable>& info) {
                            std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
