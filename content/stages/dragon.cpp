@@ -23,6 +23,7 @@
 #include "tables/enemies.h"
 #include "tables/flippers.h"
 #include "tables/frame.h"
+#include "tables/walls.h"
 
 namespace content::dragon {
 
@@ -178,6 +179,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
+  stage.Act(Wall(l.splitter, kRubberFriction));
   for (GameComponent* kicker : Kickers(l.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }

@@ -159,6 +159,7 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   tables::RaisedPiece(cr, kWhole, l.frame.arch, kBasalt, kInk);
   for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {90, 30, 24}, kInk);
   tables::RaisedPiece(cr, kWhole, l.frame.centrePost, kBronze, kInk);
+  tables::RaisedPiece(cr, kWhole, l.splitter, kBasalt, kInk);
   // Lava last, in its exact cycling colours: the sea under the flippers, the
   // crater behind the dragon, the pool of the heart stone and the channel
   // between them.

@@ -20,7 +20,8 @@ Layout Make() {
   // Its heart stone floats in the lava below it, pointed at both ends so that
   // nothing rests on it.
   l.crystalAt = {139, 316};
-  l.crystalOutline = {{9, 0}, {18, 10}, {15, 20}, {6, 26}, {2, 21}, {0, 10}};
+  l.crystalOutline = {{9, 0}, {18, 10}, {18, 21}, {9, 25}, {0, 21}, {0, 10}};
+  l.splitter = {{148, 304}, {178, 280}, {118, 280}};
 
   // Two bumpers of lava rock beside the dragon.
   l.bumperCentres = {{52, 372}, {244, 372}};

@@ -24,6 +24,7 @@
 #include "tables/enemies.h"
 #include "tables/flippers.h"
 #include "tables/frame.h"
+#include "tables/walls.h"
 
 namespace content::ghost {
 
@@ -206,6 +207,7 @@ void Assemble(StageWriter& stage, const Art& art, const std::array<uint8_t, 768>
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
+  stage.Act(Wall(l.splitter, kRubberFriction));
   for (GameComponent* kicker : Kickers(l.lanternWedges, art.lanternWedges, kLanternScore, sound::kBumper)) {
     stage.Act(kicker);
   }

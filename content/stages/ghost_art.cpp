@@ -184,6 +184,7 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   tables::RaisedPiece(cr, kWhole, l.frame.arch, kStone, kInk);
   for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {70, 40, 100}, kInk);
   tables::RaisedPiece(cr, kWhole, l.frame.centrePost, kPewter, kInk);
+  tables::RaisedPiece(cr, kWhole, l.splitter, kStone, kInk);
   // The mist last, in its exact cycling colours: under the flippers, the
   // well the ghost rises from, the gem's pool and the wisp between them.
   cairo_save(cr);

@@ -20,7 +20,8 @@ Layout Make() {
   // Its soul, a gem pointed at both ends so that nothing rests on it, hangs
   // below it over the well of mist.
   l.gemAt = {139, 316};
-  l.gemOutline = {{9, 0}, {18, 10}, {14, 21}, {9, 26}, {4, 21}, {0, 10}};
+  l.gemOutline = {{9, 0}, {18, 10}, {18, 21}, {9, 25}, {0, 21}, {0, 10}};
+  l.splitter = {{148, 304}, {178, 280}, {118, 280}};
 
   // Two lanterns of ghost fire beside the ghost.
   l.lanternCentres = {{52, 372}, {244, 372}};

@@ -33,7 +33,10 @@ struct Layout {
   std::vector<Point> ghostOutline;  // the body's, in the body's coordinates
   Point portal;                     // where a beaten ghost opens the portal, likewise
   Point gemAt;                      // the soul gem's corner
-  std::vector<Point> gemOutline;    // in its own coordinates
+  std::vector<Point> gemOutline;
+  // A wedge under it that throws what falls off it out to the flippers,
+  // away from the gap between them.
+  std::vector<Point> splitter;  // in its own coordinates
   std::vector<Vector> lanternCentres;
   std::vector<tables::KickFace> lanternWedges;
   Point spiritsAt;  // the spirits' spawner

@@ -141,8 +141,9 @@ constexpr int32_t kDrainLine = 45;
 const std::vector<table_player::FlipperZone> kFlippers = {{{60, 62, 140, 110}, scan::kLeftFlipper},
                                                           {{150, 62, 228, 110}, scan::kRightFlipper}};
 
-// Drains: the left outlane, between the flippers, the right outlane.
-bool DrainsWhereItMay(int32_t x) { return x < 24 || x >= 272 || (x >= 118 && x < 170); }
+// Drains: the left outlane, under the flippers, the right outlane; not under
+// the inlane guides, where no ball can get.
+bool DrainsWhereItMay(int32_t x) { return x < 24 || x >= 272 || (x >= 81 && x < 206); }
 
 const table_player::FlipperZone* FlipperUnder(Point at) {
   for (const table_player::FlipperZone& z : kFlippers) {
@@ -155,9 +156,14 @@ TEST_P(BossTables, EveryBallLeftAloneFallsToTheDrainOrRestsOnAFlipperThatThrowsI
   const BossTable& t = GetParam();
   std::ostringstream faults;
   int32_t dropped = 0;
-  // From above the inlane guides: under them no ball can get.
+  // Across the field, and pixel by pixel down the middle, where the peaks
+  // of what stands there are; from above the inlane guides: under them no
+  // ball can get.
+  std::vector<int32_t> columns;
+  for (int32_t x = 16; x < 280; x += 12) columns.push_back(x);
+  for (int32_t x = 138; x < 154; ++x) columns.push_back(x);
   for (int32_t y = 150; y < t.height - 30; y += 40) {
-    for (int32_t x = 16; x < 280; x += 12) {
+    for (const int32_t x : columns) {
       Table table(t.file);
       ASSERT_NE(table.stage, nullptr) << t.file << " is not in $JADEFLIP_GAMEDATA";
       table.Drop({x, y});
