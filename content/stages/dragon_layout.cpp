@@ -31,7 +31,7 @@ Layout Make() {
 
   // Four imps hop to and fro across the middle of the field.
   l.impsAt = {56, 246};
-  l.imps = {{0, 0}, {52, 10}, {104, 0}, {156, 10}};
+  l.imps = {{0, 0}, {84, 10}, {104, 0}, {188, 10}};
   const std::vector<Point> hops = {{0, 0}, {8, 5}, {16, 0}, {24, 5}, {32, 0}, {24, 5}, {16, 0}, {8, 5}, {0, 0}};
   const std::vector<Point> back = {{0, 0}, {-8, 5}, {-16, 0}, {-24, 5}, {-32, 0}, {-24, 5}, {-16, 0}, {-8, 5}, {0, 0}};
   l.impWalks = {hops, back, hops, back};
