@@ -142,16 +142,9 @@ GuerillaBase* Imps(const Layout& l, const Art& art) {
       .Loop("Walk", Frames(hopping, 8))
       .Once("End", Frames(Cels(art.impBursts, nullptr), 6));
   // Its first cel is a puff: the imp takes hits once it has appeared.
-  List factories;  // the spawner takes its entries, not the list
-  for (size_t i = 0; i < l.imps.size(); ++i) {
-    constexpr int32_t kFirstMove = 3;
-    std::vector<CommandType*> start = {cmd::Sound(sound::kEnemySpawn), cmd::Wait(12), cmd::Play("Walk")};
-    for (CommandType* step : Patrol(l.impWalks[i], 2.5, 5, kFirstMove)) start.push_back(step);
-    Anime* anime = Animation({l.impsAt.x + l.imps[i].x, l.impsAt.y + l.imps[i].y}, sequences);
-    anime->SetZ(kFrontDepth);
-    GameComponent* imp = Minion(Scripted(anime, Scripts().Add("Start", start)), 1, kImpScore, sound::kEnemyHit, false);
-    factories.AddAtTail(new GameObjectFactory(l.imps[i], imp));
-  }
+  List factories;
+  WaveFactories(sequences, {l.impsAt, l.imps, l.impWalks, 1, kImpScore, false, kFrontDepth}, sound::kEnemySpawn,
+                sound::kEnemyHit, factories);
   const Rect at{l.impsAt.x, l.impsAt.y, l.impsAt.x + 1, l.impsAt.y + 1};
   return new GuerillaBase(new TranslucentView(at), kImpsAgain, kImpInterval, &factories);
 }

@@ -123,43 +123,25 @@ GameComponent* SoulGem(const Layout& l, const Art& art) {
   return Special(anime, kGemCharge, kGemScore, kBlast, sound::kLaser, sound::kEnemyDown);
 }
 
-// A wave of spirits, each walking its round from its start.
-struct Wave {
-  const std::vector<Bitmap>& look;
-  const std::vector<std::vector<Point>>& rounds;
-  const std::vector<Point>& starts;  // none: all from the spawner
-  int32_t hitPoints;
-  bool dodges;
-};
-
-List* Spirits(const Layout& l, const Art& art, const Wave& wave) {
-  const Shape shape = outline::Polygon({{4, 0}, {12, 0}, {16, 6}, {14, 16}, {8, 18}, {2, 16}, {0, 6}});
-  Sequences sequences;
-  sequences.Once("Start", Frames(Cels(art.spiritAppears, nullptr), 5))
-      .Loop("Walk", Frames(Cels(wave.look, &shape), 9))
-      .Once("End", Frames(Cels(art.spiritFades, nullptr), 6));
-  auto* factories = new List;  // the spawner owns its lists
-  for (size_t i = 0; i < wave.rounds.size(); ++i) {
-    constexpr int32_t kFirstMove = 3;
-    std::vector<CommandType*> start = {cmd::Sound(sound::kEnemySpawn), cmd::Wait(15), cmd::Play("Walk")};
-    for (CommandType* step : Patrol(wave.rounds[i], 2.5, 5, kFirstMove)) start.push_back(step);
-    const Point offset = wave.starts.empty() ? Point{0, 0} : wave.starts[i];
-    Anime* anime = Animation({l.spiritsAt.x + offset.x, l.spiritsAt.y + offset.y}, sequences);
-    anime->SetZ(kFrontDepth);
-    GameComponent* spirit = Minion(Scripted(anime, Scripts().Add("Start", start)), wave.hitPoints, kSpiritScore,
-                                   sound::kEnemyHit, wave.dodges);
-    factories->AddAtTail(new GameObjectFactory(offset, spirit));
-  }
-  return factories;
-}
-
+// The wisps go at a touch; a skull jumps clear of the first hit and takes
+// two. The two waves take turns.
 RotationBase* SpiritWaves(const Layout& l, const Art& art) {
+  const Shape shape = outline::Polygon({{4, 0}, {12, 0}, {16, 6}, {14, 16}, {8, 18}, {2, 16}, {0, 6}});
+  const auto sequences = [&](const std::vector<Bitmap>& look) {
+    Sequences made;
+    made.Once("Start", Frames(Cels(art.spiritAppears, nullptr), 5))
+        .Loop("Walk", Frames(Cels(look, &shape), 9))
+        .Once("End", Frames(Cels(art.spiritFades, nullptr), 6));
+    return made;
+  };
+  List wisps;
+  List skulls;
+  WaveFactories(sequences(art.wisp), {l.spiritsAt, l.waveAStarts, l.waveA, 1, kSpiritScore, false, kFrontDepth},
+                sound::kEnemySpawn, sound::kEnemyHit, wisps);
+  WaveFactories(sequences(art.skull), {l.spiritsAt, l.waveBStarts, l.waveB, 2, kSpiritScore, true, kFrontDepth},
+                sound::kEnemySpawn, sound::kEnemyHit, skulls);
   const Rect at{l.spiritsAt.x, l.spiritsAt.y, l.spiritsAt.x + 1, l.spiritsAt.y + 1};
-  // The wisps go at a touch; a skull jumps clear of the first and takes two.
-  const std::vector<Point> fromSpawner;
-  return new RotationBase(new TranslucentView(at), kSpiritsAgain, kSpiritInterval,
-                          Spirits(l, art, {art.wisp, l.waveA, fromSpawner, 1, false}),
-                          Spirits(l, art, {art.skull, l.waveB, l.waveBStarts, 2, true}));
+  return new RotationBase(new TranslucentView(at), kSpiritsAgain, kSpiritInterval, &wisps, &skulls);
 }
 
 // The candelabra lights a candle for every wave of spirits laid to rest to

@@ -37,6 +37,7 @@ Layout Make() {
   l.spiritsAt = {96, 222};
   const std::vector<Point> ring = tables::Orbit(52, 30, true);
   l.waveA = {ring, ring, ring, ring};
+  l.waveAStarts = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
   l.waveBStarts = {{-24, 10}, {128, 10}, {-24, 10}};
   const std::vector<Point> left = tables::Orbit(28, 26, false, 16);
   const std::vector<Point> right = tables::Orbit(-28, 26, false, 16);

@@ -43,8 +43,9 @@ struct Layout {
   // The two waves that take turns: each spirit's round, from the spawner.
   std::vector<std::vector<Point>> waveA;
   std::vector<std::vector<Point>> waveB;
-  std::vector<Point> waveBStarts;  // each spirit of B's start, from the spawner
-  Rect font;                       // the charger: a font of holy water
+  std::vector<Point> waveAStarts;  // each spirit's start, from the spawner
+  std::vector<Point> waveBStarts;
+  Rect font;  // the charger: a font of holy water
   Vector fontKick;
   std::vector<Point> eyes;  // bottom-left corners, in the portraits
   Rect candles;             // the candelabra whose candles count the waves
