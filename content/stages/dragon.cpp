@@ -18,10 +18,12 @@
 #include "table/guerilla_base.h"
 #include "table/wave_observers.h"
 #include "tables/boss.h"
+#include "tables/cels.h"
 #include "tables/drain.h"
 #include "tables/enemies.h"
 #include "tables/flippers.h"
 #include "tables/frame.h"
+#include "tables/walls.h"
 
 namespace content::dragon {
 
@@ -42,7 +44,6 @@ constexpr int32_t kCrystalCharge = 5;  // one hit of a charged ball
 // Ticks between two waves of imps, and between two imps of a wave.
 constexpr int32_t kImpsAgain = 420;
 constexpr int32_t kImpInterval = 30;
-constexpr int32_t kForgeHold = 45;
 
 // Depths in the field: the boss, then what stands in front of it, the flames
 // over both; the ball (kBallDepth) passes over all, the eyes sit in the walls.
@@ -51,24 +52,12 @@ constexpr int32_t kFrontDepth = 2;
 constexpr int32_t kFlameDepth = 3;
 constexpr int32_t kEyeDepth = kBallDepth + 2;
 
-std::vector<Frame> Frames(const std::vector<Celluloid*>& cels, int32_t ticks) {
-  std::vector<Frame> frames;
-  for (Celluloid* cel : cels) frames.push_back({cel, ticks});
-  return frames;
-}
-
-std::vector<Celluloid*> Cels(const std::vector<Bitmap>& pictures, const Shape* outline) {
-  std::vector<Celluloid*> cels;
-  for (const Bitmap& picture : pictures) cels.push_back(outline ? Cel(picture, *outline) : Cel(picture));
-  return cels;
-}
-
 // The phases: two awake, a shield, two breathing fire, a shield, two raging.
 // Each hit-point phase's script is named after the phases left, as the
-// gauge shows them.
+// gauge shows them; the first begins with the stage.
 std::vector<BossPhase> DragonPhases() {
-  return {{4, 1000, "Life6"}, {4, 1000, "Life5"}, Shield(),           {4, 1500, "Life4"},
-          {4, 1500, "Life3"}, Shield(),           {4, 2000, "Life2"}, {5, 2500, "Life1"}};
+  return {{6, 1000, ""},      {6, 1000, "Life5"}, Shield(),           {6, 1500, "Life4"},
+          {6, 1500, "Life3"}, Shield(),           {7, 2000, "Life2"}, {8, 2500, "Life1"}};
 }
 
 // A burst of fire, spawned at the jaws: it plays once and goes.
@@ -107,15 +96,14 @@ GameComponent* Dragon(const Layout& l, const Art& art) {
   ready.back().ticks = 110;
   for (auto cel = closing.rbegin() + 1; cel != closing.rend(); ++cel) ready.push_back({*cel, 6});
   ready.push_back({idle.front(), 1});
-  Anime* anime =
-      Animation({0, 0}, Sequences()
-                            .Loop("Start", Frames(idle, 40))
-                            .Loop("Idle", Frames(idle, 40))
-                            .Once("Roar", Frames(roar, 12))
-                            .Once("Inhale", {{breath[0], 16}, {breath[1], 14}})
-                            .Once("Breath", {{breath[2], 30}, {breath[1], 10}})
-                            .Once("Ready", ready)
-                            .Once("End", Frames(Cels(art.death, nullptr), 12)));
+  Anime* anime = Animation({0, 0}, Sequences()
+                                       .Loop("Start", Frames(idle, 40))
+                                       .Loop("Idle", Frames(idle, 40))
+                                       .Once("Roar", Frames(roar, 12))
+                                       .Once("Inhale", {{breath[0], 16}, {breath[1], 14}})
+                                       .Once("Breath", {{breath[2], 30}, {breath[1], 10}})
+                                       .Once("Ready", ready)
+                                       .Once("End", Frames(Cels(art.death, nullptr), 12)));
   const std::vector<BossPhase> phases = DragonPhases();
   Anime* gauge = Animation({kGauge.x0, kGauge.y0}, GaugeSequences(phases, art.gauge, art.gaugeShielded));
 
@@ -124,8 +112,7 @@ GameComponent* Dragon(const Layout& l, const Art& art) {
   // The breathing rounds follow the roar's three commands.
   constexpr int32_t kBreathFrom = 3;
   Scripts scripts;
-  scripts.Add("Life6", {cmd::Play("Idle")})
-      .Add("Life5", Roars({}))
+  scripts.Add("Life5", Roars({}))
       .Add("Life4", Roars(Breathing(flame, l, kBreathFrom, 150)))
       .Add("Life3", Roars(Breathing(flame, l, kBreathFrom, 110)))
       .Add("Life2", Roars(Breathing(flame, l, kBreathFrom, 70)))
@@ -141,10 +128,9 @@ GameComponent* HeartStone(const Layout& l, const Art& art) {
   const std::vector<Celluloid*> whole = Cels(art.crystal, &shape);
   std::vector<Frame> breaks = Frames(Cels(art.crystalBreaks, nullptr), 8);
   breaks.back().ticks = 40;
-  Anime* anime = Animation(l.crystalAt, Sequences()
-                                            .Once("Start", {{whole.front(), 1}})
-                                            .Loop("Armed", Frames(whole, 10))
-                                            .Once("Ready", breaks));
+  Anime* anime =
+      Animation(l.crystalAt,
+                Sequences().Once("Start", {{whole.front(), 1}}).Loop("Armed", Frames(whole, 10)).Once("Ready", breaks));
   return Special(anime, kCrystalCharge, kCrystalScore, kBlast, sound::kLaser, sound::kEnemyDown);
 }
 
@@ -156,16 +142,9 @@ GuerillaBase* Imps(const Layout& l, const Art& art) {
       .Loop("Walk", Frames(hopping, 8))
       .Once("End", Frames(Cels(art.impBursts, nullptr), 6));
   // Its first cel is a puff: the imp takes hits once it has appeared.
-  List factories;  // the spawner takes its entries, not the list
-  for (size_t i = 0; i < l.imps.size(); ++i) {
-    constexpr int32_t kFirstMove = 3;
-    std::vector<CommandType*> start = {cmd::Sound(sound::kEnemySpawn), cmd::Wait(12), cmd::Play("Walk")};
-    for (CommandType* step : Patrol(l.impWalks[i], 2.5, 5, kFirstMove)) start.push_back(step);
-    Anime* anime = Animation({l.impsAt.x + l.imps[i].x, l.impsAt.y + l.imps[i].y}, sequences);
-    anime->SetZ(kFrontDepth);
-    GameComponent* imp = Minion(Scripted(anime, Scripts().Add("Start", start)), 1, kImpScore, sound::kEnemyHit, false);
-    factories.AddAtTail(new GameObjectFactory(l.imps[i], imp));
-  }
+  List factories;
+  WaveFactories(sequences, {l.impsAt, l.imps, l.impWalks, 1, kImpScore, false, kFrontDepth}, sound::kEnemySpawn,
+                sound::kEnemyHit, factories);
   const Rect at{l.impsAt.x, l.impsAt.y, l.impsAt.x + 1, l.impsAt.y + 1};
   return new GuerillaBase(new TranslucentView(at), kImpsAgain, kImpInterval, &factories);
 }
@@ -185,18 +164,6 @@ LitStar* Runes(const Layout& l, const Art& art) {
   return new LitStar(Scripted(anime, scripts));
 }
 
-GameComponent* Forge(const Layout& l, const Art& art) {
-  const Shape shape = outline::Box(l.forge.Width(), l.forge.Height());
-  Celluloid* cold = Cel(art.forge, shape);
-  Anime* anime = Animation({l.forge.x0, l.forge.y0}, Sequences()
-                                                         .Once("Start", {{cold, 1}})
-                                                         .Loop("Grab", Frames(Cels(art.forgeGlows, &shape), 5))
-                                                         .Once("Release", {{cold, 1}}));
-  auto* scripted = Scripted(anime, Scripts().Add("Grab", {cmd::Sound(sound::kCharge)}).Add("Release", {cmd::Sound(sound::kKicker)}));
-  const GrabberSettings settings{kForgeScore, kForgeHold, 0, Grabber::Centred, Grabber::After};
-  return new Performer(new Charger(scripted, settings, l.forgeKick), kSolid);
-}
-
 }  // namespace
 
 void Assemble(StageWriter& stage, const Art& art) {
@@ -205,6 +172,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
+  stage.Act(Wall(l.splitter, kRubberFriction));
   for (GameComponent* kicker : Kickers(l.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
@@ -214,7 +182,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(Drain(l.frame.drain, Code(StageIndex::Chance), sound::kDrain));
   stage.Act(Dragon(l, art), kBossDepth);
   stage.Act(HeartStone(l, art), kFrontDepth);
-  stage.Act(Forge(l, art), kFrontDepth);
+  stage.Act(ChargerAt(l.forge, art.forge, art.forgeGlows, l.forgeKick, kForgeScore), kFrontDepth);
   LitStar* runes = Runes(l, art);
   GuerillaBase* imps = Imps(l, art);
   imps->AddObserver(*runes);

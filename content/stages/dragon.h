@@ -27,7 +27,7 @@ struct Art {
   std::vector<Bitmap> leftFlipper;  // one per pose
   std::vector<Bitmap> rightFlipper;
   tables::PlungerArt plunger;
-  std::vector<Bitmap> slingshots;    // left, right rubbers
+  std::vector<Bitmap> slingshots;  // left, right rubbers
   Bitmap laneGate;
   std::vector<Bitmap> bumperWedges;  // lit by the wedge that kicks
   // The dragon, kBodySize: at rest (breathing in and out), rearing up to

@@ -24,6 +24,7 @@ using dragon::Layout;
 using dragon::TheLayout;
 using tables::FieldFrame;
 using tables::KickFace;
+using tables::PictureOf;
 
 const int kHeight = dragon::kField.Height();
 const FieldFrame kWhole{dragon::kField};
@@ -41,50 +42,32 @@ const Rgb kBelly{238, 182, 76};
 const Rgb kHorn{240, 226, 196};
 const Rgb kEyeGold{255, 236, 90};
 
+const tables::GaugeColours kGaugeColours{.ink = kInk,
+                                         .frame = kIron,
+                                         .frameShade = {40, 34, 34},
+                                         .lit = kHot,
+                                         .litShade = {200, 30, 10},
+                                         .unlit = {30, 20, 20},
+                                         .ward = {150, 140, 150},
+                                         .wardShade = {60, 56, 64},
+                                         .wardSeam = {40, 36, 40}};
+
 // Lava, dark to white-hot and back: the palette cycle turns these, so the
 // bands of heat run along the flow.
 std::vector<Rgb> LavaColours() {
   std::vector<Rgb> colours;
   for (int i = 0; i < 16; ++i) {
     const double t = 0.5 - 0.5 * std::cos(i * 2 * M_PI / 16);
-    colours.push_back(t < 0.5 ? Mix({96, 12, 4}, {236, 84, 10}, t * 2) : Mix({236, 84, 10}, {255, 226, 120}, t * 2 - 1));
+    colours.push_back(t < 0.5 ? Mix({96, 12, 4}, {236, 84, 10}, t * 2)
+                              : Mix({236, 84, 10}, {255, 226, 120}, t * 2 - 1));
   }
   return colours;
 }
 constexpr int32_t kLavaTicks = 5;
 
-template <class Draw>
-Art PictureOf(int width, int height, Draw draw) {
-  Art art(width, height);
-  draw(art.Cr());
-  return art;
-}
-
 void Ink(cairo_t* cr, double width = 1) {
   cairo_set_line_width(cr, width);
   paint::Colour(cr, kInk);
-}
-
-// One pixel of lava in the cycling entry that its place in the flow gives.
-void LavaPixel(cairo_t* cr, const StagePalette& palette, int x, int y, double phase) {
-  const int entry = ((static_cast<int>(std::floor(phase)) % 16) + 16) % 16;
-  paint::Colour(cr, palette.At(StagePalette::kCycleFirst + entry));
-  cairo_rectangle(cr, x, y, 1, 1);
-  cairo_fill(cr);
-}
-
-// Lava inside an ellipse of the field, its bands running out from the middle.
-void LavaPool(cairo_t* cr, const StagePalette& palette, Vector centre, double rx, double ry) {
-  for (int y = int(centre.y - ry); y <= int(centre.y + ry); ++y) {
-    for (int x = int(centre.x - rx); x <= int(centre.x + rx); ++x) {
-      const double dx = (x - centre.x) / rx;
-      const double dy = (y - centre.y) / ry;
-      const double d = dx * dx + dy * dy;
-      if (d > 1.0) continue;
-      const double phase = std::sqrt(d) * 14 + 1.5 * std::sin(x / 5.0 + y / 7.0);
-      LavaPixel(cr, palette, x, kHeight - 1 - y, phase);
-    }
-  }
 }
 
 void Ground(cairo_t* cr) {
@@ -175,6 +158,8 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kBronze, kInk);
   tables::RaisedPiece(cr, kWhole, l.frame.arch, kBasalt, kInk);
   for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {90, 30, 24}, kInk);
+  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, kBronze, kInk);
+  tables::RaisedPiece(cr, kWhole, l.splitter, kBasalt, kInk);
   // Lava last, in its exact cycling colours: the sea under the flippers, the
   // crater behind the dragon, the pool of the heart stone and the channel
   // between them.
@@ -185,15 +170,15 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     for (int x = 11; x < 286; ++x) {
       const double wave = 2.5 * std::sin(x / 11.0) + 1.5 * std::sin(x / 4.3 + y / 3.0);
       if (y > 34 + wave) continue;
-      LavaPixel(cr, palette, x, kHeight - 1 - y, (44 - y) * 0.6 + wave);
+      tables::CyclePixel(cr, palette, kWhole, x, y, (44 - y) * 0.6 + wave);
     }
   }
-  LavaPool(cr, palette, {148, 398}, 112, 40);
-  LavaPool(cr, palette, {148, 326}, 34, 14);
+  tables::CyclePool(cr, palette, kWhole, {148, 398}, 112, 40);
+  tables::CyclePool(cr, palette, kWhole, {148, 326}, 34, 14);
   for (int y = 336; y < 366; ++y) {
     const double half = 5 + 2 * std::sin(y / 4.0);
     for (int x = int(148 - half); x <= int(148 + half); ++x) {
-      LavaPixel(cr, palette, x, kHeight - 1 - y, (366 - y) * 0.5 + x * 0.2);
+      tables::CyclePixel(cr, palette, kWhole, x, y, (366 - y) * 0.5 + x * 0.2);
     }
   }
   cairo_restore(cr);
@@ -220,30 +205,6 @@ void Bumper(cairo_t* cr, double cx, double cy) {
     cairo_line_to(cr, cx + (r - 1) * std::cos(a + 0.15), cy + (r - 1) * std::sin(a + 0.15));
     cairo_stroke(cr);
   }
-}
-
-std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
-    const KickFace& face = l.bumperWedges[i];
-    const Vector c = l.bumperCentres[i / dragon::kWedges];
-    const FieldFrame f{face.outline.rect};
-    Art art(face.outline.rect.Width(), face.outline.rect.Height());
-    cairo_t* cr = art.Cr();
-    std::vector<Point> wedge;
-    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-      const Point p = face.outline.shape.PointAt(k);
-      wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
-    }
-    // A little beyond the wedge, so that neighbours meet without a seam.
-    tables::PathOf(cr, f, wedge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke_preserve(cr);
-    cairo_clip(cr);
-    Bumper(cr, f.X(c.x), f.Y(c.y));
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
 }
 
 // The dragon as it stands in one cel (kBodySize, drawn y down).
@@ -460,53 +421,6 @@ Bitmap DeathCel(StageWriter& stage, int step) {
   }));
 }
 
-std::vector<Bitmap> GaugePictures(StageWriter& stage, int slots, Bitmap& shielded) {
-  const int w = dragon::kGauge.Width();
-  const int h = dragon::kGauge.Height();
-  const auto bar = [&](cairo_t* cr) {
-    paint::RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 3);
-    paint::LitGradient(cr, 0, 0, w, h, kIron, {40, 34, 34});
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-  };
-  const double slot = (w - 4.0) / slots;
-  std::vector<Bitmap> levels;
-  for (int lit = 0; lit <= slots; ++lit) {
-    levels.push_back(stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
-      bar(cr);
-      for (int k = 0; k < slots; ++k) {
-        const double x = 2 + k * slot;
-        cairo_move_to(cr, x + slot / 2, 2);
-        cairo_line_to(cr, x + slot - 1.5, h / 2.0);
-        cairo_line_to(cr, x + slot / 2, h - 2);
-        cairo_line_to(cr, x + 1.5, h / 2.0);
-        cairo_close_path(cr);
-        if (k < lit) {
-          paint::LitGradient(cr, x, 2, slot, h - 4, kHot, {200, 30, 10});
-        } else {
-          paint::Colour(cr, {30, 20, 20});
-        }
-        cairo_fill(cr);
-      }
-    })));
-  }
-  shielded = stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
-    bar(cr);
-    paint::RoundedRect(cr, 2, 2, w - 4, h - 4, 2);
-    paint::LitGradient(cr, 0, 0, w, h, {150, 140, 150}, {60, 56, 64});
-    cairo_fill(cr);
-    for (double x = 8; x < w - 4; x += 12) {
-      cairo_move_to(cr, x, 2);
-      cairo_line_to(cr, x + 3, h - 2);
-      cairo_set_line_width(cr, 1);
-      paint::Colour(cr, {40, 36, 40});
-      cairo_stroke(cr);
-    }
-  }));
-  return levels;
-}
-
 std::vector<Bitmap> FlamePictures(StageWriter& stage) {
   std::vector<Bitmap> frames;
   const double sizes[] = {0.35, 0.7, 1.0, 0.9, 0.6};
@@ -571,7 +485,8 @@ void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
                 DragonCel(stage, {0.9, 0.0, 1.0, 1.0})};
   for (const double t : {0.25, 0.5, 0.75, 1.0}) art.shell.push_back(ShellCel(stage, t));
   for (int step = 0; step < 7; ++step) art.death.push_back(DeathCel(stage, step));
-  art.gauge = GaugePictures(stage, 6, art.gaugeShielded);
+  art.gauge = tables::GaugePictures(stage, {dragon::kGauge.Width(), dragon::kGauge.Height()}, 6, kGaugeColours,
+                                    art.gaugeShielded);
   art.flame = FlamePictures(stage);
   const int iw = dragon::kImpSize.x;
   const int ih = dragon::kImpSize.y;
@@ -597,55 +512,9 @@ void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
       }
     })));
   }
-  const int cw = dragon::kCrystalSize.x;
-  const int ch = dragon::kCrystalSize.y;
-  const auto crystal = [&](cairo_t* cr, double glow, double scale) {
-    cairo_translate(cr, cw / 2.0, ch / 2.0);
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -cw / 2.0, -ch / 2.0);
-    std::vector<Point> corners;
-    for (const Point p : l.crystalOutline) corners.push_back({p.x, ch - p.y});
-    paint::Glow(cr, cw / 2.0, ch / 2.0, 12, kEmber, 0.5 * glow);
-    cairo_new_path(cr);
-    for (const Point p : corners) cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    paint::LitGradient(cr, 0, 0, cw, ch, Mix({255, 120, 110}, kHot, glow), {120, 0, 20});
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-    // Facets.
-    cairo_set_line_width(cr, 1);
-    paint::Colour(cr, {255, 220, 200}, 0.7);
-    cairo_move_to(cr, corners[0].x, corners[0].y);
-    cairo_line_to(cr, cw / 2.0, ch / 2.0);
-    cairo_line_to(cr, corners[3].x, corners[3].y);
-    cairo_move_to(cr, corners[5].x, corners[5].y);
-    cairo_line_to(cr, cw / 2.0, ch / 2.0);
-    cairo_line_to(cr, corners[1].x, corners[1].y);
-    cairo_stroke(cr);
-  };
-  for (const double glow : {0.0, 0.5, 1.0, 0.5}) {
-    art.crystal.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, glow, 1.0); })));
-  }
-  for (int k = 0; k < 3; ++k) {
-    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
-      paint::Glow(cr, cw / 2.0, ch / 2.0, 6 + 4 * k, kHot, 0.9 - 0.25 * k);
-      Random random(30 + k);
-      for (int s = 0; s < 6; ++s) {
-        const double a = s * M_PI / 3 + random.Between(0, 0.4);
-        const double d = 3 + 3 * k;
-        cairo_move_to(cr, cw / 2.0 + d * std::cos(a), ch / 2.0 + d * std::sin(a));
-        cairo_rel_line_to(cr, 2, -3);
-        cairo_rel_line_to(cr, 2, 3);
-        cairo_close_path(cr);
-        paint::Colour(cr, {255, 110, 100});
-        cairo_fill(cr);
-      }
-    })));
-  }
-  for (const double scale : {0.3, 0.55, 0.8}) {
-    art.crystalBreaks.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { crystal(cr, 0.2, scale); })));
-  }
+  tables::GemPictures(stage, dragon::kCrystalSize, l.crystalOutline,
+                      {kInk, {255, 120, 110}, kHot, {120, 0, 20}, {255, 220, 200}, kEmber, {255, 110, 100}},
+                      art.crystal, art.crystalBreaks);
   const int fw = l.forge.Width();
   const int fh = l.forge.Height();
   const auto forge = [&](cairo_t* cr, double heat) {
@@ -740,7 +609,7 @@ void BuildDragon(StageWriter& stage) {
   art.plunger = tables::PlungerPictures(stage, kKit);
   art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
   art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kBronze, kInk);
-  art.bumperWedges = Wedges(stage, l);
+  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, dragon::kWedges, Bumper);
   Pictures(stage, l, art);
   art.panel = tables::PanelPictures(stage, kKit);
   dragon::Assemble(stage, art);

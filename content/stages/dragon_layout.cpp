@@ -11,8 +11,8 @@ Layout Make() {
   // The dragon sits in the crater at the top, under the arch; the ball runs
   // round the arch over it and falls past it on either side.
   l.dragonAt = {98, 372};
-  l.dragonOutline = {{22, 0}, {78, 0}, {96, 22}, {100, 46}, {88, 66}, {62, 76},
-                     {38, 76}, {12, 66}, {0, 46},  {4, 22}};
+  // Peaked, so that a ball falling on its head rolls off.
+  l.dragonOutline = {{22, 0}, {78, 0}, {96, 22}, {100, 46}, {88, 62}, {50, 76}, {12, 62}, {0, 46}, {4, 22}};
   l.shellOutline = {{12, 0}, {88, 0}, {100, 28}, {88, 60}, {50, 74}, {12, 60}, {0, 28}};
   l.mouth = {38, -26};
   l.portal = {(kBodySize.x - kSwirlSize.x) / 2, (kBodySize.y - kSwirlSize.y) / 2};
@@ -20,7 +20,8 @@ Layout Make() {
   // Its heart stone floats in the lava below it, pointed at both ends so that
   // nothing rests on it.
   l.crystalAt = {139, 316};
-  l.crystalOutline = {{9, 0}, {18, 10}, {14, 21}, {9, 26}, {4, 21}, {0, 10}};
+  l.crystalOutline = {{9, 0}, {18, 10}, {18, 21}, {9, 25}, {0, 21}, {0, 10}};
+  l.splitter = {{148, 304}, {178, 280}, {118, 280}};
 
   // Two bumpers of lava rock beside the dragon.
   l.bumperCentres = {{52, 372}, {244, 372}};
@@ -30,7 +31,7 @@ Layout Make() {
 
   // Four imps hop to and fro across the middle of the field.
   l.impsAt = {56, 246};
-  l.imps = {{0, 0}, {52, 10}, {104, 0}, {156, 10}};
+  l.imps = {{0, 0}, {84, 10}, {104, 0}, {188, 10}};
   const std::vector<Point> hops = {{0, 0}, {8, 5}, {16, 0}, {24, 5}, {32, 0}, {24, 5}, {16, 0}, {8, 5}, {0, 0}};
   const std::vector<Point> back = {{0, 0}, {-8, 5}, {-16, 0}, {-24, 5}, {-32, 0}, {-24, 5}, {-16, 0}, {-8, 5}, {0, 0}};
   l.impWalks = {hops, back, hops, back};

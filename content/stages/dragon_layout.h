@@ -28,22 +28,25 @@ inline constexpr int kWedges = 8;
 
 struct Layout {
   tables::TableFrame frame;
-  Point dragonAt;                     // the boss's corner in the field
-  std::vector<Point> dragonOutline;   // the body's, in the body's coordinates
-  std::vector<Point> shellOutline;    // the rock shell's, likewise
-  Point mouth;                        // where its fire bursts, in its coordinates
-  Point portal;                       // where a beaten dragon opens the portal, likewise
-  Point crystalAt;                    // the heart stone's corner
-  std::vector<Point> crystalOutline;  // in its own coordinates
+  Point dragonAt;                    // the boss's corner in the field
+  std::vector<Point> dragonOutline;  // the body's, in the body's coordinates
+  std::vector<Point> shellOutline;   // the rock shell's, likewise
+  Point mouth;                       // where its fire bursts, in its coordinates
+  Point portal;                      // where a beaten dragon opens the portal, likewise
+  Point crystalAt;                   // the heart stone's corner
+  std::vector<Point> crystalOutline;
+  // A wedge under it that throws what falls off it out to the flippers,
+  // away from the gap between them.
+  std::vector<Point> splitter;  // in its own coordinates
   std::vector<Vector> bumperCentres;
   std::vector<tables::KickFace> bumperWedges;
-  Point impsAt;                     // the imps' spawner
-  std::vector<Point> imps;          // each imp's start, from the spawner
+  Point impsAt;                              // the imps' spawner
+  std::vector<Point> imps;                   // each imp's start, from the spawner
   std::vector<std::vector<Point>> impWalks;  // each imp's round, from its start
-  Rect forge;                       // the charger
+  Rect forge;                                // the charger
   Vector forgeKick;
-  std::vector<Point> eyes;          // bottom-left corners
-  Rect runes;                       // the stone whose runes count the waves of imps
+  std::vector<Point> eyes;                // bottom-left corners
+  Rect runes;                             // the stone whose runes count the waves of imps
   std::vector<std::vector<Point>> crags;  // rocks in the walls that the ball meets
 };
 

@@ -16,6 +16,7 @@ void BuildSnake(StageWriter& stage);
 void BuildSnakeExit(StageWriter& stage);
 // The boss tables.
 void BuildDragon(StageWriter& stage);
+void BuildGhost(StageWriter& stage);
 // The machine fortress, the final table.
 void BuildFortress(StageWriter& stage);
 // The skill shot played before each boss table.

@@ -13,6 +13,7 @@
 #include "table/life_meter.h"
 #include "table/life_states.h"
 #include "tables/ball.h"
+#include "tables/cels.h"
 
 namespace content::tables {
 
@@ -21,6 +22,7 @@ namespace {
 constexpr int32_t kPortalScore = 50000;
 constexpr int32_t kPortalHold = 60;
 constexpr int32_t kSwirlTicks = 5;
+constexpr int32_t kChargerHold = 45;
 
 Rect RectOf(const GameComponent& component) {
   const Point at = component.PeekPosition();
@@ -37,6 +39,8 @@ List* BossPhases(const std::vector<BossPhase>& phases, const char* hitSound) {
   for (const BossPhase& phase : phases) {
     if (phase.IsShield()) {
       list->AddAtTail(new RockShield);
+    } else if (phase.script.empty()) {
+      list->AddAtTail(new NormalHP(phase.hitPoints, phase.scorePerHit, NamedSound(hitSound)));
     } else {
       list->AddAtTail(new PlayHP(phase.hitPoints, phase.scorePerHit, NamedSound(hitSound), phase.script.c_str()));
     }
@@ -54,7 +58,13 @@ Sequences GaugeSequences(const std::vector<BossPhase>& phases, const std::vector
   sequences.Once("Start", {{cels[left], 1}}).Once("Ready", {{Cel(shield), 1}}).Once("End", {{cels[0], 1}});
   size_t ahead = left;
   for (const BossPhase& phase : phases) {
-    if (!phase.IsShield()) sequences.Once(phase.script.c_str(), {{cels[ahead--], 1}});
+    if (phase.IsShield()) continue;
+    if (phase.script.empty()) {
+      if (&phase != &phases.front()) Fail("only a boss's first phase may go without a script");
+    } else {
+      sequences.Once(phase.script.c_str(), {{cels[ahead], 1}});
+    }
+    --ahead;
   }
   return sequences;
 }
@@ -84,8 +94,23 @@ GameComponent* Special(GameComponent* anime, int32_t hitPoints, int32_t score, i
   return new Performer(new LifeSpecial(scripted, phases, 1), kSolid);
 }
 
+GameComponent* ChargerAt(const Rect& rect, const Bitmap& cold, const std::vector<Bitmap>& glowing, Vector kick,
+                         int32_t score) {
+  const Shape shape = outline::Box(rect.Width(), rect.Height());
+  Celluloid* still = Cel(cold, shape);
+  Anime* anime = Animation({rect.x0, rect.y0}, Sequences()
+                                                   .Once("Start", {{still, 1}})
+                                                   .Loop("Grab", Frames(Cels(glowing, &shape), 5))
+                                                   .Once("Release", {{still, 1}}));
+  auto* scripted =
+      Scripted(anime, Scripts().Add("Grab", {cmd::Sound(sound::kCharge)}).Add("Release", {cmd::Sound(sound::kKicker)}));
+  const GrabberSettings settings{score, kChargerHold, 0, Grabber::Centred, Grabber::After};
+  return new Performer(new Charger(scripted, settings, kick), kSolid);
+}
+
 GameComponent* ExitPortal(const std::vector<Bitmap>& swirl, const Rect& hole, int32_t next) {
-  const Shape shape = outline::Polygon({{hole.x0, hole.y0}, {hole.x0, hole.y1}, {hole.x1, hole.y1}, {hole.x1, hole.y0}});
+  const Shape shape =
+      outline::Polygon({{hole.x0, hole.y0}, {hole.x0, hole.y1}, {hole.x1, hole.y1}, {hole.x1, hole.y0}});
   std::vector<Frame> frames;
   for (const Bitmap& picture : swirl) frames.push_back({Cel(picture, shape), kSwirlTicks});
   Anime* anime = Animation({0, 0}, Sequences().Loop("Start", frames));

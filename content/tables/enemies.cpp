@@ -25,6 +25,23 @@ GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scoreP
   return new Performer(meter, kSolid);
 }
 
+void WaveFactories(const Sequences& sequences, const WaveSpec& spec, const char* appearSound, const char* hitSound,
+                   List& factories) {
+  if (spec.starts.size() != spec.rounds.size()) Fail("every minion of a wave needs a start and a round");
+  for (size_t i = 0; i < spec.rounds.size(); ++i) {
+    // After the sound, the wait and the walk's start.
+    constexpr int32_t kFirstMove = 3;
+    std::vector<CommandType*> start = {cmd::Sound(appearSound), cmd::Wait(12), cmd::Play("Walk")};
+    for (CommandType* step : Patrol(spec.rounds[i], 2.5, 5, kFirstMove)) start.push_back(step);
+    const Point at = spec.starts[i];
+    Anime* anime = Animation({spec.spawner.x + at.x, spec.spawner.y + at.y}, sequences);
+    anime->SetZ(spec.depth);
+    GameComponent* minion =
+        Minion(Scripted(anime, Scripts().Add("Start", start)), spec.hitPoints, spec.scorePerHit, hitSound, spec.dodges);
+    factories.AddAtTail(new GameObjectFactory(at, minion));
+  }
+}
+
 std::vector<CommandType*> Patrol(const std::vector<Point>& points, double step, int32_t ticks, int32_t first) {
   if (points.size() < 2 || points.front().x != points.back().x || points.front().y != points.back().y) {
     Fail("a patrol runs round a closed path");

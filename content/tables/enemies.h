@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "builder/animation.h"
 #include "graphics/bitmap.h"
 #include "graphics/rect.h"
 
 class CommandType;
 class GameComponent;
+class List;
 
 namespace content::tables {
 
@@ -19,6 +21,21 @@ namespace content::tables {
 // ball that touches it.
 GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scorePerHit, const char* hitSound,
                       bool dodges);
+
+// A wave of minions for a spawner at `spawner`: each appears ("Start"),
+// walks its round ("Walk" shown meanwhile) and, beaten, plays "End".
+struct WaveSpec {
+  Point spawner;
+  std::vector<Point> starts;               // each one's, from the spawner
+  std::vector<std::vector<Point>> rounds;  // each one's path, from its start
+  int32_t hitPoints = 1;
+  int32_t scorePerHit = 0;
+  bool dodges = false;
+  int32_t depth = 0;
+};
+// Puts the wave's factories into `factories` (the spawner takes them over).
+void WaveFactories(const Sequences& sequences, const WaveSpec& spec, const char* appearSound, const char* hitSound,
+                   List& factories);
 
 // Script commands that walk a component round a closed path, over and over:
 // `points` relative to where it starts (which is the first and the last

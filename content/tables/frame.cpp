@@ -52,13 +52,15 @@ TableFrame MakeTableFrame(int32_t height) {
   const int32_t laneTop = springs + 21;
   f.walls.push_back({{286, 0}, {286, laneTop}, {288, laneTop + 4}, {290, laneTop}, {290, 0}});
   f.laneGate = Band({{287, laneTop + 1}, {287, laneTop + 35}}, 3);
-  // A ball falling along the lane's wall is turned into the field, away from
-  // the outlane below.
-  f.walls.push_back({{286, 250}, {286, 284}, {266, 264}});
+  // A ball falling along either side wall is turned into the field, away
+  // from the outlane below.
+  const std::vector<Point> deflector = {{286, 250}, {286, 284}, {266, 264}};
+  f.walls.push_back(deflector);
+  f.walls.push_back(Mirrored(deflector));
 
   // The inlane guides lead to the flippers; the outlanes lie between their
   // tops and the walls.
-  const std::vector<Point> guide = {{26, 132}, {71, 79}};
+  const std::vector<Point> guide = {{26, 132}, {79, 80}};
   f.rails.push_back(Band(guide, 5));
   f.rails.push_back(Band(Mirrored(guide), 5));
   // Above each guide a post parts the inlane from the outlane. The right one
@@ -66,7 +68,7 @@ TableFrame MakeTableFrame(int32_t height) {
   // dropping past it.
   f.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
   f.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
-  f.leftPivot = {78, 70};
+  f.leftPivot = {81, 70};
   f.rightPivot = Mirrored(f.leftPivot);
   f.drain = {11, 0, 286, 6};
   f.open = {11, 0, 286, height};
@@ -79,6 +81,9 @@ TableFrame MakeTableFrame(int32_t height) {
   f.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
   f.slingshots.push_back(SlingshotFace(bottomRight, top, 3, 35));
   f.slingshots.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
+  // Pointed above and below: a ball lands on one of its flanks, never on top.
+  const int32_t middle = kMirror / 2;
+  f.centrePost = {{middle, 150}, {middle - 6, 164}, {middle, 178}, {middle + 6, 164}};
   return f;
 }
 
@@ -88,6 +93,7 @@ void PlaceFrame(StageWriter& stage, const TableFrame& frame, const FrameArt& art
   // Smooth, so that a ball running along the crown keeps its speed.
   stage.Act(Wall(frame.arch, 0.05f));
   for (const auto& body : frame.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
+  stage.Act(Wall(frame.centrePost, kRubberFriction));
   for (GameComponent* kicker : Kickers(frame.slingshots, art.slingshots, scores.slingshot, sound::kSlingshot)) {
     stage.Act(kicker);
   }

@@ -32,7 +32,8 @@ struct TableFrame {
   double archY = 0.0;
   std::vector<KickFace> slingshots;  // left, right
   std::vector<std::vector<Point>> slingshotBodies;
-  std::vector<Point> laneGate;  // lets the ball out of the lane, never back in
+  std::vector<Point> laneGate;    // lets the ball out of the lane, never back in
+  std::vector<Point> centrePost;  // a rubber post that parts balls falling down the middle
   Point leftPivot;
   Point rightPivot;
   Rect drain;
@@ -54,7 +55,7 @@ struct FrameScores {
   int32_t laneGate = 100;
 };
 
-// Puts the frame's walls, rails, slingshots and lane gate on the stage. The
+// Puts the frame's walls, rails, slingshots, centre post and lane gate on the stage. The
 // pictures of the walls are the table's background.
 void PlaceFrame(StageWriter& stage, const TableFrame& frame, const FrameArt& art, const FrameScores& scores);
 

@@ -6,6 +6,8 @@
 #include "builder/art.h"
 #include "builder/paint.h"
 #include "builder/pixel_font.h"
+#include "builder/random.h"
+#include "builder/stage_palette.h"
 #include "builder/stage_writer.h"
 #include "tables/flippers.h"
 #include "tables/outline.h"
@@ -49,6 +51,152 @@ void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>&
   cairo_fill_preserve(cr);
   Ink(cr, ink);
   cairo_stroke(cr);
+}
+
+void CyclePixel(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, int x, int y, double phase) {
+  const int count = StagePalette::kCycleCount;
+  const int entry = ((static_cast<int>(std::floor(phase)) % count) + count) % count;
+  paint::Colour(cr, palette.At(StagePalette::kCycleFirst + entry));
+  cairo_rectangle(cr, frame.X(x), frame.Y(y) - 1, 1, 1);
+  cairo_fill(cr);
+}
+
+void CyclePool(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, Vector centre, double rx, double ry) {
+  for (int y = int(centre.y - ry); y <= int(centre.y + ry); ++y) {
+    for (int x = int(centre.x - rx); x <= int(centre.x + rx); ++x) {
+      const double dx = (x - centre.x) / rx;
+      const double dy = (y - centre.y) / ry;
+      const double d = dx * dx + dy * dy;
+      if (d > 1.0) continue;
+      CyclePixel(cr, palette, frame, x, y, std::sqrt(d) * 14 + 1.5 * std::sin(x / 5.0 + y / 7.0));
+    }
+  }
+}
+
+std::vector<Bitmap> WedgePictures(StageWriter& stage, const std::vector<KickFace>& faces,
+                                  const std::vector<Vector>& centres, int wedges,
+                                  void (*bumper)(cairo_t* cr, double cx, double cy)) {
+  std::vector<Bitmap> pictures;
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const KickFace& face = faces[i];
+    const Vector c = centres[i / wedges];
+    const FieldFrame f{face.outline.rect};
+    Art art(face.outline.rect.Width(), face.outline.rect.Height());
+    cairo_t* cr = art.Cr();
+    std::vector<Point> wedge;
+    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
+      const Point p = face.outline.shape.PointAt(k);
+      wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
+    }
+    // A little beyond the wedge, so that neighbours meet without a seam.
+    PathOf(cr, f, wedge);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke_preserve(cr);
+    cairo_clip(cr);
+    bumper(cr, f.X(c.x), f.Y(c.y));
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
+std::vector<Bitmap> GaugePictures(StageWriter& stage, Point size, int slots, const GaugeColours& colours,
+                                  Bitmap& warded) {
+  const int w = size.x;
+  const int h = size.y;
+  const auto bar = [&](cairo_t* cr) {
+    paint::RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, 3);
+    paint::LitGradient(cr, 0, 0, w, h, colours.frame, colours.frameShade);
+    cairo_fill_preserve(cr);
+    Ink(cr, colours.ink);
+    cairo_stroke(cr);
+  };
+  const double slot = (w - 4.0) / slots;
+  std::vector<Bitmap> levels;
+  for (int lit = 0; lit <= slots; ++lit) {
+    levels.push_back(stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
+      bar(cr);
+      for (int k = 0; k < slots; ++k) {
+        const double x = 2 + k * slot;
+        cairo_move_to(cr, x + slot / 2, 2);
+        cairo_line_to(cr, x + slot - 1.5, h / 2.0);
+        cairo_line_to(cr, x + slot / 2, h - 2);
+        cairo_line_to(cr, x + 1.5, h / 2.0);
+        cairo_close_path(cr);
+        if (k < lit) {
+          paint::LitGradient(cr, x, 2, slot, h - 4, colours.lit, colours.litShade);
+        } else {
+          paint::Colour(cr, colours.unlit);
+        }
+        cairo_fill(cr);
+      }
+    })));
+  }
+  warded = stage.Shape(PictureOf(w, h, [&](cairo_t* cr) {
+    bar(cr);
+    paint::RoundedRect(cr, 2, 2, w - 4, h - 4, 2);
+    paint::LitGradient(cr, 0, 0, w, h, colours.ward, colours.wardShade);
+    cairo_fill(cr);
+    for (double x = 8; x < w - 4; x += 12) {
+      cairo_move_to(cr, x, 2);
+      cairo_line_to(cr, x + 3, h - 2);
+      cairo_set_line_width(cr, 1);
+      paint::Colour(cr, colours.wardSeam);
+      cairo_stroke(cr);
+    }
+  }));
+  return levels;
+}
+
+void GemPictures(StageWriter& stage, Point size, const std::vector<Point>& outline, const GemColours& colours,
+                 std::vector<Bitmap>& whole, std::vector<Bitmap>& breaking) {
+  const int cw = size.x;
+  const int ch = size.y;
+  const auto gem = [&](cairo_t* cr, double glow, double scale) {
+    cairo_translate(cr, cw / 2.0, ch / 2.0);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -cw / 2.0, -ch / 2.0);
+    std::vector<Point> corners;
+    for (const Point p : outline) corners.push_back({p.x, ch - p.y});
+    paint::Glow(cr, cw / 2.0, ch / 2.0, 12, colours.glow, 0.5 * glow);
+    cairo_new_path(cr);
+    for (const Point p : corners) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, 0, 0, cw, ch, Mix(colours.face, colours.glowingFace, glow), colours.shade);
+    cairo_fill_preserve(cr);
+    Ink(cr, colours.ink);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1);
+    paint::Colour(cr, colours.facet, 0.7);
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[3].x, corners[3].y);
+    cairo_move_to(cr, corners[5].x, corners[5].y);
+    cairo_line_to(cr, cw / 2.0, ch / 2.0);
+    cairo_line_to(cr, corners[1].x, corners[1].y);
+    cairo_stroke(cr);
+  };
+  for (const double glow : {0.0, 0.5, 1.0, 0.5}) {
+    whole.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { gem(cr, glow, 1.0); })));
+  }
+  for (int k = 0; k < 3; ++k) {
+    breaking.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
+      paint::Glow(cr, cw / 2.0, ch / 2.0, 6 + 4 * k, colours.glowingFace, 0.9 - 0.25 * k);
+      Random random(30 + k);
+      for (int s = 0; s < 6; ++s) {
+        const double a = s * M_PI / 3 + random.Between(0, 0.4);
+        const double d = 3 + 3 * k;
+        cairo_move_to(cr, cw / 2.0 + d * std::cos(a), ch / 2.0 + d * std::sin(a));
+        cairo_rel_line_to(cr, 2, -3);
+        cairo_rel_line_to(cr, 2, 3);
+        cairo_close_path(cr);
+        paint::Colour(cr, colours.shard);
+        cairo_fill(cr);
+      }
+    })));
+  }
+  for (const double scale : {0.3, 0.55, 0.8}) {
+    breaking.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) { gem(cr, 0.2, scale); })));
+  }
 }
 
 BallArt BallPictures(StageWriter& stage, const KitColours& colours) {

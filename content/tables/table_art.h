@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "builder/art.h"
 #include "builder/colour.h"
 #include "graphics/bitmap.h"
 #include "graphics/rect.h"
@@ -18,7 +19,8 @@
 
 namespace content {
 class StageWriter;
-}
+class StagePalette;
+}  // namespace content
 
 namespace content::tables {
 
@@ -35,24 +37,77 @@ void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& poin
 // an ink edge.
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink);
 
+// A picture `width` by `height` that `draw` paints (y down).
+template <class Draw>
+Art PictureOf(int width, int height, Draw draw) {
+  Art art(width, height);
+  draw(art.Cr());
+  return art;
+}
+
+// One pixel in the palette's cycling range, the entry that `phase` picks:
+// as the cycle turns, the colours run along the phase.
+void CyclePixel(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, int x, int y, double phase);
+// An ellipse (field coordinates) in cycling colours, the bands running out
+// from the middle and rippling.
+void CyclePool(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, Vector centre, double rx, double ry);
+
 // The colours of a table's kit parts.
 struct KitColours {
   Rgb ink{12, 10, 10};
-  Rgb flipper{246, 236, 204};      // the bat's face
+  Rgb flipper{246, 236, 204};  // the bat's face
   Rgb flipperShade{180, 160, 120};
-  Rgb rubber{190, 30, 30};         // the flippers' rubber ring
-  Rgb cap{255, 240, 180};          // the pivot's cap
+  Rgb rubber{190, 30, 30};  // the flippers' rubber ring
+  Rgb cap{255, 240, 180};   // the pivot's cap
   Rgb capShade{120, 80, 20};
   Rgb plungerHead{170, 245, 205};
   Rgb plungerHeadShade{8, 64, 46};
-  Rgb sling{246, 236, 204};        // the slingshots' rubbers
+  Rgb sling{246, 236, 204};  // the slingshots' rubbers
   Rgb slingShade{170, 160, 140};
-  Rgb charge{120, 255, 180};       // the glow of a charged ball
-  Rgb panel{52, 50, 40};           // the score panel's face
-  Rgb popup{8, 64, 46};            // the bonus popup's face
-  Rgb label{232, 186, 70};         // labels, top to bottom
+  Rgb charge{120, 255, 180};  // the glow of a charged ball
+  Rgb panel{52, 50, 40};      // the score panel's face
+  Rgb popup{8, 64, 46};       // the bonus popup's face
+  Rgb label{232, 186, 70};    // labels, top to bottom
   Rgb labelShade{160, 110, 30};
 };
+
+// The picture of each wedge of round bumpers (`wedges` to a bumper, in
+// order round each centre): `bumper` paints a whole one at (cx, cy), clipped
+// to the wedge, so that a lit wedge is part of the same bumper.
+std::vector<Bitmap> WedgePictures(StageWriter& stage, const std::vector<KickFace>& faces,
+                                  const std::vector<Vector>& centres, int wedges,
+                                  void (*bumper)(cairo_t* cr, double cx, double cy));
+
+// A boss's life gauge: a bar with `slots` marks; levels[k] has k of them lit.
+// `warded` is the bar under a shield.
+struct GaugeColours {
+  Rgb ink;
+  Rgb frame;
+  Rgb frameShade;
+  Rgb lit;
+  Rgb litShade;
+  Rgb unlit;
+  Rgb ward;
+  Rgb wardShade;
+  Rgb wardSeam;
+};
+std::vector<Bitmap> GaugePictures(StageWriter& stage, Point size, int slots, const GaugeColours& colours,
+                                  Bitmap& warded);
+
+// A faceted gem of `size` cut to `outline` (its own coordinates, y up, at
+// least six corners): whole and glowing in turn; bursting into shards, then
+// growing back.
+struct GemColours {
+  Rgb ink;
+  Rgb face;
+  Rgb glowingFace;
+  Rgb shade;
+  Rgb facet;
+  Rgb glow;
+  Rgb shard;
+};
+void GemPictures(StageWriter& stage, Point size, const std::vector<Point>& outline, const GemColours& colours,
+                 std::vector<Bitmap>& whole, std::vector<Bitmap>& breaking);
 
 BallArt BallPictures(StageWriter& stage, const KitColours& colours);
 PlungerArt PlungerPictures(StageWriter& stage, const KitColours& colours);
