@@ -25,7 +25,6 @@
 #include "tables/drain.h"
 #include "tables/enemies.h"
 #include "tables/flippers.h"
-#include "tables/walls.h"
 
 namespace content::fortress {
 
@@ -70,12 +69,6 @@ std::vector<Frame> Frames(const std::vector<Bitmap>& pictures, int32_t ticks, co
 Layout Make() {
   Layout l;
   l.frame = MakeTableFrame(kField.Height());
-  const Point left = l.frame.leftPivot;
-  const Point right = l.frame.rightPivot;
-  // From the top of the pivot's cap at 45 degrees up over the rail's end: a
-  // ball has nowhere to sit there but rolls off onto the flipper.
-  l.pivotFills = {{{left.x, left.y + 7}, {left.x - 10, left.y + 17}, {left.x - 10, left.y + 7}},
-                  {{right.x, right.y + 7}, {right.x + 10, right.y + 17}, {right.x + 10, right.y + 7}}};
   l.coreAt = {116, 348};
   l.coreOutline = {{6, 0}, {0, 14}, {0, 38}, {10, 52}, {54, 52}, {64, 38}, {64, 14}, {58, 0}};
   l.portal = {(kCoreSize.x - kSwirlSize.x) / 2, 8};
@@ -230,7 +223,6 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
-  for (const auto& fill : l.pivotFills) stage.Act(Wall(fill));
   for (size_t i = 0; i < l.kickbacks.size(); ++i) stage.Act(Kickback(l.kickbacks[i], l.kicks[i], art));
   for (GameComponent* kicker : Kickers(l.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);

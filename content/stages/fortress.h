@@ -43,9 +43,6 @@ inline constexpr int kWedges = 8;
 
 struct Layout {
   tables::TableFrame frame;
-  // Fill the notch between each inlane's rail and its flipper's pivot, where
-  // a ball coming down the inlane would otherwise come to rest.
-  std::vector<std::vector<Point>> pivotFills;
   Point coreAt;
   std::vector<Point> coreOutline;  // in the core's coordinates
   Point portal;                    // where the beaten core opens the portal, likewise

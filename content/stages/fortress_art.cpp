@@ -154,8 +154,8 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   }
   for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kGunmetal, kInk);
   for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kSteel, kInk);
-  for (const auto& fill : l.pivotFills) tables::RaisedPiece(cr, kWhole, fill, kSteel, kInk);
   tables::RaisedPiece(cr, kWhole, l.frame.arch, kGunmetal, kInk);
+  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, {110, 70, 20}, kInk);
   for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {110, 70, 20}, kInk);
   // Conduits from the foot to the works, in their cycling colours.
   const StagePalette& palette = stage.Palette();

@@ -134,6 +134,17 @@ TEST(MotionStream, ShapesReadFromOneStreamShareTheirPolygon) {
   delete copy;
 }
 
+// In a group the shade is one of the group's children as well.
+TEST(MotionStream, AShadeItsGroupOwnsReadsBackWithTheGroup) {
+  GameGroup group{{0, 0, 50, 50}};
+  group.Add(new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2})));
+  ASSERT_EQ(group.CountChildren(), 2);
+  auto* copy = dynamic_cast<GameGroup*>(Read(Write(group)));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->CountChildren(), 2);
+  delete copy;
+}
+
 TEST(MotionStream, BrokenCountsAndPeriodsAreReported) {
   ReportCapture capture;
   std::string polygon = Write(*Box(3, 3).Shared());
