@@ -70,7 +70,8 @@ Layout Make() {
   Layout l;
   l.frame = MakeTableFrame(kField.Height());
   l.coreAt = {116, 348};
-  l.coreOutline = {{6, 0}, {0, 14}, {0, 38}, {10, 52}, {54, 52}, {64, 38}, {64, 14}, {58, 0}};
+  // A roof over the housing: a ball cannot come to rest on top of the core.
+  l.coreOutline = {{6, 0}, {0, 14}, {0, 36}, {12, 44}, {32, 52}, {52, 44}, {64, 36}, {64, 14}, {58, 0}};
   l.portal = {(kCoreSize.x - kSwirlSize.x) / 2, 8};
   // The outlanes run down between the side walls and the posts over the
   // inlanes. The left one fires the ball up the wall into the arch's rails;
@@ -180,7 +181,7 @@ GameComponent* Kickback(const Rect& area, Vector kick, const Art& art) {
 // the works; it dodges the ball, and a new one comes down a while after it
 // is shot down.
 GameComponent* DroneGantry(const Layout& l, const Art& art) {
-  const Shape shape = outline::Polygon({{2, 0}, {0, 8}, {4, 16}, {14, 16}, {18, 8}, {16, 0}});
+  const Shape shape = outline::Polygon({{2, 0}, {0, 8}, {9, 16}, {18, 8}, {16, 0}});
   const Point at{l.trolleyAt.x + l.droneBelow.x, l.trolleyAt.y + l.droneBelow.y};
   Anime* drone = Animation(at, Sequences()
                                    .Once("Start", {{Cel(art.drone.front(), shape), 10}})
