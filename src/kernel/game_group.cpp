@@ -298,7 +298,7 @@ void GameGroup::ReadFrom(ObjectInput& in) {
   }
   std::vector<GameComponent*> read;
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
-    auto* child = dynamic_cast<GameComponent*>(in.ReadOwned("child"));
+    auto* child = dynamic_cast<GameComponent*>(in.ReadChild("child"));
     if (!CHECK(child != nullptr)) {
       in.SetState(ObjectIO::HardFailure);
       break;
