@@ -303,8 +303,12 @@ void GameGroup::ReadFrom(ObjectInput& in) {
       in.SetState(ObjectIO::HardFailure);
       break;
     }
-    // A child that broke the stream (reported there) is not whole enough to join.
-    if (in.Broken()) break;
+    // A child that broke the stream (reported there) is not whole enough to
+    // join; it was made by this read, so it goes here.
+    if (in.Broken()) {
+      delete child;
+      break;
+    }
     read.push_back(child);
   }
   // Each Add walks back from the last child to its depth: in depth order, as
