@@ -77,26 +77,25 @@ std::vector<CommandType*> Haunting(int32_t floats) {
 GameComponent* Ghost(const Layout& l, const Art& art) {
   const Shape body = outline::Polygon(l.ghostOutline);
   const std::vector<Celluloid*> idle = Cels(art.idle, &body);
-  const std::vector<Celluloid*> fading = Cels(art.fade, &body);
+  const std::vector<Celluloid*> fading = Cels({art.fade.begin(), art.fade.end() - 1}, &body);
   // Gone, it has no outline: the ball passes where it was.
   Celluloid* gone = Cel(art.fade.back());
   std::vector<Frame> appear;
   appear.push_back({gone, 6});
-  for (auto cel = fading.rbegin() + 1; cel != fading.rend(); ++cel) appear.push_back({*cel, 6});
+  for (auto cel = fading.rbegin(); cel != fading.rend(); ++cel) appear.push_back({*cel, 6});
   appear.push_back({idle.front(), 1});
   std::vector<Frame> ward = Frames(Cels(art.ward, &body), 8);
   for (int k = 0; k < 5; ++k) ward.push_back(ward[k % 2 + 1]);
   ward.push_back({idle.front(), 1});
-  Anime* anime =
-      Animation({0, 0}, Sequences()
-                            .Loop("Start", Frames(idle, 18))
-                            .Loop("Idle", Frames(idle, 18))
-                            .Once("Wail", Frames(Cels(art.wail, &body), 14))
-                            .Once("Fade", Frames(std::vector<Celluloid*>(fading.begin(), fading.end() - 1), 8))
-                            .Loop("Vanish", {{gone, 10}})
-                            .Once("Appear", appear)
-                            .Once("Ready", ward)
-                            .Once("End", Frames(Cels(art.death, nullptr), 10)));
+  Anime* anime = Animation({0, 0}, Sequences()
+                                       .Loop("Start", Frames(idle, 18))
+                                       .Loop("Idle", Frames(idle, 18))
+                                       .Once("Wail", Frames(Cels(art.wail, &body), 14))
+                                       .Once("Fade", Frames(fading, 8))
+                                       .Loop("Vanish", {{gone, 10}})
+                                       .Once("Appear", appear)
+                                       .Once("Ready", ward)
+                                       .Once("End", Frames(Cels(art.death, nullptr), 10)));
   const std::vector<BossPhase> phases = GhostPhases();
   Anime* gauge = Animation({kGauge.x0, kGauge.y0}, GaugeSequences(phases, art.gauge, art.gaugeWarded));
   Scripts scripts;

@@ -63,11 +63,11 @@ TableFrame MakeTableFrame(int32_t height) {
   const std::vector<Point> guide = {{26, 132}, {79, 80}};
   f.rails.push_back(Band(guide, 5));
   f.rails.push_back(Band(Mirrored(guide), 5));
-  // Above each guide a post parts the inlane from the outlane. The right one
-  // stands taller: balls thrown right across the field meet it instead of
-  // dropping past it.
-  f.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
-  f.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
+  // Above each guide a tall post parts the inlane from the outlane: balls
+  // thrown across the field meet it instead of dropping past it.
+  const std::vector<Point> post = {{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}};
+  f.walls.push_back(post);
+  f.walls.push_back(Mirrored(post));
   f.leftPivot = {81, 70};
   f.rightPivot = Mirrored(f.leftPivot);
   f.drain = {11, 0, 286, 6};

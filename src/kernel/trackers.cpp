@@ -90,10 +90,10 @@ void ShadeTracker::Handle(MsgPkt& packet) {
 
 void ShadeTracker::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
-  // The shade joins the tracker's group, which owns it and lists it among its
-  // children: here it is only a reference.
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("shade"));
-  if (!CHECK(component != nullptr && component != this && component != inner)) {
+  // The shade joins the tracker's group, which then owns it: a stage written
+  // with the ball in its group lists the shade as the group's child after it.
+  auto* component = dynamic_cast<GameComponent*>(in.ReadCompanion("shade"));
+  if (!CHECK(component != nullptr)) {
     in.SetState(ObjectIO::StreamBad);
     return;
   }

@@ -7,6 +7,7 @@
 #include "foundation/object_stream.h"
 #include "foundation/report_capture.h"
 #include "kernel/collider.h"
+#include "kernel/game_group.h"
 #include "kernel/trackers.h"
 #include "motion_fixture.h"
 
@@ -92,6 +93,13 @@ TEST(MotionStream, EveryClassReadsBackWhatItWrote) {
        [] {
          return new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2}));
        }},
+      // The shade joins the ball's group and is written again as its child.
+      {"ShadeTracker in a group",
+       [] {
+         auto* group = new GameGroup(Rect{0, 0, 50, 50});
+         group->Add(new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2})));
+         return group;
+       }},
   };
   for (const Case& c : cases) {
     Object* original = c.make();
@@ -131,17 +139,6 @@ TEST(MotionStream, ShapesReadFromOneStreamShareTheirPolygon) {
   EXPECT_EQ(a.Shared(), b.Shared());
   EXPECT_EQ(a.Shared()->refcount, 2);
   EXPECT_EQ(a.Edge(1), (Segment{0, 5, 5, 5}));
-  delete copy;
-}
-
-// In a group the shade is one of the group's children as well.
-TEST(MotionStream, AShadeItsGroupOwnsReadsBackWithTheGroup) {
-  GameGroup group{{0, 0, 50, 50}};
-  group.Add(new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2})));
-  ASSERT_EQ(group.CountChildren(), 2);
-  auto* copy = dynamic_cast<GameGroup*>(Read(Write(group)));
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->CountChildren(), 2);
   delete copy;
 }
 
