@@ -14,6 +14,8 @@ void BuildTitle(StageWriter& stage);
 // The warm-up table.
 void BuildSnake(StageWriter& stage);
 void BuildSnakeExit(StageWriter& stage);
+// The hub.
+void BuildMain(StageWriter& stage);
 void BuildBonus(StageWriter& stage);
 void BuildDragonExit(StageWriter& stage);
 void BuildGhostExit(StageWriter& stage);
