@@ -7,6 +7,7 @@
 #include "builder/outlines.h"
 #include "builder/stage_writer.h"
 #include "foundation/list.h"
+#include "kernel/actor.h"
 #include "kernel/anime.h"
 #include "kernel/game_object_factory.h"
 #include "kernel/looking_glass.h"
@@ -122,6 +123,18 @@ GameComponent* Portal(const Layout& layout, const Art& art) {
   return new Performer(new ::Portal(won, settings, Code(StageIndex::Main)), kSolid);
 }
 
+// An arrow that blinks for as long as the stage runs.
+GameComponent* Blinking(const Insert& insert, const std::vector<Bitmap>& pictures) {
+  constexpr int32_t kLit = 15;
+  constexpr int32_t kDark = 15;
+  Celluloid* lit = Cel(pictures[0]);
+  Celluloid* dark = Cel(pictures[1]);
+  std::vector<Frame> frames = {{lit, kLit}, {dark, kDark}};
+  // Started part-way through, so that a row of them chases.
+  if (insert.phase > 0) frames = {{dark, insert.phase}, {lit, kLit}, {dark, kDark - insert.phase}};
+  return new Actor(Animation(insert.at, Sequences().Loop("Start", frames)));
+}
+
 GameComponent* Lamps(const Layout& layout, const Art& art) {
   Rect all = layout.lamps.front();
   for (const Rect& lamp : layout.lamps) {
@@ -170,6 +183,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(new Performer(door, kSolid), 1);
   stage.Act(eggs);
   stage.Act(Lamps(layout, art));
+  for (size_t i = 0; i < layout.inserts.size(); ++i) stage.Act(Blinking(layout.inserts[i], art.inserts[i]));
   stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);

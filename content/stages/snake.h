@@ -36,6 +36,7 @@ struct Art {
   Bitmap lampOff;
   Bitmap lampOn;
   tables::PanelArt panel;
+  std::vector<std::vector<Bitmap>> inserts;  // per insert: lit, unlit
 };
 
 // The outline of an egg, kEggSize.

@@ -137,10 +137,11 @@ void Water(cairo_t* cr, const StagePalette& palette) {
   cairo_restore(cr);
 }
 
-// An arrow insert on the floor pointing along `degrees`.
+// An arrow insert pointing along `degrees`, centred at (x, y) of a picture
+// drawn y down.
 void Arrow(cairo_t* cr, double x, double y, double degrees, Rgb colour) {
   cairo_save(cr);
-  cairo_translate(cr, x, kHeight - y);
+  cairo_translate(cr, x, y);
   cairo_rotate(cr, -degrees * M_PI / 180);
   cairo_move_to(cr, 9, 0);
   cairo_line_to(cr, -5, -6);
@@ -172,11 +173,6 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   for (const Vector c : l.bumperCentres) {
     paint::Glow(cr, c.x + 3, kHeight - c.y + 3, snake::kBumperRadius + 6, {0, 0, 0}, 0.5);
   }
-  for (const double y : {200.0, 230.0}) {
-    Arrow(cr, 148, y, 90, kGold);
-  }
-  Arrow(cr, 50, 300, 110, kJadeLight);
-  Arrow(cr, 270, 300, 70, kJadeLight);
   return stage.Opaque(art);
 }
 
@@ -288,7 +284,9 @@ tables::BallArt Balls(StageWriter& stage) {
   Art charged(tables::kBallSize, tables::kBallSize);
   BallAt(charged.Cr(), 0, 0, {120, 255, 180});
   paint::Glow(charged.Cr(), 5, 5, 5, {80, 255, 160}, 0.5);
-  return {stage.Shape(plain), stage.Shape(charged)};
+  Art shadow(tables::kBallSize + 2, tables::kBallSize + 2);
+  paint::Glow(shadow.Cr(), 6, 6, 6, {0, 0, 0}, 0.9);
+  return {stage.Shape(plain), stage.Shape(charged), stage.Light(shadow, shade::kShadowRamp, shade::kShadowRows)};
 }
 
 tables::PlungerArt Plunger(StageWriter& stage) {
@@ -459,6 +457,19 @@ tables::PanelArt Panel(StageWriter& stage) {
   return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
 }
 
+// An insert lit and unlit, kInsertSize square.
+std::vector<Bitmap> Insert(StageWriter& stage, double degrees, Rgb colour) {
+  std::vector<Bitmap> pictures;
+  for (const bool lit : {true, false}) {
+    Art art(snake::kInsertSize, snake::kInsertSize);
+    const double c = snake::kInsertSize / 2.0;
+    if (lit) paint::Glow(art.Cr(), c, c, c, colour, 0.6);
+    Arrow(art.Cr(), c, c, degrees, lit ? Mix(colour, {255, 255, 255}, 0.5) : Scale(colour, 0.35));
+    pictures.push_back(stage.Shape(art));
+  }
+  return pictures;
+}
+
 }  // namespace
 
 void BuildSnake(StageWriter& stage) {
@@ -480,6 +491,9 @@ void BuildSnake(StageWriter& stage) {
   art.lampOff = Lamp(stage, l.lamps.front(), false);
   art.lampOn = Lamp(stage, l.lamps.front(), true);
   art.panel = Panel(stage);
+  for (const snake::Insert& insert : l.inserts) {
+    art.inserts.push_back(Insert(stage, insert.degrees, insert.portal ? kGold : kJadeLight));
+  }
   snake::Assemble(stage, art);
   // The water runs as long as the stage.
   stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kWaterTicks, StagePalette::kCycleFirst,

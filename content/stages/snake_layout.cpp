@@ -84,6 +84,13 @@ Layout Make() {
     l.lamps.push_back({128 + 9 * i, 128, 128 + 9 * i + 7, 135});
   }
 
+  // Arrows: up the middle towards the portal, chasing, and into the orbit.
+  l.inserts = {{{139, 191}, 90, true, 0},
+               {{139, 221}, 90, true, 10},
+               {{139, 251}, 90, true, 20},
+               {{41, 291}, 110, false, 0},
+               {{261, 291}, 70, false, 0}};
+
   // The portal at the top, behind its door.
   l.portal = {140, 432, 156, 444};
   l.portalDoor = {{132, 426}, {132, 450}, {164, 450}, {164, 426}};

@@ -13,6 +13,16 @@ namespace content::snake {
 
 inline constexpr Rect kField{0, 0, 320, 480};
 
+// An arrow insert on the floor, kInsertSize square: where, which way, and
+// whether it points at the portal (they blink in turn) or the orbit.
+inline constexpr int32_t kInsertSize = 18;
+struct Insert {
+  Point at;
+  double degrees;
+  bool portal;
+  int32_t phase;  // ticks into its blink when the stage starts
+};
+
 struct Layout {
   std::vector<std::vector<Point>> walls;
   std::vector<std::vector<Point>> rubbers;  // walls that give the ball back more of its speed
@@ -31,6 +41,7 @@ struct Layout {
   Rect portal;                    // the hole that wins the table
   std::vector<Point> portalDoor;  // closed over the portal until the eggs are down
   std::vector<Rect> lamps;        // one per egg, lit by the eggs broken
+  std::vector<Insert> inserts;    // arrows that blink the way to go
 };
 
 inline constexpr int kWedges = 8;

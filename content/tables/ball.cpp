@@ -7,6 +7,7 @@
 #include "kernel/terrain_scroller.h"
 #include "kernel/trackers.h"
 #include "kernel/vector_tracker.h"
+#include "kernel/views.h"
 #include "table/weapon_charge.h"
 
 namespace content::tables {
@@ -36,7 +37,12 @@ GameComponent* Ball(Point at, const BallArt& art, const BallView& view) {
                                    .Once("Drain", {{plain, 1}}));
   auto* motion = new VectorBumper(anime, 1, true, {}, kSolid);
   auto* armed = new WeaponSpecial(new Weapon(motion, kPower), kChargedPower);
-  return new Performer(new TerrainScroller(armed, view.rest, view.moving), kBalls);
+  const Point s{at.x + kShadowOffset.x, at.y + kShadowOffset.y};
+  auto* shadow =
+      new StillView(Rect{s.x, s.y, s.x + int32_t(art.shadow.Width()), s.y + int32_t(art.shadow.Height())}, art.shadow);
+  shadow->SetZ(kBallDepth - 1);
+  auto* shaded = new ShadeTracker(armed, shadow);
+  return new Performer(new TerrainScroller(shaded, view.rest, view.moving), kBalls);
 }
 
 }  // namespace content::tables

@@ -21,11 +21,14 @@ inline constexpr int32_t kBallSize = 10;
 inline constexpr int32_t kBallDepth = 10;
 
 // The ball's pictures, kBallSize square: as it rolls, and while its weapon is
-// charged (shown in turn with the plain one).
+// charged (shown in turn with the plain one); its soft shadow, a lightmap
+// that darkens the field kShadowOffset down-right of it.
 struct BallArt {
   Bitmap plain;
   Bitmap charged;
+  Bitmap shadow;
 };
+inline constexpr Point kShadowOffset{2, -4};
 
 // Where the view keeps the ball, in window coordinates: while it rests, and
 // while it moves (the view runs ahead of it inside these).

@@ -62,15 +62,6 @@ std::vector<Point> Band(const std::vector<Point>& path, double width) {
   return ring;
 }
 
-std::vector<Point> Circle(Vector centre, double radius, int sides, double phase) {
-  std::vector<Point> points;
-  for (int i = 0; i < sides; ++i) {
-    const double a = (phase + 360.0 * i / sides) * kDegree;
-    points.push_back(Rounded({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}));
-  }
-  return points;
-}
-
 std::vector<Vector> Rotated(const std::vector<Vector>& points, Vector pivot, double degrees) {
   const double c = std::cos(degrees * kDegree);
   const double s = std::sin(degrees * kDegree);

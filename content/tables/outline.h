@@ -29,9 +29,6 @@ std::vector<Point> Arc(Vector centre, double rx, double ry, double fromDegrees, 
 // forward, its right side back, joined square at the ends.
 std::vector<Point> Band(const std::vector<Point>& path, double width);
 
-// A regular polygon around a circle, one corner at angle `phase` (degrees).
-std::vector<Point> Circle(Vector centre, double radius, int sides, double phase = 0.0);
-
 // The points of `points` rotated about `pivot` by `degrees` (counter-clockwise).
 std::vector<Vector> Rotated(const std::vector<Vector>& points, Vector pivot, double degrees);
 

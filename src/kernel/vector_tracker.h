@@ -27,6 +27,8 @@ class VectorTracker : public GameDecorator {
   // Longer velocities are scaled down to the top speed.
   void SetVelocity(Vector v);
   Vector PeekVelocity() const { return velocity; }
+  int32_t PeekPeriod() const { return period; }
+  bool HasGravity() const { return gravity != 0; }
 
   void OnTimer(TimerEvent* event) override;
   void OnCommand(CommandEvent* event) override;

@@ -58,7 +58,8 @@ bool Language(std::string_view text, Options& options, std::string& error) {
     error = "--lang wants zh or en, not \"" + std::string(text) + "\"";
     return false;
   }
-  options.language = text;
+  // Through a string: g++ 12 at -O3 mistakes assigning the view for an overlapping copy.
+  options.language = std::string(text);
   return true;
 }
 
@@ -81,6 +82,16 @@ const OptionSpec kOptionTable[] = {
      [](std::string_view v, Options& o, std::string& e) { return FileName("--wav", v, o.wav, e); }},
     {"--stage-log", "FILE", "append a line \"TICK FILE ANSWER\" to FILE as each stage ends", true, false,
      [](std::string_view v, Options& o, std::string& e) { return FileName("--stage-log", v, o.stageLog, e); }},
+    {"--autoplay", nullptr, "let the built-in player play, game after game, with a player's keys", true, false,
+     [](std::string_view, Options& o, std::string&) {
+       o.autoplay = true;
+       return true;
+     }},
+    {"--autoplay-log", "FILE", "the same, writing a line \"TICK FILE WHAT\" per stage and ball to FILE", true, false,
+     [](std::string_view v, Options& o, std::string& e) {
+       o.autoplay = true;
+       return FileName("--autoplay-log", v, o.autoplayLog, e);
+     }},
     {"--scale", "N", "open the window at N times the screen's size", true, true, &Scale},
     {"--fullscreen", nullptr, "start in fullscreen (F11 or Alt+Enter toggles it)", true, true,
      [](std::string_view, Options& o, std::string&) {

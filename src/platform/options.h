@@ -24,7 +24,9 @@ struct Options {
   std::string stageLog;
   int scale = 0;  // times the program's base size; 0: its default
   bool fullscreen = false;
-  std::string language;  // "zh" or "en"; empty: from the locale
+  bool autoplay = false;
+  std::string autoplayLog;  // what the built-in player saw; implies autoplay
+  std::string language;     // "zh" or "en"; empty: from the locale
   bool help = false;
   bool version = false;
 };

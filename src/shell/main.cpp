@@ -7,12 +7,14 @@
 #include "platform/dos_file.h"
 #include "platform/entry.h"
 #include "platform/program_hooks.h"
+#include "shell/autoplayer.h"
 #include "shell/stage_sequencer.h"
 #include "shell/system_services.h"
 
 int main(int argc, char** argv) {
   platform::StartPlatform(argc, argv, platform::Program::kGame);
   platform::SetFocusPauseGate(&shell::PWouldPause);
+  shell::Autoplayer::Start(platform::ProgramOptions());
   shell::SystemServices services("setup.ini");
   std::ifstream pauseFile;
   // A missing file fails the first object's bracket check, which is reported.

@@ -1,7 +1,9 @@
 #include "shell/services_host.h"
 
 #include "audio/no_sound_player.h"
+#include "kernel/looking_glass.h"
 #include "platform/machine.h"
+#include "shell/autoplayer.h"
 #include "shell/system_services.h"
 
 namespace shell {
@@ -18,7 +20,12 @@ bool ServicesHost::TakeKey(int32_t& scanCode, int32_t& pressed) {
 
 uint32_t ServicesHost::TickCount() { return SystemServices::timer->TickCount(); }
 
-void ServicesHost::Wait() { platform::Machine::Current().WaitForEvent(); }
+void ServicesHost::Wait() {
+  // The stage is between packets: a whole tree the player can look at.
+  Autoplayer* player = Autoplayer::Current();
+  if (player != nullptr && LookingGlass::Current() != nullptr) player->Look(*LookingGlass::Current(), TickCount());
+  platform::Machine::Current().WaitForEvent();
+}
 
 void ServicesHost::PlayModule(std::ifstream& file, int32_t repeat) {
   SystemServices::soundPlayer->PlayModule(file, repeat);

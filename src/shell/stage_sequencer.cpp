@@ -9,6 +9,7 @@
 #include "kernel/looking_glass.h"
 #include "platform/dos_file.h"
 #include "platform/entry.h"
+#include "shell/autoplayer.h"
 #include "shell/system_services.h"
 #include "table/pause.h"
 
@@ -66,6 +67,7 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[1]);
   }
   playingPause = withPause ? dynamic_cast<const Pause*>(pauseComponents[0]) : nullptr;
+  if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::timer->TickCount());
   int32_t index = glass->Run();
   platform::LogStage(fileName, index);
   playingPause = nullptr;

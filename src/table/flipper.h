@@ -24,6 +24,8 @@ class Flipper : public GameDecorator {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
+  int32_t PeekKeyCode() const { return keyCode; }
+  bool IsLeft() const { return left != 0; }
   int32_t PeekCurrent() const { return current; }
   int32_t PeekWanted() const { return wanted; }
   int32_t PeekBusy() const { return busy; }

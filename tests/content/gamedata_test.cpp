@@ -98,9 +98,14 @@ TEST(GameDataTest, ASecondBuildWritesTheSameBytes) {
   TempDir dir;
   const GameRun build = RunTool(dir, "contentbuild", "again");
   ASSERT_EQ(build.status, 0) << build.errors;
-  for (const fs::path& file : ObjectFiles()) {
-    EXPECT_TRUE(Bytes(dir.Path() / "again" / file.filename()) == Bytes(file)) << file.filename();
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path relative = fs::relative(entry.path(), DataDir());
+    EXPECT_TRUE(Bytes(dir.Path() / "again" / relative) == Bytes(entry.path())) << relative;
+    ++files;
   }
+  EXPECT_GT(files, 0);
   EXPECT_FALSE(dir.Exists("hiscore.res"));
 }
 

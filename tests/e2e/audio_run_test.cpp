@@ -14,6 +14,7 @@
 #include "audio/module_builder.h"
 #include "audio/sample_file.h"
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
 #include "shell/stage_files.h"
 

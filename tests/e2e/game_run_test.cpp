@@ -13,6 +13,7 @@
 #include "kernel/tracker_commands.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
+#include "shell/stage_sequencer.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
 #include "shell/stage_files.h"
 

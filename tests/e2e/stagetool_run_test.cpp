@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/game_run.h"
+#include "kernel/message_codes.h"
 #include "shell/stage_files.h"
 
 namespace {

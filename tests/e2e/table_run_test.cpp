@@ -11,24 +11,16 @@
 #include "audio/sound_effect_track.h"
 #include "e2e/game_run.h"
 #include "e2e/table_stages.h"
-#include "graphics/bitmap_font.h"
-#include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
-#include "kernel/tracker_commands.h"
 #include "kernel/views.h"
 #include "platform/png_reader.h"
 #include "shell/stage_files.h"
-#include "shell/stage_sequencer.h"
-#include "table/edit_signature.h"
 #include "table/grabbers.h"
-#include "table/high_score.h"
 #include "table/high_score_file.h"
-#include "table/number_views.h"
 #include "table/pause.h"
 #include "table/plunger.h"
 #include "table/reflector.h"
-#include "table/scroll_scenes.h"
 #include "table/slot_machine.h"
 
 namespace {
@@ -54,19 +46,6 @@ void WriteKeys(const TempDir& dir, const std::vector<std::string>& lines) {
   dir.WriteText("keys.txt", text);
 }
 
-LookingGlass* NewStage(int32_t background) {
-  stage_files::SetTestPalette();
-  auto* glass = new LookingGlass(kScreen);
-  glass->Add(new FillRectView(kScreen, background));
-  return glass;
-}
-
-Playground* AddField(LookingGlass& glass) {
-  auto* field = new Playground(kScreen);
-  glass.Add(field);
-  return field;
-}
-
 // A walled table: the drain along the bottom, the plunger above it in the
 // middle, a reflector above the plunger that kicks the ball down to the left,
 // and the ball dropping into the plunger.
@@ -82,23 +61,6 @@ void WriteDrainTable(const std::string& path, int32_t drainNextStage) {
                                                             Grabber::Centred, Grabber::After})));
   field->Add(Solid(new Reflector(Outline({120, 150, 180, 160}), kReflectorScore, -2.5, SoundEffectTrack(kHitSound))));
   field->Add(Ball({146, 40}, {}, true, kBallColour));
-  stage_files::WriteGlass(path, *glass);
-}
-
-// The high-score screen: the table over three name fields and three score
-// displays, whose "End" ends the game.
-void WriteHighScoreStage(const std::string& path) {
-  std::unique_ptr<LookingGlass> glass(NewStage(kHighScoreBackground));
-  Playground* field = AddField(*glass);
-  auto* displays = new GameGroup(kScreen);
-  const BitmapFont font(new BitmapFontRep(8, 8));
-  for (int32_t row = 0; row < HighScore::kRecords; ++row) {
-    const int32_t y = 180 - 30 * row;
-    displays->Add(new EditSignature({40, y, 120, y + 8}, 3, font));
-    displays->Add(new GameDouble({160, y, 260, y + 8}, 10, font));
-  }
-  field->Add(new HighScore(stage_files::Scripted(
-      displays, {{"End", {new WaitType(5), new EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Quit))}}})));
   stage_files::WriteGlass(path, *glass);
 }
 
@@ -118,7 +80,7 @@ TEST(TableRunTest, ABallPlayedToItsLastLifeEndsTheTableAndTheNameTypedIsSavedWit
   WriteSampleFile(kHitSound);
   stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Main), 2));
   WriteDrainTable("main.stg", 13);
-  WriteHighScoreStage("yscore.stg");
+  WriteHighScoreStage("yscore.stg", kHighScoreBackground, Code(StageIndex::Quit));
   // Written after the stage, which saves the table it loaded.
   ASSERT_TRUE(high_score_file::Save("hiscore.res", {{{90000.0, "ACE"}, {500.0, "BOB"}, {100.0, "CAT"}}}));
   // Enter held for ten ticks once the ball rests in the plunger; the name
@@ -147,46 +109,6 @@ TEST(TableRunTest, ABallPlayedToItsLastLifeEndsTheTableAndTheNameTypedIsSavedWit
   EXPECT_EQ(dir.Read("hiscore.res").size(), 3u * (8 + 4 + 3));
 }
 
-// A reel window and the strip it shows: eight symbols of 58 pixels, symbol k
-// in colour kFirstSymbol + k, symbol 0 at the bottom.
-constexpr int32_t kFirstSymbol = 100;
-constexpr int32_t kReelWidth = 20;
-
-Rect ReelWindow(int32_t reel) {
-  const int32_t x = 80 + 70 * reel;
-  return {x, 100, x + kReelWidth, 100 + SlotWindow::kPixelsPerSymbol};
-}
-
-Bitmap ReelStrip() {
-  const int32_t height = SlotMachine::kSymbols * SlotWindow::kPixelsPerSymbol;
-  std::vector<std::vector<uint8_t>> rows;
-  for (int32_t row = 0; row < height; ++row) {
-    const int32_t symbol = (height - 1 - row) / SlotWindow::kPixelsPerSymbol;
-    rows.emplace_back(kReelWidth, static_cast<uint8_t>(kFirstSymbol + symbol));
-  }
-  return stage_files::PictureBitmap(rows);
-}
-
-// The slot machine over three reels; its "Bingo" answers 1 (the chance
-// taken) and its "NoDice" 2, each once the reels have had time to stop.
-using shell::kChanceTaken;
-constexpr int32_t kChanceDeclined = 2;
-constexpr int32_t kAnnounceTicks = 600;
-
-void WriteChanceStage(const std::string& path) {
-  std::unique_ptr<LookingGlass> glass(NewStage(kBackground));
-  Playground* field = AddField(*glass);
-  auto* reels = new GameGroup(kScreen);
-  for (int32_t reel = 0; reel < SlotMachine::kReels; ++reel) {
-    reels->Add(new SlotWindow(new ParallaxScene(ReelWindow(reel), ReelStrip(), {0, 0}), 0, {0, 0}));
-  }
-  field->Add(new SlotMachine(stage_files::Scripted(
-      reels,
-      {{"Bingo", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, kChanceTaken)}},
-       {"NoDice", {new WaitType(kAnnounceTicks), new EvPostCommandType(MessageCode::EndStage, kChanceDeclined)}}})));
-  stage_files::WriteGlass(path, *glass);
-}
-
 // The symbols the reels show.
 std::vector<int32_t> ReelSymbols(const platform::Picture& shot) {
   std::vector<int32_t> symbols;
@@ -213,7 +135,7 @@ TEST(TableRunTest, TheSlotMachineSpinsOnEnterAndItsAnnouncementMatchesTheReels) 
     TempDir dir;
     stage_files::WritePauseFile("pause.res", kPauseColour);
     stage_files::WriteStage("logo.stg", stage_files::Answering(Code(StageIndex::Chance), 2));
-    WriteChanceStage("chance.stg");
+    WriteChanceStage("chance.stg", kBackground);
     StageSpec main = stage_files::Answering(Code(StageIndex::Quit), 2);
     main.fills = {{kScreen, kMainColour}};
     stage_files::WriteStage("main.stg", main);

@@ -13,10 +13,11 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error, 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse(
-      {"--headless", "--ticks", "120", "--keys", "k.txt", "--snapshot", "end.png", "--snapshot-at", "30:b.png",
-       "--snapshot-at", "10:a.png", "--wav", "out.wav", "--stage-log", "stages.txt", "--scale", "3", "--fullscreen"},
-      options, error))
+  ASSERT_TRUE(Parse({"--headless", "--ticks", "120",           "--keys",         "k.txt",
+                     "--snapshot", "end.png", "--snapshot-at", "30:b.png",       "--snapshot-at",
+                     "10:a.png",   "--wav",   "out.wav",       "--stage-log",    "stages.txt",
+                     "--scale",    "3",       "--fullscreen",  "--autoplay-log", "play.txt"},
+                    options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.ticks, 120u);
@@ -27,6 +28,16 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.stageLog, "stages.txt");
   EXPECT_EQ(options.scale, 3);
   EXPECT_TRUE(options.fullscreen);
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.autoplayLog, "play.txt");
+}
+
+TEST(OptionsTest, AutoplayNeedsNoLog) {
+  Options options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--autoplay"}, options, error)) << error;
+  EXPECT_TRUE(options.autoplay);
+  EXPECT_EQ(options.autoplayLog, "");
 }
 
 TEST(OptionsTest, RejectsBadOptions) {
@@ -44,6 +55,8 @@ TEST(OptionsTest, RejectsBadOptions) {
       {{"--snapshot-at", "x:a.png"}, "--snapshot-at wants TICK:FILE, not \"x:a.png\""},
       {{"--keys", ""}, "--keys needs a file name"},
       {{"--stage-log"}, "--stage-log needs a value"},
+      {{"--autoplay-log"}, "--autoplay-log needs a value"},
+      {{"--autoplay-log", ""}, "--autoplay-log needs a file name"},
   };
   for (const Case& c : cases) {
     Options options;

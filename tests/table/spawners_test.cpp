@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "enemy_fixture.h"
 #include "foundation/report_capture.h"
@@ -176,7 +177,8 @@ TEST(LitStar, LightsTheNextStarForEveryWaveShotDownWhole) {
     const std::vector<Performer*> enemies = Standing(f.field);
     ASSERT_EQ(enemies.size(), 3u) << "wave " << wave;
     // The first wave loses one enemy that simply leaves.
-    for (size_t i = 0; i < enemies.size(); ++i) EndPerformer(*enemies[i], wave == 0 && i == 1 ? 2 : 18);
+    for (size_t i = 0; i < enemies.size(); ++i)
+      EndPerformer(*enemies[i], wave == 0 && i == 1 ? MessageCode::EndActor : MessageCode::EndYourLife);
   }
   const std::vector<std::string> stars = {"Zero", "One", "Two", "Three", "Four", "Five", "Star", "Zero"};
   EXPECT_EQ(tape->played, stars);
@@ -209,10 +211,13 @@ TEST(RotationBase, AlternatesItsTwoWavesOneEnemyPerInterval) {
 }
 
 TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToGo) {
-  // Which enemy goes, and how: shot down (18), gone at once (2), or deleted
-  // without ending (0), as clearing the field does.
-  using Departures = std::vector<std::pair<size_t, int32_t>>;
-  for (const Departures& departures : {Departures{{1, 18}, {0, 18}, {2, 2}}, Departures{{0, 0}, {2, 18}, {1, 0}}}) {
+  // Which enemy goes, and how: shot down, gone at once, or deleted without
+  // ending (no code), as clearing the field does.
+  using Departures = std::vector<std::pair<size_t, std::optional<MessageCode>>>;
+  constexpr MessageCode kShot = MessageCode::EndYourLife;
+  constexpr MessageCode kGone = MessageCode::EndActor;
+  for (const Departures& departures :
+       {Departures{{1, kShot}, {0, kShot}, {2, kGone}}, Departures{{0, std::nullopt}, {2, kShot}, {1, std::nullopt}}}) {
     Field f;
     ArmyBase base(motion_test::Outline({0, 0, 8, 8}), 7, 2, 3, EnemyFactory());
     Tick(base, 7);
@@ -226,10 +231,10 @@ TEST(ArmyBase, SpawnsItsWaveAndWaitsForTheLastToGo) {
     for (const auto& [index, code] : departures) {
       EXPECT_FALSE(base.IsCleared());
       EXPECT_EQ(base.PeekSpawned(), 3);
-      if (code == 0) {
+      if (!code) {
         f.field.Destroy(army[index]);
       } else {
-        EndPerformer(*army[index], code);
+        EndPerformer(*army[index], *code);
       }
       EXPECT_EQ(base.PeekAlive(), --alive);
     }

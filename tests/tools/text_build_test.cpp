@@ -30,6 +30,13 @@ TEST(BuildObjects, BracketsOnlyTheOutermostReferences) {
   EXPECT_EQ(bytes, std::string("[List\0\x01\0\0\0\0\0\0\0\0][\0\x01\0\0\0]\x01\x02", 25));
 }
 
+TEST(BuildObjects, FieldNamesMayNameAPartOfAMember) {
+  std::string error;
+  const std::string bytes = Build("velocity.x: int32 1\nvelocity_y: int32 2\n", error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(bytes, std::string("\x01\0\0\0\x02\0\0\0", 8));
+}
+
 TEST(BuildObjects, MalformedTextNamesItsLine) {
   const struct {
     std::string text;

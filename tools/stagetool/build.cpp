@@ -17,8 +17,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// Field names may name a part of a member, as "velocity.x" does.
 bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
 }
 
 // Splits "keyword rest" and drops a leading "name: ".
