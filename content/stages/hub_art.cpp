@@ -414,7 +414,9 @@ tables::BallArt Balls(StageWriter& stage) {
   Art charged(tables::kBallSize, tables::kBallSize);
   BallAt(charged.Cr(), 0, 0, hub::kJadeLight);
   paint::Glow(charged.Cr(), 5, 5, 5, {80, 255, 170}, 0.55);
-  return {stage.Shape(plain), stage.Shape(charged)};
+  Art shadow(tables::kBallSize + 2, tables::kBallSize + 2);
+  paint::Glow(shadow.Cr(), 6, 6, 6, {0, 0, 0}, 0.9);
+  return {stage.Shape(plain), stage.Shape(charged), stage.Light(shadow, shade::kShadowRamp, shade::kShadowRows)};
 }
 
 tables::PlungerArt Plunger(StageWriter& stage) {
