@@ -59,20 +59,23 @@ constexpr int32_t kKnightScore = 2500;
 
 // Enemies: hits each takes, ticks a frame of their walk shows, and how
 // long before they come back.
-constexpr int32_t kSoldierHits = 2;
+constexpr int32_t kSoldierHits = 1;
 constexpr int32_t kThiefHits = 3;
 // Only a charged ball (power 5) breaks the knight's armour, in one blow.
 constexpr int32_t kKnightHits = 5;
 constexpr int32_t kStepTicks = 8;
 constexpr int32_t kFallTicks = 7;
-constexpr int32_t kWaveSize = 4;
+constexpr int32_t kWaveSize = 3;
 constexpr int32_t kWaveAgain = 300;
-constexpr int32_t kSoldierInterval = 50;
+// A wave counts only if all of it was out at once: they come out close
+// together, a little more than a soldier apart.
+constexpr int32_t kSoldierInterval = 28;
 constexpr int32_t kThiefAgain = 180;
 constexpr int32_t kKnightAgain = 360;
 constexpr int32_t kTargetsAgain = 360;
 constexpr int32_t kTargetInterval = 8;
 
+// Long enough for a ball that stalls in the lane to fall back through.
 constexpr int32_t kGateOpenTicks = 50;
 // The cobbled bank takes more of a fast ball's speed than a wall.
 constexpr float kCobbleFriction = 0.45f;
@@ -207,11 +210,15 @@ void Well(StageWriter& stage, const Layout& layout, const Art& art, ArmyBase& so
   const Shape mouth = DomeIn(layout.teleporter);
   Anime* swirl =
       Animation(Corner(layout.teleporter), Sequences().Loop("Start", Frames(Cels(art.teleporter, &mouth), kGlowTicks)));
-  auto* well = Scripted(swirl, Scripts().Add("Grab", {cmd::Sound(sound::kTeleport)}));
+  auto* well = Scripted(swirl, Scripts().Add("Grab", {cmd::Sound(sound::kTeleport), cmd::AddBonusMultiplier(1)}));
   const GrabberSettings settings{kWellScore, 1, 0, Grabber::Unchanged, Grabber::Unchanged};
   stage.Act(new Performer(new Teleporter(well, settings, layout.teleportTo), kSolid));
 
-  const Shape lidShape = DomeIn(layout.well);
+  // Shut, the lid slopes down from the lane's wall, so that a ball on it
+  // rolls back into the field.
+  const int32_t w = layout.well.Width();
+  const int32_t h = layout.well.Height();
+  const Shape lidShape = outline::Polygon({{0, 0}, {0, h / 3}, {w, h}, {w, 0}});
   Celluloid* shut = Cel(art.lidClosed, lidShape);
   Anime* lid =
       Animation(Corner(layout.well),
@@ -305,9 +312,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(Flipper(layout.rightPivot, false, art.rightFlipper));
   stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
   stage.Act(Drain(layout.drain, Code(StageIndex::Chance), sound::kDrain));
-  stage.Act(OneWayGate(layout.orbitGate.band, art.orbitGate, kGateOpenTicks, kGateScore, {cmd::AddBonusMultiplier(1)},
-                       sound::kGate));
-  stage.Act(OneWayGate(layout.laneGate.band, art.laneGate, kGateOpenTicks, kGateScore, {}, sound::kGate));
+  stage.Act(OneWayGate(layout.laneGate, art.laneGate, kGateOpenTicks, kGateScore, {}, sound::kGate));
 
   stage.Act(Forge(layout.leftForge, {2.0, 15.5}, art));
   stage.Act(Forge(layout.rightForge, {-2.0, 15.0}, art));

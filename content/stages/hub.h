@@ -43,7 +43,6 @@ struct Art {
   tables::PlungerArt plunger;
   std::vector<Bitmap> bumperWedges;  // lit by the wedge that kicks
   std::vector<Bitmap> slingshots;    // left, right rubbers
-  Bitmap orbitGate;
   Bitmap laneGate;
   std::vector<Bitmap> target;      // standing, then falling
   std::vector<Bitmap> forge;       // glowing in turn, then flaring as it charges

@@ -152,7 +152,7 @@ void Keep(cairo_t* cr, const Layout& l) {
   paint::Colour(cr, hub::kSandDark);
   cairo_fill(cr);
   // Windows, lit from within.
-  for (const double x : {24.0, 100.0, 196.0, 282.0}) {
+  for (const double x : {24.0, 50.0, 260.0, 286.0}) {
     const double y = top + 26;
     cairo_move_to(cr, x, y + 18);
     cairo_line_to(cr, x, y + 5);
@@ -167,23 +167,24 @@ void Keep(cairo_t* cr, const Layout& l) {
     cairo_line_to(cr, x + 5, y + 18);
     cairo_stroke(cr);
   }
-  // Banners between the doorways.
-  for (const double x : {96.0, 194.0}) {
-    const double y = top + 52;
+  // Banners between the doorways, above their torches.
+  for (const auto& [a, b] : {std::pair{&l.dragon, &l.boss}, {&l.boss, &l.ghost}}) {
+    const double x = (a->frame.x1 + b->frame.x0) / 2.0 - 8;
+    const double y = top + 44;
     cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + 22, y);
-    cairo_line_to(cr, x + 22, y + 40);
-    cairo_line_to(cr, x + 11, y + 33);
-    cairo_line_to(cr, x, y + 40);
+    cairo_line_to(cr, x + 16, y);
+    cairo_line_to(cr, x + 16, y + 30);
+    cairo_line_to(cr, x + 8, y + 25);
+    cairo_line_to(cr, x, y + 30);
     cairo_close_path(cr);
-    paint::LitGradient(cr, x, y, 22, 40, {220, 60, 70}, hub::kCrimsonDark);
+    paint::LitGradient(cr, x, y, 16, 30, {220, 60, 70}, hub::kCrimsonDark);
     cairo_fill_preserve(cr);
     hub::Ink(cr);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 11, y + 16, 6, 0, 2 * M_PI);
-    paint::RadialGradient(cr, x + 9, y + 14, 8, hub::kJadeLight, hub::kJadeDeep);
+    cairo_arc(cr, x + 8, y + 12, 5, 0, 2 * M_PI);
+    paint::RadialGradient(cr, x + 6, y + 10, 7, hub::kJadeLight, hub::kJadeDeep);
     cairo_fill(cr);
-    cairo_rectangle(cr, x - 2, y - 2, 26, 3);
+    cairo_rectangle(cr, x - 2, y - 2, 20, 3);
     paint::Colour(cr, hub::kGold);
     cairo_fill(cr);
   }
@@ -272,9 +273,9 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   }
   // Inlays that show the way: up the orbit, to each doorway, into the well.
   Arrow(cr, 44, 262, 128, hub::kJadeLight);
-  Arrow(cr, 60, 668, 90, hub::kCrimson);
-  Arrow(cr, 149, 684, 90, hub::kJade);
-  Arrow(cr, 241, 668, 90, {160, 200, 240});
+  Arrow(cr, (l.dragon.niche.x0 + l.dragon.niche.x1) / 2.0, 668, 90, hub::kCrimson);
+  Arrow(cr, (l.boss.niche.x0 + l.boss.niche.x1) / 2.0, 684, 90, hub::kJade);
+  Arrow(cr, (l.ghost.niche.x0 + l.ghost.niche.x1) / 2.0, 668, 90, {160, 200, 240});
   Arrow(cr, 252, 326, 300, hub::kGold);
   // Rings of light where the forges burn, and the lanterns' posts.
   for (const Rect& forge : {l.leftForge, l.rightForge}) {
@@ -300,8 +301,10 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     cairo_save(cr);
     hub::Path(cr, kWhole, bank);
     cairo_clip(cr);
-    for (int i = 0; i < 40; ++i) {
-      paint::Glow(cr, kWhole.X(random.Between(258, 286)), kWhole.Y(random.Between(246, 292)), 2.2,
+    const tables::Outline extent = tables::OutlineOf(bank);
+    for (int i = 0; i < extent.rect.Width() * extent.rect.Height() / 30; ++i) {
+      paint::Glow(cr, kWhole.X(random.Between(extent.rect.x0, extent.rect.x1)),
+                  kWhole.Y(random.Between(extent.rect.y0, extent.rect.y1)), 2.2,
                   Mix(hub::kCobble, {220, 210, 190}, random.Between(0.1, 0.6)), 0.9);
     }
     cairo_restore(cr);
@@ -470,8 +473,7 @@ void BuildMain(StageWriter& stage) {
   art.plunger = Plunger(stage);
   art.bumperWedges = Wedges(stage, l);
   art.slingshots = Rubbers(stage, l);
-  art.orbitGate = Bar(stage, l.orbitGate.band);
-  art.laneGate = Bar(stage, l.laneGate.band);
+  art.laneGate = Bar(stage, l.laneGate);
   hub::DrawSprites(stage, l, art);
   hub::Assemble(stage, art);
   // The water and the torches run as long as the stage.

@@ -48,13 +48,14 @@ Layout Make() {
 
   // The keep along the top, its three doorways, and the curves that turn
   // the orbit and the lane into the lane under its face.
-  l.dragon = Door(44, 46, 24);
+  // Clear of the curves' ends, so that a ball can rise into each.
+  l.dragon = Door(76, 46, 24);
   l.boss = Door(136, 60, 24);
-  l.ghost = Door(228, 46, 24);
+  l.ghost = Door(196, 46, 24);
   l.keepFace = KeepFace({l.dragon.niche, l.boss.niche, l.ghost.niche});
   l.rails.push_back(Band(Arc({60, kOrbitTop}, 49, kKeepFloor - kOrbitTop, 180, 90, 8), 10));
   l.rails.push_back(Band(Arc({250, kLaneTop}, 59, kKeepFloor - kLaneTop, 0, 90, 8), 10));
-  l.laneGate = {Band({{287, kLaneTop + 6}, {287, kLaneTop + 72}}, 3)};
+  l.laneGate = Band({{287, kLaneTop + 6}, {287, kLaneTop + 72}}, 3);
 
   // The town: inlane guides to the flippers, posts between the inlanes and
   // the outlanes, slingshots above.
@@ -78,8 +79,10 @@ Layout Make() {
   // field, slowed, away from the outlane below.
   l.banks.push_back({{286, 246}, {286, 292}, {258, 266}});
 
-  // The way into the orbit: a gate a falling ball rolls off into the inlane.
-  l.orbitGate = {Band({{11, 252}, {38, 218}}, 3)};
+  // The orbit's mouth: a cobbled ramp under the opening below its wall. A
+  // steep shot rises over it into the orbit; a ball that falls back is
+  // slowed and rolls off it into the inlane, never into the outlane beneath.
+  l.banks.push_back(Band({{11, 252}, {38, 218}}, 4));
 
   // The extra ball's kicker in the left inlane, on the guide; its stars
   // above the flippers.
@@ -97,10 +100,12 @@ Layout Make() {
   l.well = {259, 289, 286, 310};
   l.teleportTo = {40, 650};
 
-  // The courtyard: soldiers out of the barracks in the orbit's wall, the
+  // The courtyard: soldiers out of the barracks by the orbit, the
   // thief in the middle, lanterns that kick, the knight under the keep.
-  l.barracks = {36, 480};
-  l.march = 210;
+  // Their march leaves more than a ball's width to each wall, so that they
+  // never pin a ball against one.
+  l.barracks = {50, 480};
+  l.march = 190;
   l.thief = {141, 548};
   l.bumperCentres = {{84, 596}, {148, 624}, {212, 596}};
   for (const Vector c : l.bumperCentres) {

@@ -29,11 +29,6 @@ struct Doorway {
   Rect frame;
 };
 
-// A one-way gate: a thin bar the ball passes one way only.
-struct GateBar {
-  std::vector<Point> band;
-};
-
 struct Layout {
   std::vector<std::vector<Point>> walls;
   std::vector<std::vector<Point>> banks;  // cobbled slopes: rough, they slow the ball
@@ -48,8 +43,7 @@ struct Layout {
   Rect drain;
   Rect moat;  // the water under the flippers
 
-  GateBar orbitGate;  // into the left orbit from the field
-  GateBar laneGate;   // out of the plunger lane at the top
+  std::vector<Point> laneGate;  // a one-way bar out of the plunger lane at the top
 
   std::vector<Point> targets;  // the bank of shields: bottom-left corners
   Rect leftForge;              // the chargers

@@ -39,11 +39,14 @@ constexpr int32_t kDrainLine = 45;
 // The courtyard, where the enemies are.
 constexpr int32_t kCourtyard = 480;
 
+// Where a ball fell past the flippers (its left edge): outside the posts,
+// or between the inlane guides' lower ends (a ball off one flipper's tip
+// may run on under the other before it falls).
 enum Drain { kLeftOutlane, kMiddle, kRightOutlane, kElsewhere };
 Drain Where(int32_t x) {
   if (x < 24) return kLeftOutlane;
   if (x >= 272) return kRightOutlane;
-  if (x >= 118 && x < 170) return kMiddle;
+  if (x + 10 > 71 && x < 226) return kMiddle;
   return kElsewhere;
 }
 

@@ -100,7 +100,10 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
           ++sinceFlip;
           ball.longestWithoutFlip = std::max(ball.longestWithoutFlip, sinceFlip);
           still = (std::abs(at.x - last.x) + std::abs(at.y - last.y) <= 1) ? still + 1 : 0;
-          ball.longestRest = std::max(ball.longestRest, still);
+          if (still > ball.longestRest) {
+            ball.longestRest = still;
+            ball.restAt = at;
+          }
           inside = InsideSolid(*b) ? inside + 1 : 0;
           report.longestInWall = std::max(report.longestInWall, inside);
           if (at.x < 0 || at.x > 320 || at.y < 0) ++report.outOfField;
@@ -156,7 +159,8 @@ std::string Describe(const Report& report) {
       << ", longest in a wall " << report.longestInWall << ", out of field " << report.outOfField << "\n";
   for (const Ball& b : report.balls) {
     out << "  ball: " << b.ticks << " ticks, top " << b.topY << ", drained at " << b.drainX << ", flips " << b.flips
-        << ", longest rest " << b.longestRest << ", longest without a flip " << b.longestWithoutFlip << "\n";
+        << ", longest rest " << b.longestRest << " at (" << b.restAt.x << ", " << b.restAt.y
+        << "), longest without a flip " << b.longestWithoutFlip << "\n";
   }
   return out.str();
 }

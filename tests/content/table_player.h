@@ -32,6 +32,7 @@ struct Ball {
   int32_t drainX = -1;             // where it fell into the drain; -1: still in play
   int32_t flips = 0;               // flipper presses it needed
   int32_t longestRest = 0;         // ticks it lay still away from the plunger
+  Point restAt{-1, -1};            // where it lay that long
   int32_t longestWithoutFlip = 0;  // ticks between two flips
 };
 
