@@ -59,7 +59,10 @@ Layout Make() {
 
   // The town: inlane guides to the flippers, posts between the inlanes and
   // the outlanes, slingshots above.
-  const std::vector<Point> guide = {{26, 132}, {71, 79}};
+  // The guides end past the flippers' pivots: a ball that rolls off one
+  // lands on the flipper beyond the pivot's crown and runs on down it,
+  // instead of lying in the crook between the two.
+  const std::vector<Point> guide = {{26, 132}, {82, 84}};
   l.rails.push_back(Band(guide, 5));
   l.rails.push_back(Band(Mirrored(guide), 5));
   l.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});

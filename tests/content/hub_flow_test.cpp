@@ -34,19 +34,20 @@ std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
 const std::vector<table_player::FlipperZone> kFlippers = {{{60, 62, 140, 110}, scan::kLeftFlipper},
                                                           {{150, 62, 228, 110}, scan::kRightFlipper}};
 
-// Below the flippers' tips: a ball that falls past here is lost.
-constexpr int32_t kDrainLine = 45;
+// The flippers' tips at rest: a ball that falls past here is lost (below,
+// it may still run sideways under a flipper before it drops).
+constexpr int32_t kDrainLine = 56;
 // The courtyard, where the enemies are.
 constexpr int32_t kCourtyard = 480;
 
-// Where a ball fell past the flippers (its left edge): outside the posts,
-// or between the inlane guides' lower ends (a ball off one flipper's tip
-// may run on under the other before it falls).
+// Where a ball fell past the flippers' tips (its left edge): outside the
+// posts, or between the flippers, where a raised one opens the gap under
+// it. Near a pivot it would have dropped through the flipper.
 enum Drain { kLeftOutlane, kMiddle, kRightOutlane, kElsewhere };
 Drain Where(int32_t x) {
   if (x < 24) return kLeftOutlane;
   if (x >= 272) return kRightOutlane;
-  if (x + 10 > 71 && x < 226) return kMiddle;
+  if (x >= 88 && x < 200) return kMiddle;
   return kElsewhere;
 }
 
