@@ -327,10 +327,12 @@ std::vector<Bitmap> Vortex(StageWriter& stage, const Rect& r) {
   return frames;
 }
 
-// The well's iron lid: a domed grate, or folded back to its hinge.
+// The well's iron lid: a grate that slopes down from the lane's wall (its
+// outline's shape), or folded back to its hinge.
 Bitmap Lid(StageWriter& stage, const Rect& r, bool open) {
   const int w = r.Width();
   const int h = r.Height();
+  const auto top = [&](double x) { return h * 2.0 / 3.0 * (1.0 - x / w); };
   return Picture(stage, w, h, [&](cairo_t* cr) {
     if (open) {
       cairo_rectangle(cr, 0.5, h - 3.5, w - 1, 3);
@@ -339,9 +341,8 @@ Bitmap Lid(StageWriter& stage, const Rect& r, bool open) {
       return;
     }
     cairo_move_to(cr, 0.5, h - 0.5);
-    cairo_line_to(cr, 0.5, h / 2.0);
-    cairo_curve_to(cr, 1, 3, w / 4.0, 0.5, w / 2.0, 0.5);
-    cairo_curve_to(cr, w * 0.75, 0.5, w - 1, 3, w - 0.5, h / 2.0);
+    cairo_line_to(cr, 0.5, top(0) + 0.5);
+    cairo_line_to(cr, w - 0.5, 0.5);
     cairo_line_to(cr, w - 0.5, h - 0.5);
     cairo_close_path(cr);
     paint::LitGradient(cr, 0, 0, w, h, {150, 160, 178}, {30, 32, 44});
@@ -349,7 +350,7 @@ Bitmap Lid(StageWriter& stage, const Rect& r, bool open) {
     cairo_set_line_width(cr, 1);
     paint::Colour(cr, {14, 12, 20});
     for (double x = 5; x < w - 3; x += 4.5) {
-      cairo_move_to(cr, x, 5);
+      cairo_move_to(cr, x, top(x) + 3);
       cairo_line_to(cr, x, h - 2);
     }
     cairo_stroke(cr);
