@@ -63,11 +63,15 @@ void ObjectInput::Member(Object& member, const char* name) {
   TraceMemberEnd();
 }
 
-Object* ObjectInput::ReadObject(const char* name) { return ReadReference(name, false); }
+Object* ObjectInput::ReadObject(const char* name) { return ReadReference(name, Hold::Reference); }
 
-Object* ObjectInput::ReadOwned(const char* name) { return ReadReference(name, true); }
+Object* ObjectInput::ReadOwned(const char* name) { return ReadReference(name, Hold::Owned); }
 
-Object* ObjectInput::ReadReference(const char* name, bool owned) {
+Object* ObjectInput::ReadChild(const char* name) { return ReadReference(name, Hold::Child); }
+
+Object* ObjectInput::ReadCompanion(const char* name) { return ReadReference(name, Hold::Companion); }
+
+Object* ObjectInput::ReadReference(const char* name, Hold hold) {
   TraceStart();
   if (!CHECK(depth_ < kMaxDepth)) {
     SetState(StreamBad);
@@ -82,7 +86,7 @@ Object* ObjectInput::ReadReference(const char* name, bool owned) {
     }
   }
   bool created = false;
-  Object* object = ReadBody(name, owned, created);
+  Object* object = ReadBody(name, hold, created);
   if (created) TraceStart();
   if (--depth_ == 0) {
     int32_t magic = Get();
@@ -92,7 +96,7 @@ Object* ObjectInput::ReadReference(const char* name, bool owned) {
   return object;
 }
 
-Object* ObjectInput::ReadBody(const char* name, bool owned, bool& created) {
+Object* ObjectInput::ReadBody(const char* name, Hold hold, bool& created) {
   char className[kNameSize];
   uint32_t nameLength = 0;
   for (;;) {
@@ -115,7 +119,7 @@ Object* ObjectInput::ReadBody(const char* name, bool owned, bool& created) {
     Object* object = objects_->At(index);
     // Only index 0 stands for NILOBJECT; the collection reported any other.
     if (object == NILOBJECT && index != 0) SetState(StreamBad);
-    if (owned && object != NILOBJECT && !Claim(index)) return NILOBJECT;
+    if (object != NILOBJECT && !Claim(index, hold)) return NILOBJECT;
     return object;
   }
   Object* object = StreamableFactory::Instance().Create(className);
@@ -131,20 +135,35 @@ Object* ObjectInput::ReadBody(const char* name, bool owned, bool& created) {
   created = true;
   TraceObjectBegin(name, className);
   object->ReadFrom(*this);
-  standing_[index] = owned ? Standing::Owned : Standing::Read;
+  constexpr Standing kAfterReading[] = {Standing::Read, Standing::Owned, Standing::Child, Standing::Companion};
+  standing_[index] = kAfterReading[static_cast<size_t>(hold)];
   return object;
 }
 
-bool ObjectInput::Claim(int32_t index) {
+bool ObjectInput::Claim(int32_t index, Hold hold) {
   Standing& standing = standing_[static_cast<size_t>(index)];
-  const bool free = CHECK_TEXT(standing != Standing::Reading, "an owned object is not one of its owners") &&
-                    CHECK_TEXT(standing != Standing::Owned, "an owned object has no other owner");
-  if (!free) {
-    SetState(StreamBad);
-    return false;
+  bool free =
+      hold == Hold::Reference || CHECK_TEXT(standing != Standing::Reading, "an owned object is not one of its owners");
+  switch (hold) {
+    case Hold::Reference:
+      break;
+    case Hold::Owned:
+      free = free && CHECK_TEXT(standing == Standing::Read, "an owned object has no other owner");
+      if (free) standing = Standing::Owned;
+      break;
+    case Hold::Child:
+      free = free && CHECK_TEXT(standing == Standing::Read || standing == Standing::Companion,
+                                "an owned object has no other owner");
+      if (free) standing = standing == Standing::Read ? Standing::Child : Standing::ChildAndCompanion;
+      break;
+    case Hold::Companion:
+      free = free && CHECK_TEXT(standing == Standing::Read || standing == Standing::Child,
+                                "a companion is a group's child or not yet owned");
+      if (free) standing = standing == Standing::Read ? Standing::Companion : Standing::ChildAndCompanion;
+      break;
   }
-  standing = Standing::Owned;
-  return true;
+  if (!free) SetState(StreamBad);
+  return free;
 }
 
 ObjectOutput::ObjectOutput(std::ios& stream) : ObjectIO(stream), objects_(new IdentityMap()) {

@@ -79,6 +79,13 @@ class ObjectInput : public ObjectIO {
   // itself or its own owner, and one already owned would be deleted twice:
   // both are reported, and the answer is NILOBJECT on a bad stream.
   Object* ReadOwned(const char* name = nullptr);
+  // A group's child: owned as ReadOwned's are, but it may also be one
+  // companion's.
+  Object* ReadChild(const char* name = nullptr);
+  // An object that joins its reader's group as a child (a ball's shade): a
+  // group's child or an object no one owns yet, never one still being read,
+  // another's inner or another companion's, so that it has one owner.
+  Object* ReadCompanion(const char* name = nullptr);
   // A member held by value: only its fields, in place.
   void Member(Object& member, const char* name);
 
@@ -98,12 +105,14 @@ class ObjectInput : public ObjectIO {
   virtual void TraceMemberEnd() {}
 
  private:
-  enum class Standing : uint8_t { Reading, Read, Owned };
+  enum class Standing : uint8_t { Reading, Read, Owned, Child, Companion, ChildAndCompanion };
+  enum class Hold : uint8_t { Reference, Owned, Child, Companion };
 
   void ReadField(void* data, uint32_t size, FieldKind kind, const char* name);
-  Object* ReadReference(const char* name, bool owned);
-  Object* ReadBody(const char* name, bool owned, bool& created);
-  bool Claim(int32_t index);
+  Object* ReadReference(const char* name, Hold hold);
+  Object* ReadBody(const char* name, Hold hold, bool& created);
+  // Takes a back reference as `hold` says; false when the stream is refused.
+  bool Claim(int32_t index, Hold hold);
 
   int32_t depth_ = 0;
   OrderedCollection* objects_;

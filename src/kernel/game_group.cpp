@@ -298,13 +298,17 @@ void GameGroup::ReadFrom(ObjectInput& in) {
   }
   std::vector<GameComponent*> read;
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
-    auto* child = dynamic_cast<GameComponent*>(in.ReadOwned("child"));
+    auto* child = dynamic_cast<GameComponent*>(in.ReadChild("child"));
     if (!CHECK(child != nullptr)) {
       in.SetState(ObjectIO::HardFailure);
       break;
     }
-    // A child that broke the stream (reported there) is not whole enough to join.
-    if (in.Broken()) break;
+    // A child that broke the stream (reported there) is not whole enough to
+    // join; it was made by this read, so it goes here.
+    if (in.Broken()) {
+      delete child;
+      break;
+    }
     read.push_back(child);
   }
   // Each Add walks back from the last child to its depth: in depth order, as

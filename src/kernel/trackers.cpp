@@ -90,8 +90,9 @@ void ShadeTracker::Handle(MsgPkt& packet) {
 
 void ShadeTracker::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
-  // The shade joins the tracker's group, which then owns it.
-  auto* component = dynamic_cast<GameComponent*>(in.ReadOwned("shade"));
+  // The shade joins the tracker's group, which then owns it: a stage written
+  // with the ball in its group lists the shade as the group's child after it.
+  auto* component = dynamic_cast<GameComponent*>(in.ReadCompanion("shade"));
   if (!CHECK(component != nullptr)) {
     in.SetState(ObjectIO::StreamBad);
     return;

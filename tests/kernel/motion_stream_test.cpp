@@ -7,6 +7,7 @@
 #include "foundation/object_stream.h"
 #include "foundation/report_capture.h"
 #include "kernel/collider.h"
+#include "kernel/game_group.h"
 #include "kernel/trackers.h"
 #include "motion_fixture.h"
 
@@ -91,6 +92,13 @@ TEST(MotionStream, EveryClassReadsBackWhatItWrote) {
       {"ShadeTracker",
        [] {
          return new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2}));
+       }},
+      // The shade joins the ball's group and is written again as its child.
+      {"ShadeTracker in a group",
+       [] {
+         auto* group = new GameGroup(Rect{0, 0, 50, 50});
+         group->Add(new ShadeTracker(Outline({0, 0, 5, 5}), Outline({2, -3, 7, 2})));
+         return group;
        }},
   };
   for (const Case& c : cases) {
