@@ -23,14 +23,14 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {"logo.stg", content::BuildLogo},         {"begin.stg", content::BuildBegin},
-    {"title.stg", content::BuildTitle},       {"snake.stg", content::BuildSnake},
-    {"sexit.stg", content::BuildSnakeExit},   {"bonus.stg", content::BuildBonus},
-    {"dragon.stg", content::BuildDragon},     {"ghost.stg", content::BuildGhost},
-    {"boss.stg", content::BuildFortress},     {"xball.stg", content::BuildSkillShot},
-    {"dexit.stg", content::BuildDragonExit},  {"gexit.stg", content::BuildGhostExit},
-    {"end.stg", content::BuildEnd},           {"chance.stg", content::BuildChance},
-    {"yscore.stg", content::BuildHighScores},
+    {"logo.stg", content::BuildLogo},       {"begin.stg", content::BuildBegin},
+    {"title.stg", content::BuildTitle},     {"snake.stg", content::BuildSnake},
+    {"sexit.stg", content::BuildSnakeExit}, {"main.stg", content::BuildMain},
+    {"bonus.stg", content::BuildBonus},     {"dragon.stg", content::BuildDragon},
+    {"ghost.stg", content::BuildGhost},     {"boss.stg", content::BuildFortress},
+    {"xball.stg", content::BuildSkillShot}, {"dexit.stg", content::BuildDragonExit},
+    {"gexit.stg", content::BuildGhostExit}, {"end.stg", content::BuildEnd},
+    {"chance.stg", content::BuildChance},   {"yscore.stg", content::BuildHighScores},
 };
 
 // Data made by other libraries of the content: each writes its files into

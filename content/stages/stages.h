@@ -21,6 +21,8 @@ void BuildGhost(StageWriter& stage);
 void BuildFortress(StageWriter& stage);
 // The skill shot played before each boss table.
 void BuildSkillShot(StageWriter& stage);
+// The hub.
+void BuildMain(StageWriter& stage);
 void BuildBonus(StageWriter& stage);
 void BuildDragonExit(StageWriter& stage);
 void BuildGhostExit(StageWriter& stage);

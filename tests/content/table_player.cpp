@@ -127,11 +127,9 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
         ball.drainX = crossed;
         report.balls.push_back(ball);
         inPlay = false;
-      } else if (inPlay) {
-        // Taken by something else (the portal).
-        report.balls.push_back(ball);
-        inPlay = false;
       }
+      // Held by anything else (a kicker, a portal), the ball is still in
+      // play: it comes back, or the stage ends with it.
       last = at;
     }
     for (auto p = held.begin(); p != held.end();) {
