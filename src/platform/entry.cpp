@@ -88,6 +88,10 @@ void StartPlatform(int argc, char** argv, Program kind) {
       std::exit(1);
     }
   }
+  if (!theOptions.recordFile.empty() && !theFrontEnd->Recording()) {
+    std::fprintf(stderr, "%s: cannot write the recording \"%s\"\n", program, theOptions.recordFile.c_str());
+    std::exit(1);
+  }
   std::atexit(&Finish);
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -33,6 +34,28 @@ bool ParseKeyScript(std::istream& in, std::vector<ScriptedKeys>& events, std::st
     events.push_back(std::move(event));
   }
   return true;
+}
+
+bool KeyRecorder::Open(const std::string& path) {
+  out_.open(path, std::ios::trunc);
+  if (!out_) return false;
+  out_ << "# TICK press|release KEY, as the game got them\n" << std::flush;
+  return bool(out_);
+}
+
+void KeyRecorder::Record(uint64_t tick, const std::vector<uint8_t>& bytes) {
+  if (!out_.is_open()) return;
+  for (uint8_t byte : bytes) {
+    if (byte == scan::kExtendedPrefix) {
+      extended_ = true;
+      continue;
+    }
+    const bool press = !scan::IsBreak(byte);
+    const ScanCode key{uint8_t(scan::MakeOf(byte)), extended_};
+    extended_ = false;
+    out_ << tick << (press ? " press " : " release ") << KeyName(key) << '\n';
+  }
+  out_.flush();
 }
 
 }  // namespace platform
