@@ -42,6 +42,12 @@ struct Node {
   size_t blockLine = SIZE_MAX;
 };
 
+bool OneColour(const std::vector<uint8_t>& palette) {
+  for (size_t i = 3; i < palette.size(); ++i)
+    if (palette[i] != palette[i % 3]) return false;
+  return true;
+}
+
 bool IsPicture(const std::string& className) { return className == "Bitimage" || className == "Sprite"; }
 
 uint32_t Get32(const std::vector<uint8_t>& block, size_t at) {
@@ -123,6 +129,7 @@ bool DumpPictures::Parse(const std::string& text, std::string& error) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines_.push_back(line);
 
+  std::vector<uint8_t> faded;  // the first fade's target with colours in it
   std::vector<Node> nodes(1, Node{"", "", -1, {}});
   int open = 0;
   for (size_t number = 0; number < lines_.size(); ++number) {
@@ -157,7 +164,13 @@ bool DumpPictures::Parse(const std::string& text, std::string& error) {
       if (!bytes || bytes->size() != 768) return fail("a stage palette holds 768 bytes");
       palette_ = *bytes;
     }
+    if (faded.empty() && holder.className == "PaletteFadeTo" && name == "target") {
+      auto bytes = BlockOf(lines_[number]);
+      if (bytes && bytes->size() == 768 && !OneColour(*bytes)) faded = *bytes;
+    }
   }
+  // A stage that fades in from black shows its pictures in the colours it fades to.
+  if (OneColour(palette_) && !faded.empty()) palette_ = faded;
   if (open != 0) {
     error = "the text ends inside an object";
     return false;

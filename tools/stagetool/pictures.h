@@ -23,7 +23,8 @@ class DumpPictures {
   bool Parse(const std::string& text, std::string& error);
 
   const std::vector<Entry>& Entries() const { return entries_; }
-  // The stage's palette, or the game's default colours for an object file.
+  // The stage's palette (for a stage that starts black, the first colours it
+  // fades to), or the game's default colours for an object file.
   const indexed_png::Palette& Palette() const { return palette_; }
 
   // The pixels of one picture; false for a block that does not hold them.
