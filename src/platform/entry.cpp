@@ -11,6 +11,7 @@
 #include "platform/key_script.h"
 #include "platform/machine.h"
 #include "platform/options.h"
+#include "platform/user_directory.h"
 #include "platform/window_front_end.h"
 
 namespace platform {
@@ -57,6 +58,12 @@ void StartPlatform(int argc, char** argv, Program kind) {
   if (options.version) {
     std::printf("%s (Jadeflip) %s\n", kind == Program::kGame ? "game" : "setup", JADEFLIP_VERSION);
     std::exit(0);
+  }
+  if (const std::string data = InstalledDataDirectory(); !data.empty()) {
+    if (!EnterUserDirectory(data, options, error)) {
+      std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+      std::exit(1);
+    }
   }
   theOptions = options;
   std::vector<ScriptedKeys> keys;

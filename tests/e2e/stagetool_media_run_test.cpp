@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <sstream>
 
 #include "e2e/game_run.h"
@@ -224,7 +225,7 @@ std::vector<uint8_t> WaveFile(uint16_t format, uint16_t channels, uint32_t rate,
 std::vector<uint8_t> Sine(bool opposite) {
   std::vector<uint8_t> data;
   for (int i = 0; i < 44100; ++i) {
-    const auto v = int16_t(std::lround(16384 * std::sin(2 * M_PI * 441 * i / 44100.0)));
+    const auto v = int16_t(std::lround(16384 * std::sin(2 * std::numbers::pi * 441 * i / 44100.0)));
     for (int16_t s : {v, int16_t(opposite ? -v : v)}) {
       data.push_back(uint8_t(s));
       data.push_back(uint8_t(uint16_t(s) >> 8));
