@@ -25,12 +25,20 @@ function(jadeflip_library name)
   jadeflip_link(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# Sanitized programs stop with a status of their own (cmake/sanitizer_exit_status.cpp).
+function(jadeflip_sanitizer_status target)
+  if(JADEFLIP_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/sanitizer_exit_status.cpp)
+  endif()
+endfunction()
+
 # jadeflip_program(NAME SOURCES... [LIBS libs...])
 # An executable in bin/ linked with whole subsystem libraries.
 function(jadeflip_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   jadeflip_link(${name} PRIVATE ${ARG_LIBS})
+  jadeflip_sanitizer_status(${name})
 endfunction()
 
 # jadeflip_test_suite(NAME SOURCES... [LIBS libs...])
@@ -41,8 +49,8 @@ function(jadeflip_test_suite name)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES})
   jadeflip_link(${name} PRIVATE ${ARG_LIBS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  jadeflip_sanitizer_status(${name})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock test_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "JADEFLIP_BIN=${CMAKE_BINARY_DIR}/bin;JADEFLIP_GAMEDATA=${CMAKE_BINARY_DIR}/gamedata;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}.")
 endfunction()

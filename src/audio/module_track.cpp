@@ -29,6 +29,10 @@ int32_t VibratoAt(int32_t phase) { return phase < 32 ? kVibratoHalf[phase] : -kV
 
 int32_t K() { return SoftwarePlayer::PeriodConstant(); }
 
+// The mixer steps at most one period of 1 per sample; an arpeggio repeated row
+// after row would otherwise raise the pitch past anything an int can hold.
+int32_t Pitch(double step) { return static_cast<int32_t>(std::min(step, static_cast<double>(K()))); }
+
 }  // namespace
 
 bool ModuleTrack::TakeCell(const ModuleNote& note, const SoftwareWaveTable& table, int32_t speed, float loudness) {
@@ -61,8 +65,8 @@ void ModuleTrack::ApplyEffect(uint8_t effect, uint8_t parameter, int32_t oldStep
       arpeggioCountdown_ = arpeggioInterval_;
       arpeggioIndex_ = 0;
       arpeggioSteps_[0] = step_;
-      arpeggioSteps_[1] = static_cast<int32_t>(step_ * SemitoneTable()[x]);
-      arpeggioSteps_[2] = static_cast<int32_t>(step_ * SemitoneTable()[y]);
+      arpeggioSteps_[1] = Pitch(step_ * SemitoneTable()[x]);
+      arpeggioSteps_[2] = Pitch(step_ * SemitoneTable()[y]);
       tickEffect_ = Routine::Arpeggio;
       break;
     case kPortamentoUp:
@@ -180,7 +184,7 @@ bool ModuleTrack::PitchDown() {
 }
 
 bool ModuleTrack::Vibrato() {
-  step_ = static_cast<int32_t>(limit_ * std::pow(1.003616666, VibratoAt(vibratoPhase_) * vibratoDepth_ * 0.00390625));
+  step_ = Pitch(limit_ * std::pow(1.003616666, VibratoAt(vibratoPhase_) * vibratoDepth_ * 0.00390625));
   vibratoPhase_ = (vibratoPhase_ + vibratoSpeed_) & 63;
   return false;
 }

@@ -119,6 +119,10 @@ void Collection::Destroy(const Object& x) {
 void Collection::PrepareFor(int32_t) {}
 
 void Collection::ReadFrom(ObjectInput& in) {
+  ReadFrom(in, [](const Object&) { return true; });
+}
+
+void Collection::ReadFrom(ObjectInput& in, bool (*admits)(const Object& element)) {
   int32_t count = 0;
   in.Field(count, "count");
   // Every element takes at least one byte: a count beyond the data is broken.
@@ -130,7 +134,12 @@ void Collection::ReadFrom(ObjectInput& in) {
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
     Object* element = in.ReadObject("element");
     // A reference the stream broke in the middle of is no element.
-    if (element != NILOBJECT || !in.Broken()) Add(element);
+    if (element == NILOBJECT && in.Broken()) return;
+    if (!CHECK_TEXT(admits(*element), "element of a class the collection takes")) {
+      in.SetState(ObjectIO::StreamBad);
+      return;
+    }
+    Add(element);
   }
 }
 

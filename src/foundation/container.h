@@ -53,6 +53,9 @@ class Collection : public Container {
 
   // Reads a count and that many references, adding each in turn.
   void ReadFrom(ObjectInput& in) override;
+  // The same for an owner that takes only some classes of element: any other
+  // element is reported, left out, and breaks the stream.
+  void ReadFrom(ObjectInput& in, bool (*admits)(const Object& element));
 
  protected:
   // Called by ReadFrom with the element count before the elements are read.

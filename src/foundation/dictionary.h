@@ -19,7 +19,8 @@ class Dictionary : public Container {
   int32_t GetItemsInContainer() const override { return pairs_.GetItemsInContainer(); }
   // Answers the values of the pairs, in set order.
   Iterator* InitIterator() const override;
-  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in); }
+  // Only pairs: its iterators and owners take every element as one.
+  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<SetOf2>); }
   void WriteTo(ObjectOutput& out) const override { pairs_.WriteTo(out); }
 
   const Set& Pairs() const { return pairs_; }
@@ -35,6 +36,7 @@ class IdentityMap : public Dictionary {
   Object* Lookup(const Object& key) const;
   // The value slot for key; an absent key is added with NILOBJECT first.
   Object*& ValueRef(Object& key);
+  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<IdentityPair>); }
   void PrintOn(std::ostream& os) const override { pairs_.PrintOn(os); }
   Object* Clone() const override { return new IdentityMap(*this); }
 };
@@ -46,6 +48,7 @@ class MapStringToObj : public Dictionary {
   Object* Lookup(const ObjString& name) const;
   // Adds (copy of name, value), or replaces the stored value without deleting it.
   void Assign(const ObjString& name, Object* value);
+  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<PairStringToObj>); }
   void PrintOn(std::ostream& os) const override { pairs_.PrintOn(os); }
   Object* Clone() const override { return new MapStringToObj(*this); }
 };

@@ -15,7 +15,8 @@ class MatricesIterator : public Iterator {
  public:
   explicit MatricesIterator(const Matrices& matrices) : matrices_(matrices) { Skip(); }
   Object* Current() override { return HasMore() ? matrices_.At(x_, y_) : NILOBJECT; }
-  int HasMore() override { return x_ < matrices_.Width() ? 1 : 0; }
+  // A table without rows has no elements, however many columns it has.
+  int HasMore() override { return x_ < matrices_.Width() && y_ < matrices_.Height() ? 1 : 0; }
   Object* Next() override {
     Object* element = Current();
     if (HasMore()) Advance();
@@ -92,8 +93,9 @@ void Matrices::ReadFrom(ObjectInput& in) {
   int32_t height = 0;
   in.Field(width, "width");
   in.Field(height, "height");
-  // Every element reference takes at least one byte.
-  if (!CHECK(width >= 0 && height >= 0 && in.Holds(int64_t{width} * height, 1))) {
+  // Every element reference takes at least one byte; and as the loops run over
+  // each side even when the other is 0, neither may be longer than the data.
+  if (!CHECK(in.Holds(width, 1) && in.Holds(height, 1) && in.Holds(int64_t{width} * height, 1))) {
     in.SetState(ObjectIO::StreamBad);
     return;
   }

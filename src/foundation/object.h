@@ -62,6 +62,12 @@ class Sortable : public Object {
   virtual int32_t Compare(const Sortable& other) const;
 };
 
+// Whether object is a T or of a class derived from T.
+template <class T>
+bool IsA(const Object& object) {
+  return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 // Copies source for the Clone of an object that holds references: within one
 // outermost copy each object is copied once, and NILOBJECT stays NILOBJECT.
 Object* CloneObject(const Object* source);

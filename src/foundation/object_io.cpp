@@ -15,11 +15,15 @@ constexpr int32_t LEFT_BRACKET = '[';
 constexpr int32_t RIGHT_BRACKET = ']';
 // A class name has at most 127 bytes and its NUL.
 constexpr uint32_t kNameSize = 128;
+// Far deeper than any stage nests its objects, and shallow enough that
+// reading, copying and deleting a tree cannot run out of stack.
+constexpr int32_t kMaxDepth = 256;
 
 }  // namespace
 
 ObjectInput::ObjectInput(std::ios& stream) : ObjectIO(stream), objects_(new OrderedCollection()) {
   objects_->Add(NILOBJECT);
+  standing_.push_back(Standing::Read);
 }
 
 ObjectInput::~ObjectInput() { delete objects_; }
@@ -59,8 +63,16 @@ void ObjectInput::Member(Object& member, const char* name) {
   TraceMemberEnd();
 }
 
-Object* ObjectInput::ReadObject(const char* name) {
+Object* ObjectInput::ReadObject(const char* name) { return ReadReference(name, false); }
+
+Object* ObjectInput::ReadOwned(const char* name) { return ReadReference(name, true); }
+
+Object* ObjectInput::ReadReference(const char* name, bool owned) {
   TraceStart();
+  if (!CHECK(depth_ < kMaxDepth)) {
+    SetState(StreamBad);
+    return NILOBJECT;
+  }
   if (depth_++ == 0) {
     int32_t magic = Get();
     if (!CHECK(magic == LEFT_BRACKET)) {
@@ -70,7 +82,7 @@ Object* ObjectInput::ReadObject(const char* name) {
     }
   }
   bool created = false;
-  Object* object = ReadBody(name, created);
+  Object* object = ReadBody(name, owned, created);
   if (created) TraceStart();
   if (--depth_ == 0) {
     int32_t magic = Get();
@@ -80,7 +92,7 @@ Object* ObjectInput::ReadObject(const char* name) {
   return object;
 }
 
-Object* ObjectInput::ReadBody(const char* name, bool& created) {
+Object* ObjectInput::ReadBody(const char* name, bool owned, bool& created) {
   char className[kNameSize];
   uint32_t nameLength = 0;
   for (;;) {
@@ -100,18 +112,39 @@ Object* ObjectInput::ReadBody(const char* name, bool& created) {
     Read(&index, sizeof index);
     if ((State() & OperationFailed) != 0) return NILOBJECT;
     TraceReference(name, index);
-    return objects_->At(index);
+    Object* object = objects_->At(index);
+    // Only index 0 stands for NILOBJECT; the collection reported any other.
+    if (object == NILOBJECT && index != 0) SetState(StreamBad);
+    if (owned && object != NILOBJECT && !Claim(index)) return NILOBJECT;
+    return object;
   }
   Object* object = StreamableFactory::Instance().Create(className);
   if (object == NILOBJECT) {
     SetState(StreamBad);
     return NILOBJECT;
   }
+  const auto index = static_cast<int32_t>(standing_.size());
+  // Twice the room each time: a file of many small objects reads in linear time.
+  if (objects_->GetItemsInContainer() == objects_->Capacity()) objects_->Reserve(2 * objects_->Capacity());
   objects_->Add(object);
+  standing_.push_back(Standing::Reading);
   created = true;
   TraceObjectBegin(name, className);
   object->ReadFrom(*this);
+  standing_[index] = owned ? Standing::Owned : Standing::Read;
   return object;
+}
+
+bool ObjectInput::Claim(int32_t index) {
+  Standing& standing = standing_[static_cast<size_t>(index)];
+  const bool free = CHECK_TEXT(standing != Standing::Reading, "an owned object is not one of its owners") &&
+                    CHECK_TEXT(standing != Standing::Owned, "an owned object has no other owner");
+  if (!free) {
+    SetState(StreamBad);
+    return false;
+  }
+  standing = Standing::Owned;
+  return true;
 }
 
 ObjectOutput::ObjectOutput(std::ios& stream) : ObjectIO(stream), objects_(new IdentityMap()) {

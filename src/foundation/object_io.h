@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ios>
+#include <vector>
 
 #include "foundation/object.h"
 
@@ -73,6 +74,11 @@ class ObjectInput : public ObjectIO {
   void Chars(char* text, uint32_t size, const char* name);
   // A reference: the object itself, or a back-reference to one already read.
   Object* ReadObject(const char* name = nullptr);
+  // A reference to an object the caller will own (a decorator's inner
+  // component, a group's child). An object still being read would own
+  // itself or its own owner, and one already owned would be deleted twice:
+  // both are reported, and the answer is NILOBJECT on a bad stream.
+  Object* ReadOwned(const char* name = nullptr);
   // A member held by value: only its fields, in place.
   void Member(Object& member, const char* name);
 
@@ -92,11 +98,17 @@ class ObjectInput : public ObjectIO {
   virtual void TraceMemberEnd() {}
 
  private:
+  enum class Standing : uint8_t { Reading, Read, Owned };
+
   void ReadField(void* data, uint32_t size, FieldKind kind, const char* name);
-  Object* ReadBody(const char* name, bool& created);
+  Object* ReadReference(const char* name, bool owned);
+  Object* ReadBody(const char* name, bool owned, bool& created);
+  bool Claim(int32_t index);
 
   int32_t depth_ = 0;
   OrderedCollection* objects_;
+  // By index, like objects_.
+  std::vector<Standing> standing_;
 };
 
 class ObjectOutput : public ObjectIO {

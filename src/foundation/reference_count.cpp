@@ -22,7 +22,7 @@ Object* ReferenceCount::Clone() const {
   return NILOBJECT;
 }
 
-void ReferenceCount::ReadFrom(ObjectInput& in) { object_ = in.ReadObject("object"); }
+void ReferenceCount::ReadFrom(ObjectInput& in) { object_ = in.ReadOwned("object"); }
 
 void ReferenceCount::WriteTo(ObjectOutput& out) const { out.WriteObject(object_, "object"); }
 

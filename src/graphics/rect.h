@@ -5,6 +5,13 @@
 
 // Shared value types of the drawing code. The y axis points up: (x0, y0) is the
 // bottom-left corner; x1 and y1 are excluded.
+// Coordinates and sizes that stage files give stay within this distance of
+// 0: far beyond any table, and far enough from the int32 limits that the sums
+// made when nested parts are placed, drawn and invalidated cannot overflow.
+inline constexpr int32_t kCoordinateLimit = 1 << 22;
+
+constexpr bool WithinCoordinateLimit(int32_t value) { return value >= -kCoordinateLimit && value <= kCoordinateLimit; }
+
 struct Point {
   int32_t x = 0;
   int32_t y = 0;

@@ -2,6 +2,9 @@
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
+#include "foundation/report.h"
+
+REPORT_SOURCE("CELLULOD");
 
 REGISTER_STREAMABLE(Celluloid);
 REGISTER_STREAMABLE(CelluloidWithContour);
@@ -16,6 +19,11 @@ void Celluloid::ReadFrom(ObjectInput& in) {
   Object::ReadFrom(in);
   in.Field(offset.x, "offsetX");
   in.Field(offset.y, "offsetY");
+  if (!CHECK_TEXT(WithinCoordinateLimit(offset.x) && WithinCoordinateLimit(offset.y),
+                  "offset within the coordinate limit")) {
+    in.SetState(ObjectIO::StreamBad);
+    offset = {};
+  }
   in.Member(picture, "picture");
 }
 

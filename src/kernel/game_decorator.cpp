@@ -42,13 +42,15 @@ void GameDecorator::ReadFrom(ObjectInput& in) {
   GameComponent::ReadFrom(in);
   in.Field(ownMask, "ownMask");
   in.Field(innerMask, "innerMask");
-  Object* object = in.ReadObject("inner");
+  Object* object = in.ReadOwned("inner");
   auto* component = dynamic_cast<GameComponent*>(object);
   // Without a component inside, the chain has no core: the stream is broken.
   if (!CHECK(component != nullptr)) {
     in.SetState(ObjectIO::HardFailure);
     return;
   }
+  // Nor is one that broke the stream whole enough to wrap (reported where it broke).
+  if (in.Broken()) return;
   if (!IsNil(inner)) {
     delete inner;
   }

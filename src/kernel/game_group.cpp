@@ -1,6 +1,8 @@
 #include "kernel/game_group.h"
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
@@ -294,14 +296,25 @@ void GameGroup::ReadFrom(ObjectInput& in) {
     in.SetState(ObjectIO::HardFailure);
     return;
   }
+  std::vector<GameComponent*> read;
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
-    auto* child = dynamic_cast<GameComponent*>(in.ReadObject("child"));
+    auto* child = dynamic_cast<GameComponent*>(in.ReadOwned("child"));
     if (!CHECK(child != nullptr)) {
       in.SetState(ObjectIO::HardFailure);
-      return;
+      break;
     }
-    Add(child);
+    // A child that broke the stream (reported there) is not whole enough to join.
+    if (in.Broken()) break;
+    read.push_back(child);
   }
+  // Each Add walks back from the last child to its depth: in depth order, as
+  // groups write their children, that is no walk at all. Sorting first (stably,
+  // so that equal depths keep the order of the file) keeps a file in any other
+  // order from making the reading quadratic.
+  std::stable_sort(read.begin(), read.end(), [](const GameComponent* a, const GameComponent* b) {
+    return a->PeekCore()->Compare(*b->PeekCore()) < 0;
+  });
+  for (GameComponent* child : read) Add(child);
 }
 
 void GameGroup::WriteTo(ObjectOutput& out) const {

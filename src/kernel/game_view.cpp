@@ -211,6 +211,12 @@ void GameView::ReadFrom(ObjectInput& in) {
   in.Field(width, "width");
   in.Field(height, "height");
   in.Field(spare, "spare");
+  if (!CHECK_TEXT(WithinCoordinateLimit(x) && WithinCoordinateLimit(y) && WithinCoordinateLimit(width) &&
+                      WithinCoordinateLimit(height),
+                  "position and size within the coordinate limit")) {
+    in.SetState(ObjectIO::StreamBad);
+    x = y = width = height = 0;
+  }
 }
 
 void GameView::WriteTo(ObjectOutput& out) const {

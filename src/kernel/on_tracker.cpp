@@ -14,19 +14,21 @@ REGISTER_STREAMABLE(OnTracker);
 
 namespace {
 
+// Walked once rather than by At: a list's At starts from its head each time.
 bool IsScript(const Object& object) {
-  const auto* commands = dynamic_cast<const IndexedCollection*>(&object);
+  auto* commands = dynamic_cast<IndexedCollection*>(const_cast<Object*>(&object));
   if (commands == nullptr) return false;
-  for (int32_t i = 0; i < commands->GetItemsInContainer(); ++i) {
-    if (dynamic_cast<const CommandType*>(commands->At(i)) == nullptr) return false;
-  }
-  return true;
+  bool allCommands = true;
+  commands->ForEach([](Object& command, void* all) { *static_cast<bool*>(all) &= IsA<CommandType>(command); },
+                    &allCommands);
+  return allCommands;
 }
 
 void GatherScript(Object& script, IdentitySet& into) {
   shared_dictionary::Gather(script, into);
   if (auto* commands = dynamic_cast<IndexedCollection*>(&script)) {
-    for (int32_t i = 0; i < commands->GetItemsInContainer(); ++i) shared_dictionary::Gather(*commands->At(i), into);
+    commands->ForEach(
+        [](Object& command, void* set) { shared_dictionary::Gather(command, *static_cast<IdentitySet*>(set)); }, &into);
   }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "graphics/palette_control.h"
 #include "kernel/tracker_commands.h"
 
@@ -22,8 +25,11 @@ class PaletteFadeType : public CommandType {
   int32_t PeekDuration() const { return duration; }
 
  private:
-  // A fade that has not run yet counts down from its interval.
-  void TakeDuration() { duration = fade.Countdown() * fade.Steps(); }
+  // A fade that has not run yet counts down from its interval. Longer than
+  // an int32 of ticks is for ever.
+  void TakeDuration() {
+    duration = static_cast<int32_t>(std::min<int64_t>(int64_t{fade.Countdown()} * fade.Steps(), INT32_MAX));
+  }
 
   PaletteFadeTo fade;
   int32_t duration = 0;

@@ -37,6 +37,10 @@ void Polygon::ReadFrom(ObjectInput& in) {
   for (Point& p : fRep->points) {
     in.Field(p.x, "x");
     in.Field(p.y, "y");
+    if (!CHECK_TEXT(WithinCoordinateLimit(p.x) && WithinCoordinateLimit(p.y), "point within the coordinate limit")) {
+      in.SetState(ObjectIO::StreamBad);
+      p = {};
+    }
   }
 }
 

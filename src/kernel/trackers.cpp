@@ -76,10 +76,10 @@ void ShadeTracker::SetState(uint32_t bits, bool on) {
 
 void ShadeTracker::SetOwner(GameComponent* owner) {
   GameDecorator::SetOwner(owner);
-  if (auto* group = dynamic_cast<GameGroup*>(owner)) {
-    group->Add(shade);
-  } else if (IsNil(owner)) {
+  if (IsNil(owner)) {
     if (auto* silhouette = dynamic_cast<Silhouette*>(shade)) silhouette->Arm();
+  } else if (auto* group = dynamic_cast<GameGroup*>(owner)) {
+    group->Add(shade);
   }
 }
 
@@ -90,7 +90,8 @@ void ShadeTracker::Handle(MsgPkt& packet) {
 
 void ShadeTracker::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("shade"));
+  // The shade joins the tracker's group, which then owns it.
+  auto* component = dynamic_cast<GameComponent*>(in.ReadOwned("shade"));
   if (!CHECK(component != nullptr)) {
     in.SetState(ObjectIO::StreamBad);
     return;

@@ -36,6 +36,21 @@ bool ParseKeyScript(std::istream& in, std::vector<ScriptedKeys>& events, std::st
   return true;
 }
 
+std::string KeyLines(uint64_t tick, const std::vector<uint8_t>& bytes) {
+  std::string lines;
+  bool extended = false;
+  for (uint8_t byte : bytes) {
+    if (byte == scan::kExtendedPrefix) {
+      extended = true;
+      continue;
+    }
+    const ScanCode key{uint8_t(scan::MakeOf(byte)), extended};
+    extended = false;
+    lines += std::to_string(tick) + (scan::IsBreak(byte) ? " release " : " press ") + KeyName(key) + '\n';
+  }
+  return lines;
+}
+
 bool KeyRecorder::Open(const std::string& path) {
   out_.open(path, std::ios::trunc);
   if (!out_) return false;
@@ -45,17 +60,7 @@ bool KeyRecorder::Open(const std::string& path) {
 
 void KeyRecorder::Record(uint64_t tick, const std::vector<uint8_t>& bytes) {
   if (!out_.is_open()) return;
-  for (uint8_t byte : bytes) {
-    if (byte == scan::kExtendedPrefix) {
-      extended_ = true;
-      continue;
-    }
-    const bool press = !scan::IsBreak(byte);
-    const ScanCode key{uint8_t(scan::MakeOf(byte)), extended_};
-    extended_ = false;
-    out_ << tick << (press ? " press " : " release ") << KeyName(key) << '\n';
-  }
-  out_.flush();
+  out_ << KeyLines(tick, bytes) << std::flush;
 }
 
 }  // namespace platform

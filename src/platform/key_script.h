@@ -20,6 +20,10 @@ struct ScriptedKeys {
 // reason" in `error` for the first bad line.
 bool ParseKeyScript(std::istream& in, std::vector<ScriptedKeys>& events, std::string& error);
 
+// The lines of a key script for one or more whole presses and releases
+// (set-1 bytes, E0h prefixes included) at `tick`.
+std::string KeyLines(uint64_t tick, const std::vector<uint8_t>& bytes);
+
 // Writes what the keyboard is given as a key script, a line as each key
 // arrives, so that a session that ends hard keeps what it played.
 class KeyRecorder {
@@ -27,12 +31,11 @@ class KeyRecorder {
   // False when the file cannot be written.
   bool Open(const std::string& path);
   bool IsOpen() const { return out_.is_open(); }
-  // A line per press or release in `bytes` (set-1, E0h prefixes included).
+  // A line per press or release in `bytes`, whole events as for KeyLines.
   void Record(uint64_t tick, const std::vector<uint8_t>& bytes);
 
  private:
   std::ofstream out_;
-  bool extended_ = false;  // an E0h prefix came last
 };
 
 }  // namespace platform

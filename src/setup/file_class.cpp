@@ -37,8 +37,12 @@ OpenReport FileClass::Open(const std::string& fileName, std::int32_t magic) {
   if (!platform::DosOpenInput(in, fileName)) return report;
   report.found = true;
 
-  std::vector<std::uint8_t> bytes;
-  bytes.resize(kMaxFileBytes + 1);
+  // Room for what the file holds (one byte past the limit tells a file too
+  // large), not for the largest file: most hold a few dozen bytes.
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  in.seekg(0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::clamp<std::streamoff>(length, 0, kMaxFileBytes + 1)));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   const bool tooLarge = static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes;
@@ -55,6 +59,10 @@ OpenReport FileClass::Open(const std::string& fileName, std::int32_t magic) {
   if (size < 4) return damaged(0, "shorter than its magic number");
   if (static_cast<std::int32_t>(ReadLe32(bytes.data())) != magic) return damaged(0, "wrong magic number");
 
+  // Appended at the tail kept here: a file of many empty chunks must not
+  // take a walk down the list for each.
+  std::unique_ptr<DataNote>* tail = &first_;
+  while (*tail) tail = &(*tail)->next;
   std::int64_t at = 4;
   while (at < size) {
     if (size - at < kHeaderBytes) return damaged(at, "a chunk header is cut off");
@@ -67,7 +75,8 @@ OpenReport FileClass::Open(const std::string& fileName, std::int32_t magic) {
     auto note = std::make_unique<DataNote>();
     note->tag = tag;
     note->payload.assign(bytes.begin() + at + kHeaderBytes, bytes.begin() + at + kHeaderBytes + length);
-    Append(std::move(note));
+    *tail = std::move(note);
+    tail = &(*tail)->next;
     at += kHeaderBytes + length;
   }
   if (tooLarge) return damaged(at, "the file is too large");

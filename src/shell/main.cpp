@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   // A missing file fails the first object's bracket check, which is reported.
   platform::DosOpenData(pauseFile, "pause.res");
   ObjectStreamInput pauseReader(pauseFile);
-  Object* first = pauseReader.ReadObject("pause");
-  Object* second = pauseReader.ReadObject("pause");
+  Object* first = pauseReader.ReadOwned("pause");
+  Object* second = pauseReader.ReadOwned("pause");
   shell::SetPauseComponents(first, second);
   shell::FillStageTable();
   shell::SystemServices::scoreCard->NewGame();

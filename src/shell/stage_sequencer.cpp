@@ -48,18 +48,8 @@ const Pause* playingPause = nullptr;
 using AnswerHook = int32_t (*)(int32_t answer);
 
 int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
-  std::unique_ptr<LookingGlass> glass(new LookingGlass(streamableInit));
-  std::ifstream file;
-  const bool opened = platform::DosOpenData(file, fileName);
-  const std::string name = std::string("\"") + fileName + "\"";
-  if (!CHECK_TEXT(opened, (name + " exists").c_str())) return -1;
-  ObjectStreamInput reader(file);
-  glass->ReadFrom(reader);
-  // The data may end right after the last field; any other state bit means
-  // a part of the stage was missing or unreadable.
-  if (!CHECK_TEXT((reader.State() & ~ObjectIO::EndOfData) == 0, (name + " is a whole stage file").c_str())) {
-    return -1;
-  }
+  std::unique_ptr<LookingGlass> glass = ReadStageFile(fileName);
+  if (!glass) return -1;
   // Without its pause components (none were read) a stage plays alone.
   withPause = withPause && pauseComponents[0] != nullptr && pauseComponents[1] != nullptr;
   if (withPause) {
@@ -150,6 +140,22 @@ GameComponent* PauseComponent(Object* object) {
 }
 
 }  // namespace
+
+std::unique_ptr<LookingGlass> ReadStageFile(const char* fileName) {
+  std::unique_ptr<LookingGlass> glass(new LookingGlass(streamableInit));
+  std::ifstream file;
+  const bool opened = platform::DosOpenData(file, fileName);
+  const std::string name = std::string("\"") + fileName + "\"";
+  if (!CHECK_TEXT(opened, (name + " exists").c_str())) return nullptr;
+  ObjectStreamInput reader(file);
+  glass->ReadFrom(reader);
+  // The data may end right after the last field; any other state bit means
+  // a part of the stage was missing or unreadable.
+  if (!CHECK_TEXT((reader.State() & ~ObjectIO::EndOfData) == 0, (name + " is a whole stage file").c_str())) {
+    return nullptr;
+  }
+  return glass;
+}
 
 void SetPauseComponents(Object* first, Object* second) {
   pauseComponents[0] = PauseComponent(first);

@@ -3,9 +3,11 @@
 // answering the index of the next runner; a negative index ends the game.
 
 #include <cstdint>
+#include <memory>
 
 #include "kernel/message_codes.h"
 
+class LookingGlass;
 class Object;
 
 namespace shell {
@@ -29,6 +31,9 @@ void FillStageTable();
 // table is reported.
 void RunStages();
 
+// A stage file read into a new stage root; nothing (reported) when the file
+// is missing or not whole.
+std::unique_ptr<LookingGlass> ReadStageFile(const char* fileName);
 // Plays one stage file; answers the next stage index. A file that is
 // missing or not whole is reported.
 int32_t RunStageFile(const char* fileName, bool withPause);

@@ -42,7 +42,8 @@ bool Parse(const std::string& bytes, Table& table) {
     std::memcpy(&length, bytes.data() + at + sizeof entry.score, sizeof length);
     at += sizeof entry.score + sizeof length;
     if (!std::isfinite(entry.score) || length < 0 || static_cast<size_t>(length) > bytes.size() - at) return false;
-    entry.name.assign(bytes.data() + at, static_cast<size_t>(length));
+    // A name is text: it ends at a NUL, as the game shows and saves it.
+    entry.name.assign(bytes.data() + at, strnlen(bytes.data() + at, static_cast<size_t>(length)));
     at += static_cast<size_t>(length);
   }
   return at == bytes.size();

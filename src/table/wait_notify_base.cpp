@@ -41,7 +41,7 @@ void WaitNotifyBase::ReadFrom(ObjectInput& in) {
   in.Member(factory, "factory");
   countdown = 0;
   // A performer placed on the stage with the spawner must report its end too.
-  if (auto* performer = dynamic_cast<Performer*>(current)) performer->AddDeathObserver(*this);
+  if (auto* performer = dynamic_cast<Performer*>(component)) performer->AddDeathObserver(*this);
 }
 
 void WaitNotifyBase::WriteTo(ObjectOutput& out) const {

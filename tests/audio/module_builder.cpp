@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "fuzz_seed.h"
+
 ModuleBuilder::ModuleBuilder(int channels)
     : channels_(channels),
       signature_(channels == 4   ? "M.K."
@@ -55,5 +57,6 @@ std::string ModuleBuilder::Bytes() const {
   }
   out += patterns;
   for (const Instrument& ins : instruments_) out.append(ins.data.begin(), ins.data.end());
+  SaveFuzzSeed("module", out);
   return out;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -38,6 +39,23 @@ TEST_F(ModuleSongTest, Tempo125Speed6Gives441SamplesPerTickAnd2646PerRow) {
   }
   EXPECT_EQ(sums[kRow], 64);
   EXPECT_EQ(sums[2 * kRow - 1], 64);
+}
+
+// Each row's arpeggio starts from the pitch the last one reached; row after
+// row that would multiply the step past what the mixer can take, or an int.
+TEST_F(ModuleSongTest, ArpeggioOnEveryRowKeepsThePitchWithinOnePeriodPerSample) {
+  ModuleBuilder module;
+  const int ins = module.AddLevel(64);
+  module.SetCell(0, 0, 0, 113, ins, 0x0, 0xFF);
+  for (int row = 1; row < 64; ++row) module.SetCell(0, row, 0, 0, 0, 0x0, 0xFF);
+  auto song = Song(module);
+  int32_t highest = 0;
+  for (int32_t tick = 0; tick < 64 * 6; ++tick) {
+    MixSamples(*song, kTick, kTick);
+    highest = std::max(highest, song->PeekChannel(0).PeekStep());
+  }
+  EXPECT_GT(highest, SoftwarePlayer::PeriodConstant() / 113);
+  EXPECT_LE(highest, SoftwarePlayer::PeriodConstant());
 }
 
 TEST_F(ModuleSongTest, TempoEffectChangesTheTickLength) {

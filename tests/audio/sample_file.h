@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_seed.h"
+
 // The bytes of a mono sample file at rate, with signed 8-bit samples; its
 // data size is that of samples unless given.
 inline std::string SampleFile(int32_t rate, const std::vector<int8_t>& samples,
@@ -26,5 +28,6 @@ inline std::string SampleFile(int32_t rate, const std::vector<int8_t>& samples,
   out += "data";
   put(static_cast<uint32_t>(dataSize.value_or(static_cast<int32_t>(samples.size()))), 4);
   out.append(samples.begin(), samples.end());
+  SaveFuzzSeed("sample", out);
   return out;
 }

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "e2e/game_run.h"
 #include "kernel/message_codes.h"
+#include "kernel/palette_fade_type.h"
 #include "shell/stage_files.h"
 
 namespace {
@@ -33,6 +37,19 @@ TEST(StagetoolRunTest, AStageDumpsWithItsFieldNamesAndBuildsBackByteForByte) {
 
   ASSERT_EQ(RunStagetool(dir, "build title.txt -o rebuilt.stg").status, 0);
   EXPECT_EQ(dir.Read("rebuilt.stg"), dir.Read("title.stg"));
+}
+
+// Reading a fade loads its palette where there is a screen; the tool has none.
+TEST(StagetoolRunTest, AnObjectFileWithAPaletteFadeDumpsWithoutAScreen) {
+  TempDir dir;
+  std::array<uint8_t, kPaletteBytes> white;
+  white.fill(63);
+  const PaletteFadeType fade(2, 4, white.data());
+  stage_files::WriteObjects("fade.res", {&fade});
+  const GameRun run = RunStagetool(dir, "dump fade.res > fade.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<uint8_t> text = dir.Read("fade.txt");
+  EXPECT_THAT(std::string(text.begin(), text.end()), HasSubstr("object PaletteFadeType @1"));
 }
 
 TEST(StagetoolRunTest, ACutStageEndsWithTheGamesReport) {

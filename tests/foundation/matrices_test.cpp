@@ -32,6 +32,16 @@ TEST(Matrices, StartsNilCountsAndIteratesXMajor) {
   EXPECT_EQ(m.Height(), 2u);
 }
 
+TEST(Matrices, ColumnsWithoutRowsHoldNothingToVisit) {
+  ReportCapture capture;
+  Matrices m(5, 0);
+  std::unique_ptr<Iterator> it(m.InitIterator());
+  EXPECT_FALSE(it->HasMore());
+  EXPECT_EQ(it->Next(), NILOBJECT);
+  EXPECT_EQ(m.GetItemsInContainer(), 0);
+  EXPECT_THAT(ReportCapture::Reports(), ::testing::IsEmpty());
+}
+
 TEST(Matrices, OutsideTheTableAndCopiesAreReported) {
   ReportCapture capture;
   Matrices m(2, 2);

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/factory.h"
 #include "foundation/list.h"
@@ -223,6 +225,12 @@ TEST(ObjectStream, AReferenceCountReadByTwoHoldersIsCountedTwiceAndDeletedOnce) 
   EXPECT_EQ(Probe::Deleted(), 2);
 }
 
+std::string Repeated(const std::string& part, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += part;
+  return all;
+}
+
 TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
   struct Case {
     const char* what;
@@ -255,6 +263,21 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
        "Check failed: magic == RIGHT_BRACKET, file OBJECTIO"},
       {"missing closing bracket", bytes({"[List", nul, nul, nul, nul, nul, "["}),
        "Check failed: magic == RIGHT_BRACKET, file OBJECTIO"},
+      // A ReferenceCount owns its object: here itself (object 1).
+      {"an owner owning itself", bytes({"[ReferenceCount", nul, nul, "\x01", nul, nul, nul, "]"}),
+       "Check failed: an owned object is not one of its owners, file OBJECTIO"},
+      // Two of them owning one list (object 3), which both would delete.
+      {"two owners of one object", bytes({"[List", nul,    "\x02", nul, nul, nul, "ReferenceCount", nul,
+                                          "List",  nul,    nul,    nul, nul, nul, "ReferenceCount", nul,
+                                          nul,     "\x03", nul,    nul, nul, "]"}),
+       "Check failed: an owned object has no other owner, file OBJECTIO"},
+      // A map takes only its pairs: not the list around it (object 1).
+      {"a map holding no pair",
+       bytes({"[List", nul, "\x01", nul, nul, nul, "MapStringToObj", nul, "\x01", nul, nul, nul, nul, "\x01", nul, nul,
+              nul, "]"}),
+       "Check failed: element of a class the collection takes, file CONTAINR"},
+      {"nesting deeper than any stage", bytes({"[", Repeated("ReferenceCount" + nul, 300)}),
+       "Check failed: depth_ < kMaxDepth, file OBJECTIO"},
   };
   for (const Case& c : cases) {
     ReportCapture capture;
@@ -281,18 +304,38 @@ TEST(ObjectStream, AnEmptyOrderedCollectionReadHasNoStorageAndGoesSilently) {
   EXPECT_THAT(ReportCapture::Reports(), IsEmpty());
 }
 
+// The reading loops run over each side, even one whose other side is 0.
 TEST(ObjectStream, MatricesLargerThanTheDataAreRefusedBeforeAllocation) {
+  const int32_t sides[][2] = {{65536, 65536}, {INT32_MAX, 0}, {0, INT32_MAX}, {-1, 0}};
+  for (const auto& side : sides) {
+    ReportCapture capture;
+    ByteString bytes;
+    AppendInt(bytes, side[0]);
+    AppendInt(bytes, side[1]);
+    std::istringstream is(AsString(bytes));
+    ObjectStreamInput in(is);
+    Matrices m(streamableInit);
+    in.Member(m, "m");
+    EXPECT_EQ(m.Width(), 0u) << side[0] << " x " << side[1];
+    EXPECT_TRUE(in.Broken());
+    EXPECT_THAT(ReportCapture::Reports(), ElementsAre(StartsWith("Check failed: in.Holds(width, 1)")));
+  }
+}
+
+// Only owners are held to one owner: a plain reference may name its holder.
+TEST(ObjectStream, APlainReferenceMayNameTheObjectHoldingIt) {
   ReportCapture capture;
-  ByteString bytes;
-  AppendInt(bytes, 65536);
-  AppendInt(bytes, 65536);
+  ByteString bytes = {'['};
+  AppendName(bytes, "List");
+  AppendInt(bytes, 1);
+  bytes.push_back(0);
+  AppendInt(bytes, 1);
+  bytes.push_back(']');
   std::istringstream is(AsString(bytes));
   ObjectStreamInput in(is);
-  Matrices m(streamableInit);
-  in.Member(m, "m");
-  EXPECT_EQ(m.Width(), 0u);
-  EXPECT_TRUE(in.Broken());
-  EXPECT_THAT(ReportCapture::Reports(), ElementsAre(StartsWith("Check failed: width >= 0 && height >= 0")));
+  std::unique_ptr<Object> list(in.ReadObject());
+  EXPECT_EQ(static_cast<List&>(*list).First(), list.get());
+  EXPECT_THAT(ReportCapture::Reports(), IsEmpty());
 }
 
 TEST(ObjectStream, ReadingAMatricesTwiceOrWritingOneWithoutTableIsReported) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "report_capture.h"
 
 REPORT_SOURCE("TESTSRCE");
@@ -54,5 +56,29 @@ TEST(ReportDeathTest, DefaultHandlerWritesTheReportLineAndExitsWithOne) {
   EXPECT_EXIT(CheckFailed("magic == LEFT_BRACKET", "OBJECTIO", 7), ::testing::ExitedWithCode(1),
               "^Check failed: magic == LEFT_BRACKET, file OBJECTIO, line 7\n$");
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ADDRESS_SANITIZER
+// A test that expects the clean exit of a report must not be passed by a
+// sanitizer stopping the program instead.
+TEST(ReportDeathTest, SanitizersStopWithAStatusOtherThanAReport) {
+  auto overrun = [] {
+    volatile char* block = new char[4];
+    block[4] = 1;
+  };
+  auto undefined = [] {
+    volatile int32_t big = INT32_MAX;
+    big = big + 1;
+  };
+  EXPECT_EXIT(overrun(), ::testing::ExitedWithCode(86), "heap-buffer-overflow");
+  EXPECT_EXIT(undefined(), ::testing::ExitedWithCode(86), "signed integer overflow");
+}
+#endif
 
 }  // namespace

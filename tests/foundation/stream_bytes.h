@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/object_stream.h"
+#include "fuzz_seed.h"
 
 using ByteString = std::vector<uint8_t>;
 
@@ -22,6 +23,7 @@ ByteString WriteBytes(Fn fn) {
     fn(out);
   }
   const std::string s = os.str();
+  SaveFuzzSeed("pause", s);
   return ByteString(s.begin(), s.end());
 }
 
@@ -44,6 +46,7 @@ inline std::string Written(const Object& object) {
     ObjectStreamOutput out(os);
     out.WriteObject(&object);
   }
+  SaveFuzzSeed("pause", os.str());
   return os.str();
 }
 

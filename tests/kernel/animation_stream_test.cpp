@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,6 +146,12 @@ TEST_F(AnimationStreams, ReadComponentsBehaveLikeTheirOriginals) {
   std::unique_ptr<Object> fade = ReadBack(Written(*std::unique_ptr<Object>(FadeToGrey())));
   EXPECT_EQ(static_cast<PaletteFadeType&>(*fade).PeekDuration(), 15);
   EXPECT_FALSE(static_cast<PaletteFadeType&>(*fade).PeekFade().IsActive());
+
+  // Steps times interval past the int32 range: the fade waits for ever.
+  std::array<uint8_t, kPaletteBytes> grey;
+  grey.fill(31);
+  std::unique_ptr<Object> endless = ReadBack(Written(PaletteFadeType(1 << 30, 5, grey.data())));
+  EXPECT_EQ(static_cast<PaletteFadeType&>(*endless).PeekDuration(), INT32_MAX);
 }
 
 TEST_F(AnimationStreams, CutStreamsAreReportedWithoutHarm) {

@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include "foundation/object_stream.h"
+#include "fuzz_seed.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_rep.h"
 #include "graphics/palette_control.h"
@@ -23,10 +25,14 @@ namespace {
 constexpr Rect kScreen{0, 0, 320, 240};
 
 template <class Write>
-void WriteFile(const std::string& path, Write write) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  ObjectStreamOutput out(file);
-  write(out);
+void WriteFile(const std::string& path, const char* seedTarget, Write write) {
+  std::ostringstream bytes(std::ios::binary);
+  {
+    ObjectStreamOutput out(bytes);
+    write(out);
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.str();
+  SaveFuzzSeed(seedTarget, bytes.str());
 }
 
 // An actor on the play field whose start script answers the stage.
@@ -64,7 +70,7 @@ GameComponent* ScriptedActor(GameComponent* view, std::initializer_list<Script> 
 }
 
 void WriteGlass(const std::string& path, const LookingGlass& glass) {
-  WriteFile(path, [&glass](ObjectOutput& out) { glass.WriteTo(out); });
+  WriteFile(path, "stage", [&glass](ObjectOutput& out) { glass.WriteTo(out); });
 }
 
 void SetTestPalette() {
@@ -116,7 +122,7 @@ void WritePauseFile(const std::string& path, int32_t colour) {
 }
 
 void WriteObjects(const std::string& path, std::initializer_list<const Object*> objects) {
-  WriteFile(path, [objects](ObjectOutput& out) {
+  WriteFile(path, "pause", [objects](ObjectOutput& out) {
     for (const Object* object : objects) out.WriteObject(object);
   });
 }

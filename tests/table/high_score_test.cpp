@@ -120,6 +120,16 @@ TEST_F(HighScoreFile, AMissingShortOrGarbledFileReadsAsThreeEmptyRecords) {
   EXPECT_TRUE(SameTable(high_score_file::Load("hiscore.res"), Table{{{9, "A"}, {8, "B"}, {7, "C"}}}));
 }
 
+// A name is text to the table: what a NUL hides is neither shown nor saved,
+// so a table read back from its own save is the table that was read.
+TEST_F(HighScoreFile, ANameEndsAtItsFirstNul) {
+  WriteFile("hiscore.res", Record(9, std::string("AB\0CD", 5)) + Record(8, "B") + Record(7, "C"));
+  const Table table = high_score_file::Load("hiscore.res");
+  EXPECT_TRUE(SameTable(table, Table{{{9, "AB"}, {8, "B"}, {7, "C"}}}));
+  ASSERT_TRUE(high_score_file::Save("hiscore.res", table));
+  EXPECT_TRUE(SameTable(high_score_file::Load("hiscore.res"), table));
+}
+
 TEST_F(HighScoreFile, AFailedSaveKeepsTheOldTableAndSaysSo) {
   ASSERT_TRUE(high_score_file::Save("hiscore.res", Scores(3, 2, 1)));
   const std::string old = FileBytes("hiscore.res");
