@@ -40,7 +40,7 @@ std::string InstalledDataDirectory() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return "";
-  const fs::path data = program.parent_path().parent_path() / "share/jadeflip";
+  const fs::path data = program.parent_path().parent_path() / "share/jadeflip/data";
   return fs::is_directory(data, error) ? data.string() : "";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // An installed program keeps the player's files in a folder of their own and
-// reads its data from the install. It finds the data in share/jadeflip
+// reads its data from the install. It finds the data in share/jadeflip/data
 // beside its own bin/ folder; the player's folder is $XDG_DATA_HOME/jadeflip,
 // else ~/.local/share/jadeflip. A program run from its build tree has no such
 // data folder and runs in the current directory, as it always has.

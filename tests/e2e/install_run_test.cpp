@@ -39,7 +39,9 @@ class InstallRunTest : public ::testing::Test {
   }
 
   TempDir root;
-  const fs::path prefix = root.Path() / "prefix";
+  // The default prefix of a player's install, whose share/jadeflip is also
+  // their folder for the game's files.
+  const fs::path prefix = root.Path() / "owner/.local";
 };
 
 TEST_F(InstallRunTest, PutsTheProgramsDataDesktopEntryIconsAndManualPagesInPlace) {
@@ -47,7 +49,7 @@ TEST_F(InstallRunTest, PutsTheProgramsDataDesktopEntryIconsAndManualPagesInPlace
     const fs::perms perms = fs::status(prefix / "bin" / program).permissions();
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none) << program;
   }
-  const fs::path data = prefix / "share/jadeflip";
+  const fs::path data = prefix / "share/jadeflip/data";
   for (const char* file : {"logo.stg", "title.stg", "snake.stg", "pause.res"}) {
     ASSERT_TRUE(fs::exists(data / file)) << file;
     EXPECT_EQ(fs::status(data / file).permissions() & fs::perms::all,
@@ -64,21 +66,21 @@ TEST_F(InstallRunTest, PutsTheProgramsDataDesktopEntryIconsAndManualPagesInPlace
 }
 
 TEST_F(InstallRunTest, TheInstalledGameRunsFromAnyFolderAndWritesOnlyInThePlayersFolder) {
-  const std::string home = (root.Path() / "home").string();
+  const std::string home = (root.Path() / "owner").string();
   const std::string xdg = (root.Path() / "xdg").string();
   struct Case {
     std::string environment;
     const char* playersFolder;  // under the test's root
   };
   const Case cases[] = {
-      {"env -u XDG_DATA_HOME HOME='" + home + "'", "home/.local/share/jadeflip"},
+      {"env -u XDG_DATA_HOME HOME='" + home + "'", "owner/.local/share/jadeflip"},
       {"env HOME='" + home + "' XDG_DATA_HOME='" + xdg + "'", "xdg/jadeflip"},
   };
   for (const Case& c : cases) {
-    fs::remove_all(root.Path() / "home");
+    for (const char* file : {"Setup.ini", "hiscore.res", "jadeflip.ini"})
+      fs::remove(root.Path() / "owner/.local/share/jadeflip" / file);
     fs::remove_all(root.Path() / "xdg");
     fs::remove_all(root.Path() / "elsewhere");
-    fs::create_directories(root.Path() / "home");
     fs::create_directories(root.Path() / "elsewhere");
     // Enter at the logo: the game reads its first stages and ends the logo.
     root.WriteText("elsewhere/keys.txt", "200 press Enter\n204 release Enter\n");
