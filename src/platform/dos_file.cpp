@@ -32,18 +32,22 @@ std::string MatchEntry(const std::filesystem::path& directory, const std::string
   return *std::min_element(matches.begin(), matches.end());
 }
 
+std::string dataDirectory;
+
+bool IsReading(const char* mode) { return mode[0] == 'r' && std::string_view(mode).find('+') == std::string::npos; }
+
 void SafePoint() {
   if (Machine::Exists()) Machine::Current().Poll();
 }
 
-}  // namespace
-
-std::string DosPath(std::string_view dosName) {
+// The name's components matched one by one from `base` (the current
+// directory when empty).
+std::string Resolve(const std::filesystem::path& base, std::string_view dosName) {
   std::string name(dosName);
   std::replace(name.begin(), name.end(), '\\', '/');
   while (name.rfind("./", 0) == 0) name.erase(0, 2);
   bool absolute = !name.empty() && name[0] == '/';
-  std::filesystem::path resolved = absolute ? "/" : "";
+  std::filesystem::path resolved = absolute ? "/" : base;
   size_t start = absolute ? 1 : 0;
   while (start <= name.size()) {
     size_t end = name.find('/', start);
@@ -60,9 +64,24 @@ std::string DosPath(std::string_view dosName) {
   return resolved.string();
 }
 
+}  // namespace
+
+std::string DosPath(std::string_view dosName) { return Resolve("", dosName); }
+
+void SetDataDirectory(const std::string& directory) { dataDirectory = directory; }
+
+std::string DosFindPath(std::string_view dosName) {
+  const std::string here = DosPath(dosName);
+  std::error_code error;
+  if (dataDirectory.empty() || std::filesystem::path(here).is_absolute() || std::filesystem::exists(here, error))
+    return here;
+  const std::string there = Resolve(dataDirectory, dosName);
+  return std::filesystem::exists(there, error) ? there : here;
+}
+
 bool DosOpenInput(std::ifstream& stream, std::string_view dosName, std::ios::openmode mode) {
   SafePoint();
-  stream.open(DosPath(dosName), mode | std::ios::in);
+  stream.open(DosFindPath(dosName), mode | std::ios::in);
   return stream.is_open();
 }
 
@@ -70,8 +89,13 @@ bool DosOpenData(std::ifstream& stream, std::string_view dosName) {
   if (DosOpenInput(stream, dosName)) return true;
   std::error_code error;
   const std::filesystem::path where = std::filesystem::absolute(DosPath(dosName), error).parent_path();
-  std::fprintf(stderr, "data file \"%.*s\" not found in %s (./jadeflip build makes the game's data)\n",
-               int(dosName.size()), dosName.data(), where.c_str());
+  if (dataDirectory.empty()) {
+    std::fprintf(stderr, "data file \"%.*s\" not found in %s (./jadeflip build makes the game's data)\n",
+                 int(dosName.size()), dosName.data(), where.c_str());
+  } else {
+    std::fprintf(stderr, "data file \"%.*s\" not found in %s nor in %s\n", int(dosName.size()), dosName.data(),
+                 where.c_str(), dataDirectory.c_str());
+  }
   return false;
 }
 
@@ -83,7 +107,7 @@ bool DosOpenOutput(std::ofstream& stream, std::string_view dosName, std::ios::op
 
 std::FILE* DosFopen(std::string_view dosName, const char* mode) {
   SafePoint();
-  return std::fopen(DosPath(dosName).c_str(), mode);
+  return std::fopen((IsReading(mode) ? DosFindPath(dosName) : DosPath(dosName)).c_str(), mode);
 }
 
 int DosFclose(std::FILE* file) {

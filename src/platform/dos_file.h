@@ -2,7 +2,9 @@
 // DOS file names on the host: `\` becomes `/`, a leading `.\` is dropped and
 // each component matches an existing entry regardless of case; components
 // that do not exist keep their spelling (for files being created). Paths are
-// relative to the current directory. Opening and closing are safe points.
+// relative to the current directory; files opened for reading that are not
+// there are looked for in the data directory next (an installed game's
+// read-only data). Opening and closing are safe points.
 
 #include <cstdio>
 #include <fstream>
@@ -13,6 +15,13 @@ namespace platform {
 
 // The host path for a DOS name; no safe point.
 std::string DosPath(std::string_view dosName);
+
+// Where files to read are looked for after the current directory; empty
+// (the default) for none.
+void SetDataDirectory(const std::string& directory);
+// The host path of a file to read: in the current directory, else in the
+// data directory; DosPath when neither has it.
+std::string DosFindPath(std::string_view dosName);
 
 bool DosOpenInput(std::ifstream& stream, std::string_view dosName, std::ios::openmode mode = std::ios::binary);
 // Opens a data file the program cannot do without. When it is missing, says

@@ -11,6 +11,7 @@
 #include "platform/key_script.h"
 #include "platform/machine.h"
 #include "platform/options.h"
+#include "platform/user_directory.h"
 #include "platform/window_front_end.h"
 
 namespace platform {
@@ -58,6 +59,12 @@ void StartPlatform(int argc, char** argv, Program kind) {
     std::printf("%s (Jadeflip) %s\n", kind == Program::kGame ? "game" : "setup", JADEFLIP_VERSION);
     std::exit(0);
   }
+  if (const std::string data = InstalledDataDirectory(); !data.empty()) {
+    if (!EnterUserDirectory(data, options, error)) {
+      std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+      std::exit(1);
+    }
+  }
   theOptions = options;
   std::vector<ScriptedKeys> keys;
   if (!options.keysFile.empty()) {
@@ -87,6 +94,10 @@ void StartPlatform(int argc, char** argv, Program kind) {
       std::fprintf(stderr, "%s: cannot open a window (%s); try --headless\n", program, error.c_str());
       std::exit(1);
     }
+  }
+  if (!theOptions.recordFile.empty() && !theFrontEnd->Recording()) {
+    std::fprintf(stderr, "%s: cannot write the recording \"%s\"\n", program, theOptions.recordFile.c_str());
+    std::exit(1);
   }
   std::atexit(&Finish);
 }

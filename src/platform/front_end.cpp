@@ -15,17 +15,32 @@ bool IsTextMode(uint8_t mode) { return mode <= 0x03 || mode == 0x07; }
 FrontEnd::FrontEnd(Machine& machine, Options options, std::vector<ScriptedKeys> keys)
     : machine_(machine), options_(std::move(options)), keys_(std::move(keys)) {
   machine_.SetFrontEnd(this);
+  if (!options_.recordFile.empty()) recorder_.Open(options_.recordFile);
   FeedDueKeys();
 }
 
 FrontEnd::~FrontEnd() { machine_.SetFrontEnd(nullptr); }
 
-void FrontEnd::FeedDueKeys() {
-  for (; nextKey_ < keys_.size() && keys_[nextKey_].tick <= machine_.TimerInterrupts(); ++nextKey_)
-    for (uint8_t byte : keys_[nextKey_].bytes) machine_.Keyboard().Feed(byte);
+void FrontEnd::Give(const std::vector<uint8_t>& bytes) {
+  recorder_.Record(machine_.TimerInterrupts(), bytes);
+  for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
 }
 
-void FrontEnd::TimerInterrupt() { FeedDueKeys(); }
+void FrontEnd::FeedDueKeys() {
+  for (; nextKey_ < keys_.size() && keys_[nextKey_].tick <= machine_.TimerInterrupts(); ++nextKey_)
+    Give(keys_[nextKey_].bytes);
+}
+
+void FrontEnd::HostKeys(const std::vector<uint8_t>& bytes) {
+  hostKeys_.insert(hostKeys_.end(), bytes.begin(), bytes.end());
+}
+
+void FrontEnd::TimerInterrupt() {
+  FeedDueKeys();
+  if (hostKeys_.empty()) return;
+  Give(hostKeys_);
+  hostKeys_.clear();
+}
 
 void FrontEnd::Wait() {
   if (exiting_) {

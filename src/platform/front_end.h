@@ -24,8 +24,11 @@ class FrontEnd : public AudioSink {
   // The program has nothing to do: snapshots and the tick limit are handled
   // here, then the front-end waits for the next tick or key.
   void Wait();
-  // After each channel-0 interrupt: scripted keys that are due go to the keyboard.
+  // After each channel-0 interrupt: scripted keys that are due, then the
+  // host's keys, go to the keyboard.
   void TimerInterrupt();
+  // With --record: false when the file could not be opened for writing.
+  bool Recording() const { return recorder_.IsOpen(); }
   // Holds the picture shown so far, so that the snapshot at exit shows the
   // program's last screen rather than the text mode it restores.
   void VideoModeChanging();
@@ -39,15 +42,22 @@ class FrontEnd : public AudioSink {
   virtual void Output(const uint8_t* samples, size_t count, uint32_t rate) = 0;
   // Ends the program through the normal exit path.
   [[noreturn]] void Exit(int status);
+  // Keys from the host (keyboard, gamepads, focus) wait for the next timer
+  // interrupt, where a key script's keys arrive: the game sees them at the
+  // same point of its run, so a recorded session plays back the same.
+  void HostKeys(const std::vector<uint8_t>& bytes);
 
   Machine& machine_;
   const Options options_;
 
  private:
   void FeedDueKeys();
+  void Give(const std::vector<uint8_t>& bytes);
 
   std::vector<ScriptedKeys> keys_;
   size_t nextKey_ = 0;
+  std::vector<uint8_t> hostKeys_;
+  KeyRecorder recorder_;
   size_t nextSnapshot_ = 0;
   std::optional<Picture> held_;
   std::vector<uint8_t> recorded_;

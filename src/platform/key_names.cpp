@@ -1,6 +1,7 @@
 #include "platform/key_names.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -122,6 +123,21 @@ std::optional<ScanCode> ScanCodeByName(std::string_view name) {
     }
   }
   return std::nullopt;
+}
+
+std::string KeyName(ScanCode key) {
+  for (const NamedKey& named : kKeys)
+    if (named.scan == key) return named.name;
+  if (!key.extended) {
+    for (size_t row = 0; row < std::size(kRows); ++row) {
+      const int32_t at = int32_t(key.code) - kRowStarts[row];
+      if (at >= 0 && at < int32_t(std::strlen(kRows[row]))) return std::string(1, kRows[row][at]);
+    }
+    if (key.code >= scan::kF1 && key.code < scan::kF1 + 10) return "F" + std::to_string(key.code - scan::kF1 + 1);
+  }
+  char number[8];
+  std::snprintf(number, sizeof number, key.extended ? "0xe0%02x" : "0x%02x", key.code);
+  return number;
 }
 
 void AppendScanBytes(ScanCode key, bool press, std::vector<uint8_t>& bytes) {

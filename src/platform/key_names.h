@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct ScanCode {
 // Names are matched regardless of case: "Enter", "Left", "P", "Space", "F1",
 // "KpEnter"...; a number "0x1c" is a plain code and "0xe048" an extended one.
 std::optional<ScanCode> ScanCodeByName(std::string_view name);
+
+// A name ScanCodeByName takes back: the key's first name, or its number.
+std::string KeyName(ScanCode key);
 
 // The bytes the keyboard sends for a press or a release.
 void AppendScanBytes(ScanCode key, bool press, std::vector<uint8_t>& bytes);

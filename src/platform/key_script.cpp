@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/key_names.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -33,6 +34,33 @@ bool ParseKeyScript(std::istream& in, std::vector<ScriptedKeys>& events, std::st
     events.push_back(std::move(event));
   }
   return true;
+}
+
+std::string KeyLines(uint64_t tick, const std::vector<uint8_t>& bytes) {
+  std::string lines;
+  bool extended = false;
+  for (uint8_t byte : bytes) {
+    if (byte == scan::kExtendedPrefix) {
+      extended = true;
+      continue;
+    }
+    const ScanCode key{uint8_t(scan::MakeOf(byte)), extended};
+    extended = false;
+    lines += std::to_string(tick) + (scan::IsBreak(byte) ? " release " : " press ") + KeyName(key) + '\n';
+  }
+  return lines;
+}
+
+bool KeyRecorder::Open(const std::string& path) {
+  out_.open(path, std::ios::trunc);
+  if (!out_) return false;
+  out_ << "# TICK press|release KEY, as the game got them\n" << std::flush;
+  return bool(out_);
+}
+
+void KeyRecorder::Record(uint64_t tick, const std::vector<uint8_t>& bytes) {
+  if (!out_.is_open()) return;
+  out_ << KeyLines(tick, bytes) << std::flush;
 }
 
 }  // namespace platform

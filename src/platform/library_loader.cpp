@@ -10,7 +10,7 @@ namespace platform {
 
 HMODULE LoadLibraryA(const char* name) {
   if (name == nullptr) return nullptr;
-  std::string path = DosPath(name);
+  std::string path = DosFindPath(name);
   // dlopen searches the system for a bare name; a module sits beside the game.
   if (path.find('/') == std::string::npos) path = "./" + path;
   return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -74,6 +74,8 @@ const OptionSpec kOptionTable[] = {
     {"--ticks", "N", "end after N timer ticks, with exit status 0", true, true, &Ticks},
     {"--keys", "FILE", "press and release keys as FILE says, a line \"TICK press|release KEY\" each", true, true,
      [](std::string_view v, Options& o, std::string& e) { return FileName("--keys", v, o.keysFile, e); }},
+    {"--record", "FILE", "write every key the game gets to FILE, in the --keys format, with its tick", true, false,
+     [](std::string_view v, Options& o, std::string& e) { return FileName("--record", v, o.recordFile, e); }},
     {"--snapshot", "FILE", "write the screen as it was at the end to FILE (PNG)", true, true,
      [](std::string_view v, Options& o, std::string& e) { return FileName("--snapshot", v, o.snapshot, e); }},
     {"--snapshot-at", "TICK:FILE", "write the screen to FILE (PNG) once TICK timer ticks have passed; repeatable", true,

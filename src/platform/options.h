@@ -18,6 +18,7 @@ struct Options {
   bool headless = false;
   std::optional<uint64_t> ticks;
   std::string keysFile;
+  std::string recordFile;
   std::string snapshot;
   std::vector<std::pair<uint64_t, std::string>> snapshotsAt;  // sorted by tick
   std::string wav;

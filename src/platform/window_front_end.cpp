@@ -9,7 +9,6 @@
 #include "platform/gamepad.h"
 #include "platform/key_holds.h"
 #include "platform/key_names.h"
-#include "platform/keyboard_controller.h"
 #include "platform/mouse.h"
 #include "platform/port_settings.h"
 #include "platform/presenter.h"
@@ -25,29 +24,27 @@ namespace platform {
 
 namespace {
 
-// Steady time in PIT cycles. After a stall (a debugger, a slow disk) the
-// machine does not race to catch up: time the program could not have seen
-// is dropped.
-class SteadyClock : public Clock {
+// The machine's time runs as headless, a tick per wait and never while the
+// program works, so that a window run and its replay see the same time;
+// each tick waits here for the host's steady time to reach it. After a
+// stall (a debugger, a slow disk) the program does not race to catch up:
+// time it could not have seen is dropped.
+class Pace {
  public:
-  uint64_t Now() override {
+  // PIT cycles until `time` is due; 0 once it is.
+  uint64_t Until(uint64_t time) {
     auto elapsed = std::chrono::steady_clock::now() - start_;
     uint64_t real =
         uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count()) * kPitHz / 1000000000u;
-    uint64_t now = real - dropped_;
-    if (now > last_ + kMaxStep) {
-      dropped_ += now - (last_ + kMaxStep);
-      now = last_ + kMaxStep;
-    }
-    last_ = now;
-    return now;
+    real -= dropped_;
+    if (real > time + kMaxLag) dropped_ += real - time;
+    return real >= time ? 0 : time - real;
   }
 
  private:
-  static constexpr uint64_t kMaxStep = kPitHz / 4;
+  static constexpr uint64_t kMaxLag = kPitHz / 4;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   uint64_t dropped_ = 0;
-  uint64_t last_ = 0;
 };
 
 // Set-1 make codes of the SDL scan codes the programs can use. F11 is the
@@ -181,7 +178,7 @@ constexpr Uint64 kNoticeMs = 2000;
 }  // namespace
 
 struct WindowFrontEnd::Sdl {
-  SteadyClock clock;
+  Pace pace;
   SDL_Window* window = nullptr;
   std::unique_ptr<Presenter> presenter = std::make_unique<Presenter>();
   ScreenWatch watch;
@@ -237,22 +234,16 @@ std::unique_ptr<WindowFrontEnd> WindowFrontEnd::Open(Machine& machine, Options o
   if (game) SDL_ShowCursor(SDL_DISABLE);
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl.gamepads = std::make_unique<Gamepads>(sdl.settings.gamepad);
   // Time starts once the window is up: opening it may take a while.
-  sdl.clock = SteadyClock();
-  machine.SetClock(&sdl.clock);
+  sdl.pace = Pace();
   return frontEnd;
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
-  machine_.SetClock(nullptr);
   if (sdl_->audio) SDL_CloseAudioDevice(sdl_->audio);
   sdl_->gamepads.reset();
   sdl_->presenter.reset();
   if (sdl_->window) SDL_DestroyWindow(sdl_->window);
   SDL_Quit();
-}
-
-void WindowFrontEnd::Feed(const std::vector<uint8_t>& bytes) {
-  for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
 }
 
 void WindowFrontEnd::Notice(const std::string& text) {
@@ -282,7 +273,7 @@ void WindowFrontEnd::FocusLost() {
     AppendScanBytes(p, true, bytes);
     AppendScanBytes(p, false, bytes);
   }
-  Feed(bytes);
+  HostKeys(bytes);
 }
 
 // F11, Alt+Enter, F12 and the volume keys belong to the window: their press
@@ -356,7 +347,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
       if (sdl.gamepads) sdl.gamepads->Handle(event, sdl.holds, bytes);
       break;
   }
-  Feed(bytes);
+  HostKeys(bytes);
 }
 
 void WindowFrontEnd::HandleEvents(bool block, int timeoutMs) {
@@ -379,12 +370,13 @@ void WindowFrontEnd::WaitForHost() {
     sdl.presenter->Refresh();
     sdl.refresh = false;
   }
-  uint64_t now = sdl.clock.Now();
-  uint64_t next = machine_.NextTimerTick();
-  // Rounded up, so that waking early does not turn into a spin.
-  int timeoutMs = next > now ? int(((next - now) * 1000 + kPitHz - 1) / kPitHz) : 0;
-  HandleEvents(timeoutMs > 0, timeoutMs);
-  machine_.Poll();
+  const uint64_t next = machine_.NextTimerTick();
+  for (uint64_t left = sdl.pace.Until(next); left > 0; left = sdl.pace.Until(next)) {
+    // Rounded up, so that waking early does not turn into a spin.
+    HandleEvents(true, int((left * 1000 + kPitHz - 1) / kPitHz));
+  }
+  HandleEvents(false, 0);
+  machine_.RunToNextTick();
 }
 
 void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate) {

@@ -1,7 +1,7 @@
 #pragma once
 // An SDL2 window showing the VGA's visible screen, keys and gamepads as
 // set-1 scan codes, the mouse for setup, the sound card's samples through
-// an SDL audio queue at the player's volume, steady time.
+// an SDL audio queue at the player's volume, time paced by the host's clock.
 
 #include <SDL.h>
 
@@ -34,7 +34,6 @@ class WindowFrontEnd : public FrontEnd {
   void ChangeVolume(SDL_Scancode key);
   void Notice(const std::string& text);
   void Pointer(int windowX, int windowY);
-  void Feed(const std::vector<uint8_t>& bytes);
 
   std::unique_ptr<Sdl> sdl_;
 };

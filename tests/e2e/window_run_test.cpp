@@ -1,9 +1,11 @@
 // The programs in real windows on a virtual X server: what a still screen,
 // the setup dialog and a rolling ball cost; the pause when the window loses
-// focus; F12 against the snapshot.
+// focus; F12 against the snapshot; a session recorded in the window and
+// played back headless.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -182,6 +184,67 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
   ASSERT_NE(still, seen.end()) << "P did not resume";
   EXPECT_EQ(seen.back().panelLines, 0);
   EXPECT_NE(seen.back().ball, shown->ball);
+}
+
+// The stages the game has ended so far, by the lines of its stage log.
+size_t StagesEnded(const TempDir& dir) {
+  const std::string log = ReadFile(dir.Path() / "stages.txt");
+  return size_t(std::count(log.begin(), log.end(), '\n'));
+}
+
+// A player at the window: `act` until the game has ended `stages` stages
+// (at most `seconds` of wall-clock time).
+template <class Act>
+bool PlayUntil(const TempDir& dir, size_t stages, double seconds, Act act) {
+  for (double waited = 0; StagesEnded(dir) < stages; waited += 0.5) {
+    if (waited > seconds) return false;
+    act();
+    Pause(0.5);
+  }
+  return true;
+}
+
+TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) {
+  const char* data = std::getenv("JADEFLIP_GAMEDATA");
+  ASSERT_NE(data, nullptr);
+  std::filesystem::copy(data, dir.Path(), std::filesystem::copy_options::recursive);
+  WindowProgram game(display, dir, "game",
+                     {"--record", "session.keys", "--snapshot", "window.png", "--stage-log", "stages.txt"});
+  const std::string window = FindWindow(display, "Jadeflip");
+  ASSERT_FALSE(window.empty());
+  display.Xdotool("windowfocus --sync " + window);
+  auto key = [&](const char* name) {
+    return [&display = display, name] { display.Xdotool(std::string("key ") + name); };
+  };
+  // The logo, the story, the title's New Game.
+  ASSERT_TRUE(PlayUntil(dir, 3, 60, key("Return")));
+  // The table: the plunger pulled and let go, the flippers now and then,
+  // until the last ball is lost.
+  int turn = 0;
+  ASSERT_TRUE(PlayUntil(dir, 4, 180, [&] {
+    display.Xdotool(++turn % 3 == 0 ? "keydown Shift_L keydown Shift_R sleep 0.15 keyup Shift_L keyup Shift_R"
+                                    : "keydown Return sleep 0.8 keyup Return");
+  }));
+  // The lost table's word, the slot machine's lever.
+  ASSERT_TRUE(PlayUntil(dir, 6, 60, key("Return")));
+  // A name in the high-score table.
+  ASSERT_TRUE(PlayUntil(dir, 7, 60, key("z e d Return")));
+  // The title again: down to Exit, which ends the game.
+  display.Xdotool("key --delay 300 Down Down Down Return");
+  ASSERT_EQ(game.Wait(60), 0);
+  ASSERT_TRUE(dir.Exists("hiscore.res"));
+  const std::string windowStages = ReadFile(dir.Path() / "stages.txt");
+  EXPECT_NE(windowStages.find("yscore.stg"), std::string::npos) << windowStages;
+
+  TempDir replay;
+  std::filesystem::copy(data, replay.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(dir.Path() / "session.keys", replay.Path());
+  const GameRun run =
+      RunGame(replay, "--keys session.keys --ticks 30000 --snapshot headless.png --stage-log stages.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadFile(replay.Path() / "stages.txt"), windowStages);
+  EXPECT_EQ(ReadFile(replay.Path() / "hiscore.res"), ReadFile(dir.Path() / "hiscore.res"));
+  EXPECT_EQ(ReadFile(replay.Path() / "headless.png"), ReadFile(dir.Path() / "window.png"));
 }
 
 }  // namespace

@@ -48,6 +48,52 @@ TEST_F(DosFileTest, ResolvesDosNames) {
   for (const Case& c : cases) EXPECT_EQ(DosPath(c.dos), c.host) << c.dos;
 }
 
+// The player's folder first, then the install's data; what is written goes
+// to the player's folder.
+TEST_F(DosFileTest, ReadsFromTheDataDirectoryWhatTheCurrentOneLacks) {
+  fs::create_directories("data/SOUND");
+  std::ofstream("data/setup.ini") << "installed";
+  std::ofstream("data/SOUND/SE0C.WAU") << "drain";
+  std::ofstream("data/drain.wau") << "drain";
+  std::ofstream("data/logo.stg") << "logo";
+  SetDataDirectory((directory / "data").string());
+  struct Case {
+    const char* dos;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Setup.ini", "settings"},        // the player's own wins
+      {".\\sound\\se0c.wau", "drain"},  // names match in the data too
+      {"LOGO.STG", "logo"},
+      {"music\\song.mod", "song"},
+  };
+  for (const Case& c : cases) {
+    std::ifstream in;
+    ASSERT_TRUE(DosOpenInput(in, c.dos)) << c.dos;
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, c.text) << c.dos;
+    std::FILE* file = DosFopen(c.dos, "rb");
+    ASSERT_NE(file, nullptr) << c.dos;
+    DosFclose(file);
+  }
+  std::ifstream missing;
+  EXPECT_FALSE(DosOpenInput(missing, "title.stg"));
+
+  std::ofstream out;
+  ASSERT_TRUE(DosOpenOutput(out, "logo.stg"));
+  out << "mine";
+  out.close();
+  std::FILE* written = DosFopen("drain.wau", "wb");
+  ASSERT_NE(written, nullptr);
+  DosFclose(written);
+  SetDataDirectory("");
+  EXPECT_TRUE(fs::exists("logo.stg"));
+  EXPECT_TRUE(fs::exists("drain.wau"));
+  EXPECT_EQ(fs::file_size("data/logo.stg"), 4u);
+  EXPECT_EQ(fs::file_size("data/SOUND/SE0C.WAU"), 5u);
+}
+
 TEST_F(DosFileTest, OpensThroughTheNameRules) {
   std::ifstream in;
   ASSERT_TRUE(DosOpenInput(in, ".\\MUSIC\\song.mod"));

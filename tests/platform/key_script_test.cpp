@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/key_names.h"
 #include "platform/scan_codes.h"
+#include "setup/temp_dir.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,48 @@ TEST(KeyNamesTest, NamesAndNumbersGiveSet1Codes) {
   }
   for (const char* bad : {"", "Nope", "0x80", "0x", "0x1g", "0xe080", "F11x", "F0", "12"})
     EXPECT_FALSE(ScanCodeByName(bad)) << bad;
+}
+
+TEST(KeyNamesTest, EveryKeysNameGivesTheKeyBack) {
+  for (int code = 1; code < scan::kReleaseBit; ++code) {
+    for (bool extended : {false, true}) {
+      const ScanCode key{uint8_t(code), extended};
+      EXPECT_EQ(ScanCodeByName(KeyName(key)), key) << KeyName(key);
+    }
+  }
+  EXPECT_EQ(KeyName({scan::kEnter, false}), "Enter");
+  EXPECT_EQ(KeyName({scan::kLeft, true}), "Left");
+  EXPECT_EQ(KeyName({scan::kQ, false}), "Q");
+  EXPECT_EQ(KeyName({scan::kF7, false}), "F7");
+}
+
+// What the keyboard got, written and read back, gives the same bytes at the
+// same ticks: several keys in one go, grey keys behind their prefix.
+TEST(KeyRecorderTest, WritesAScriptThatGivesTheSameBytes) {
+  const std::vector<ScriptedKeys> given = {
+      {3, {scan::kEnter}},
+      {3, {scan::kExtendedPrefix, scan::kLeft, scan::Break(scan::kEnter)}},
+      {70, {scan::kLeftShift, scan::kRightShift, scan::Break(scan::kLeftShift)}},
+      {71, {scan::kExtendedPrefix, scan::Break(scan::kLeft), scan::Break(scan::kRightShift)}},
+  };
+  TempDir dir;
+  {
+    KeyRecorder recorder;
+    ASSERT_TRUE(recorder.Open("keys.txt"));
+    for (const ScriptedKeys& keys : given) recorder.Record(keys.tick, keys.bytes);
+  }
+  std::ifstream in(dir.Path() / "keys.txt");
+  std::vector<ScriptedKeys> read;
+  std::string error;
+  ASSERT_TRUE(ParseKeyScript(in, read, error)) << error;
+  std::vector<std::pair<uint64_t, uint8_t>> givenBytes, readBytes;
+  for (const ScriptedKeys& keys : given)
+    for (uint8_t byte : keys.bytes) givenBytes.push_back({keys.tick, byte});
+  for (const ScriptedKeys& keys : read)
+    for (uint8_t byte : keys.bytes) readBytes.push_back({keys.tick, byte});
+  EXPECT_EQ(readBytes, givenBytes);
+  EXPECT_EQ(read.size(), 8u) << "a line per press or release";
+  EXPECT_FALSE(KeyRecorder().Open((dir.Path() / "no/such/folder/keys.txt").string()));
 }
 
 TEST(KeyScriptTest, ParsesEventsIntoBytes) {
