@@ -44,6 +44,8 @@ constexpr int32_t kBlast = 3;
 // The armour plate stays up this long, then open this long.
 constexpr int32_t kPlateShut = 200;
 constexpr int32_t kPlateOpen = 260;
+// How far in from its sides the core's underside begins.
+constexpr int32_t kCoreUnderside = 6;
 constexpr int32_t kGearTicks = 5;
 constexpr int32_t kKickbackScore = 250;
 constexpr int32_t kKickbackHold = 30;
@@ -71,7 +73,8 @@ Layout Make() {
   l.frame = MakeTableFrame(kField.Height());
   l.coreAt = {116, 348};
   // A roof over the housing: a ball cannot come to rest on top of the core.
-  l.coreOutline = {{6, 0}, {0, 14}, {0, 36}, {12, 44}, {32, 52}, {52, 44}, {64, 36}, {64, 14}, {58, 0}};
+  l.coreOutline = {{kCoreUnderside, 0},     {0, 14}, {0, 36}, {12, 44}, {32, 52}, {52, 44}, {64, 36}, {64, 14},
+                   {64 - kCoreUnderside, 0}};
   l.portal = {(kCoreSize.x - kSwirlSize.x) / 2, 8};
   // The outlanes run down between the side walls and the posts over the
   // inlanes. The left one fires the ball up the wall into the arch's rails;
@@ -197,7 +200,11 @@ GameComponent* DroneGantry(const Layout& l, const Art& art) {
 
 // The armour under the core: up for a while, then open, over and over.
 GameComponent* Plate(const Layout& l, const Art& art) {
-  const Shape shape = outline::Box(kPlateSize.x, kPlateSize.y);
+  // Its ends slope up to the core's underside: a flat top reaching past the
+  // core would be a shelf a ball comes to rest on.
+  const int32_t inset = (kPlateSize.x - kCoreSize.x) / 2 + kCoreUnderside;
+  const Shape shape =
+      outline::Polygon({{0, 0}, {inset, kPlateSize.y}, {kPlateSize.x - inset, kPlateSize.y}, {kPlateSize.x, 0}});
   Celluloid* shut = Cel(art.plate, shape);
   Anime* anime = Animation(l.plateAt, Sequences()
                                           .Once("Start", {{shut, 1}})

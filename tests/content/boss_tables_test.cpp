@@ -111,6 +111,18 @@ class Table {
     return false;
   }
 
+  // Whether the ball lies wholly within a boss's frame: a ball wholly inside
+  // an outline crosses none of it, and no ball can get there.
+  bool WithinABoss() {
+    const Point at = Ball().PeekPosition();
+    const Point size = Ball().PeekSize();
+    for (Performer* boss : PerformersWith<LifeMeter>()) {
+      const Rect frame = boss->PeekRect();
+      if (frame.x0 <= at.x && frame.y0 <= at.y && at.x + size.x <= frame.x1 && at.y + size.y <= frame.y1) return true;
+    }
+    return false;
+  }
+
   // The ball put at rest with its corner at `at`.
   void Drop(Point at) {
     Ball().MoveTo(at);
@@ -167,7 +179,7 @@ TEST_P(BossTables, EveryBallLeftAloneFallsToTheDrainOrRestsOnAFlipperThatThrowsI
       Table table(t.file);
       ASSERT_NE(table.stage, nullptr) << t.file << " is not in $JADEFLIP_GAMEDATA";
       table.Drop({x, y});
-      if (table.InsideSolid()) continue;
+      if (table.InsideSolid() || table.WithinABoss()) continue;
       ++dropped;
       Point last{x, y};
       int32_t still = 0;

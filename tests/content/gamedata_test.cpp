@@ -96,7 +96,11 @@ TEST(GameDataTest, EveryFileRoundTripsThroughStagetoolByteForByte) {
 }
 
 // Classes no shipped file can use sensibly, each with its reason.
-const std::map<std::string, std::string> kUnusedOnPurpose = {};
+const std::map<std::string, std::string> kUnusedOnPurpose = {
+    {"ScrollType",
+     "every shipped field taller than the screen follows the ball with its scroller, which undoes a scripted "
+     "scroll on the next tick"},
+};
 
 // Every class the game registers is used by some shipped file, as
 // `stagetool classes` finds them; an exception named above stays unused.
