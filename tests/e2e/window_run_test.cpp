@@ -40,7 +40,9 @@ void WriteRollingStage(const std::string& path) {
   glass.Add(field);
   field->Add(Wall({0, 0, 4, 240}));
   field->Add(Wall({316, 0, 320, 240}));
-  field->Add(Ball({10, 100}, {2.0, 0.0}, false, kBallColour));
+  // Slow enough to roll for five seconds before it meets the far wall, so a
+  // pause a few seconds in always finds it moving.
+  field->Add(Ball({10, 100}, {1.0, 0.0}, false, kBallColour));
   stage_files::WriteGlass(path, glass);
 }
 
