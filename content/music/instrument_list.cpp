@@ -6,16 +6,17 @@ namespace music {
 
 namespace {
 
-bool ParseSpec(const SourceLine& line, SourceErrors& report, InstrumentSpec& spec) {
+bool ParseEntry(const SourceLine& line, SourceErrors& report, InstrumentEntry& entry) {
   const auto& words = line.words;
-  spec.name = words[0];
-  spec.line = line.number;
-  if (ParseNoteName(spec.name)) return report.Error(line.number, "instrument \"" + spec.name + "\" looks like a note");
+  entry.name = words[0];
+  entry.line = line.number;
+  if (ParseNoteName(entry.name))
+    return report.Error(line.number, "instrument \"" + entry.name + "\" looks like a note");
   bool hasSource = false;
   for (size_t i = 1; i < words.size(); ++i) {
     const std::string& key = words[i];
     if (key == "loop") {
-      spec.loop = true;
+      entry.loop = true;
       continue;
     }
     if (i + 1 == words.size()) return report.Error(line.number, "\"" + key + "\" needs a value");
@@ -23,20 +24,20 @@ bool ParseSpec(const SourceLine& line, SourceErrors& report, InstrumentSpec& spe
     const std::optional<int> number = key == "note" ? ParseNoteName(value) : ParseInt(value);
     auto inRange = [&](int lo, int hi) { return number && *number >= lo && *number <= hi; };
     if (key == "program" && inRange(0, 127)) {
-      spec.program = *number;
+      entry.program = *number;
       hasSource = true;
     } else if (key == "drum" && inRange(27, 87)) {
-      spec.drum = true;
-      spec.note = *number;
+      entry.drum = true;
+      entry.note = *number;
       hasSource = true;
     } else if (key == "note" && inRange(24, 108)) {
-      spec.note = *number;
+      entry.note = *number;
     } else if (key == "volume" && inRange(0, 64)) {
-      spec.volume = *number;
+      entry.volume = *number;
     } else if (key == "velocity" && inRange(1, 127)) {
-      spec.velocity = *number;
+      entry.velocity = *number;
     } else if (key == "hold" && inRange(50, 5000)) {
-      spec.holdMs = *number;
+      entry.holdMs = *number;
     } else if (key == "program" || key == "drum" || key == "note" || key == "volume" || key == "velocity" ||
                key == "hold") {
       return report.Error(line.number, "bad " + key + " \"" + value + "\"");
@@ -44,27 +45,27 @@ bool ParseSpec(const SourceLine& line, SourceErrors& report, InstrumentSpec& spe
       return report.Error(line.number, "unknown setting \"" + key + "\"");
     }
   }
-  if (spec.loop && spec.holdMs < 800)
+  if (entry.loop && entry.holdMs < 800)
     return report.Error(line.number, "a looped instrument needs \"hold 800\" or more");
-  if (!hasSource) return report.Error(line.number, "instrument \"" + spec.name + "\" needs a program or a drum key");
+  if (!hasSource) return report.Error(line.number, "instrument \"" + entry.name + "\" needs a program or a drum key");
   return true;
 }
 
 }  // namespace
 
-bool ParseInstrumentList(std::string_view text, const std::string& file, std::vector<InstrumentSpec>& out,
+bool ParseInstrumentList(std::string_view text, const std::string& file, std::vector<InstrumentEntry>& out,
                          std::ostream& errors) {
   SourceErrors report(file, errors);
   for (const SourceLine& line : SplitLines(text)) {
-    InstrumentSpec spec;
-    if (!ParseSpec(line, report, spec)) return false;
-    if (FindInstrument(out, spec.name)) return report.Error(line.number, "instrument \"" + spec.name + "\" twice");
-    out.push_back(spec);
+    InstrumentEntry entry;
+    if (!ParseEntry(line, report, entry)) return false;
+    if (FindInstrument(out, entry.name)) return report.Error(line.number, "instrument \"" + entry.name + "\" twice");
+    out.push_back(entry);
   }
   return true;
 }
 
-std::optional<int> FindInstrument(const std::vector<InstrumentSpec>& list, std::string_view name) {
+std::optional<int> FindInstrument(const std::vector<InstrumentEntry>& list, std::string_view name) {
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].name == name) return static_cast<int>(i);
   }

@@ -10,7 +10,7 @@ namespace music {
 
 // One instrument as the SoundFont plays it: a melodic program at one key, or
 // a key of the percussion kit.
-struct InstrumentSpec {
+struct InstrumentEntry {
   std::string name;
   bool drum = false;
   int program = 0;  // melodic programs only
@@ -23,10 +23,10 @@ struct InstrumentSpec {
 };
 
 // Lines "NAME (program N note NOTE | drum KEY) [volume V] [velocity V] [hold MS] [loop]".
-bool ParseInstrumentList(std::string_view text, const std::string& file, std::vector<InstrumentSpec>& out,
+bool ParseInstrumentList(std::string_view text, const std::string& file, std::vector<InstrumentEntry>& out,
                          std::ostream& errors);
 
 // The index of the instrument called name, if any.
-std::optional<int> FindInstrument(const std::vector<InstrumentSpec>& list, std::string_view name);
+std::optional<int> FindInstrument(const std::vector<InstrumentEntry>& list, std::string_view name);
 
 }  // namespace music

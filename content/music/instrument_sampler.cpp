@@ -118,16 +118,16 @@ bool InstrumentSampler::Open(const std::string& soundFont, std::ostream& errors)
   return true;
 }
 
-InstrumentSample InstrumentSampler::Render(const InstrumentSpec& spec) {
+InstrumentSample InstrumentSampler::Render(const InstrumentEntry& entry) {
   fluid_synth_system_reset(synth_);
-  const int channel = spec.drum ? kDrumChannel : 0;
-  fluid_synth_program_select(synth_, channel, font_, spec.drum ? kDrumBank : 0, spec.drum ? 0 : spec.program);
-  const size_t held = static_cast<size_t>(Samples(spec.holdMs));
+  const int channel = entry.drum ? kDrumChannel : 0;
+  fluid_synth_program_select(synth_, channel, font_, entry.drum ? kDrumBank : 0, entry.drum ? 0 : entry.program);
+  const size_t held = static_cast<size_t>(Samples(entry.holdMs));
   const size_t total = held + static_cast<size_t>(Samples(kReleaseMs));
   std::vector<float> left(total), right(total);
-  fluid_synth_noteon(synth_, channel, spec.note, spec.velocity);
+  fluid_synth_noteon(synth_, channel, entry.note, entry.velocity);
   fluid_synth_write_float(synth_, static_cast<int>(held), left.data(), 0, 1, right.data(), 0, 1);
-  fluid_synth_noteoff(synth_, channel, spec.note);
+  fluid_synth_noteoff(synth_, channel, entry.note);
   fluid_synth_write_float(synth_, static_cast<int>(total - held), left.data() + held, 0, 1, right.data() + held, 0, 1);
 
   std::vector<float> x(total);
@@ -137,14 +137,14 @@ InstrumentSample InstrumentSampler::Render(const InstrumentSpec& spec) {
     peak = std::max(peak, std::abs(x[i]));
   }
   InstrumentSample sample;
-  sample.note = spec.note;
+  sample.note = entry.note;
   if (peak <= 0.0f) return sample;
   size_t start = 0;
   while (start < total && std::abs(x[start]) < kOnsetLevel * peak) ++start;
   start -= std::min<size_t>(start, 8);
   size_t end = total;
-  if (spec.loop) {
-    const double period = kSampleRate / (440.0 * std::exp2((spec.note - 69) / 12.0));
+  if (entry.loop) {
+    const double period = kSampleRate / (440.0 * std::exp2((entry.note - 69) / 12.0));
     const Loop loop = FindLoop(x, start + static_cast<size_t>(Samples(200)), held, period);
     start = SkipSwell(x, start, loop);
     if ((loop.start - start) % 2 != 0) start = start > 0 ? start - 1 : start + 1;

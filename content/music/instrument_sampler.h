@@ -21,7 +21,7 @@ class InstrumentSampler {
 
   // False, with a message, when the SoundFont cannot be loaded.
   bool Open(const std::string& soundFont, std::ostream& errors);
-  InstrumentSample Render(const InstrumentSpec& spec);
+  InstrumentSample Render(const InstrumentEntry& entry);
 
  private:
   fluid_settings_t* settings_ = nullptr;

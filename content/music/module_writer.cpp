@@ -40,8 +40,8 @@ bool PlaceEffect(std::array<std::array<TuneCell, kRows>, kChannels>& cells, int 
 
 class Writer {
  public:
-  Writer(const Tune& tune, const std::vector<InstrumentSpec>& instruments, const std::vector<InstrumentSample>& samples,
-         std::ostream& errors)
+  Writer(const Tune& tune, const std::vector<InstrumentEntry>& instruments,
+         const std::vector<InstrumentSample>& samples, std::ostream& errors)
       : tune_(tune), instruments_(instruments), samples_(samples), report_(tune.file, errors) {}
 
   bool Write(std::string& out);
@@ -51,7 +51,7 @@ class Writer {
   int TempoAt(size_t position) const;
 
   const Tune& tune_;
-  const std::vector<InstrumentSpec>& instruments_;
+  const std::vector<InstrumentEntry>& instruments_;
   const std::vector<InstrumentSample>& samples_;
   SourceErrors report_;
   std::vector<int> numbers_;  // module instrument number per list index, 0 when unused
@@ -89,14 +89,14 @@ bool Writer::Write(std::string& out) {
   PutText(out, 0, tune_.title, 20);
   for (size_t i = 0; i < used.size(); ++i) {
     const InstrumentSample& sample = samples_[used[i]];
-    const InstrumentSpec& spec = instruments_[used[i]];
+    const InstrumentEntry& entry = instruments_[used[i]];
     if (sample.data.empty() || sample.data.size() % 2 || sample.data.size() > kMaxSampleBytes) {
-      return report_.Error(1, "instrument \"" + spec.name + "\" has no usable sample");
+      return report_.Error(1, "instrument \"" + entry.name + "\" has no usable sample");
     }
     const size_t at = 20 + i * 30;
-    PutText(out, at, spec.name, 22);
+    PutText(out, at, entry.name, 22);
     PutWord(out, at + 22, static_cast<uint32_t>(sample.data.size() / 2));
-    out[at + 25] = static_cast<char>(spec.volume);
+    out[at + 25] = static_cast<char>(entry.volume);
     PutWord(out, at + 26, sample.loopStart / 2);
     PutWord(out, at + 28, sample.loopLength == 0 ? 1 : sample.loopLength / 2);
   }
@@ -171,7 +171,7 @@ std::vector<int> InstrumentsUsed(const Tune& tune) {
   return used;
 }
 
-bool WriteModule(const Tune& tune, const std::vector<InstrumentSpec>& instruments,
+bool WriteModule(const Tune& tune, const std::vector<InstrumentEntry>& instruments,
                  const std::vector<InstrumentSample>& samples, std::string& out, std::ostream& errors) {
   return Writer(tune, instruments, samples, errors).Write(out);
 }

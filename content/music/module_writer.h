@@ -29,7 +29,7 @@ std::vector<int> InstrumentsUsed(const Tune& tune);
 
 // Compiles the tune into a 4-channel "M.K." module. samples runs parallel to
 // instruments; only the entries the tune plays are read.
-bool WriteModule(const Tune& tune, const std::vector<InstrumentSpec>& instruments,
+bool WriteModule(const Tune& tune, const std::vector<InstrumentEntry>& instruments,
                  const std::vector<InstrumentSample>& samples, std::string& out, std::ostream& errors);
 
 }  // namespace music

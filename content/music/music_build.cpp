@@ -49,7 +49,7 @@ bool ReadText(const std::filesystem::path& path, std::string& text, std::ostream
 bool BuildModules(const std::string& dataDir, std::ostream& errors) {
   const std::filesystem::path sources = JADEFLIP_MUSIC_DIR;
   std::string text;
-  std::vector<InstrumentSpec> instruments;
+  std::vector<InstrumentEntry> instruments;
   const std::filesystem::path listPath = sources / "instruments.list";
   if (!ReadText(listPath, text, errors) || !ParseInstrumentList(text, listPath.string(), instruments, errors)) {
     return false;

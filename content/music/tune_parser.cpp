@@ -78,7 +78,7 @@ Words Tokenize(const std::vector<std::string>& texts, size_t from, int line) {
 
 class Parser {
  public:
-  Parser(const std::string& file, const std::vector<InstrumentSpec>& instruments, Tune& tune, std::ostream& errors)
+  Parser(const std::string& file, const std::vector<InstrumentEntry>& instruments, Tune& tune, std::ostream& errors)
       : report_(file, errors), instruments_(instruments), tune_(tune) {}
 
   bool Run(std::string_view text);
@@ -100,7 +100,7 @@ class Parser {
   bool Place(const Event& event);
 
   SourceErrors report_;
-  const std::vector<InstrumentSpec>& instruments_;
+  const std::vector<InstrumentEntry>& instruments_;
   Tune& tune_;
   std::map<std::string, Words> phrases_;
   std::map<std::string, int> patternIndex_;
@@ -454,7 +454,7 @@ bool Parser::Place(const Event& event) {
 
 }  // namespace
 
-bool ParseTune(std::string_view text, const std::string& file, const std::vector<InstrumentSpec>& instruments,
+bool ParseTune(std::string_view text, const std::string& file, const std::vector<InstrumentEntry>& instruments,
                Tune& out, std::ostream& errors) {
   return Parser(file, instruments, out, errors).Run(text);
 }

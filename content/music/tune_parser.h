@@ -30,7 +30,7 @@ namespace music {
 // slide per tick, ",~46" vibrato (speed, depth), ",>8" glide into the note,
 // ",^+4"/",^-4" pitch slide, ",o16" sample offset. "*phrase+N" inserts a
 // phrase transposed; "[ ... ]xN" repeats.
-bool ParseTune(std::string_view text, const std::string& file, const std::vector<InstrumentSpec>& instruments,
+bool ParseTune(std::string_view text, const std::string& file, const std::vector<InstrumentEntry>& instruments,
                Tune& out, std::ostream& errors);
 
 }  // namespace music

@@ -25,19 +25,19 @@ GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scoreP
   return new Performer(meter, kSolid);
 }
 
-void WaveFactories(const Sequences& sequences, const WaveSpec& spec, const char* appearSound, const char* hitSound,
+void WaveFactories(const Sequences& sequences, const WaveEntry& entry, const char* appearSound, const char* hitSound,
                    List& factories) {
-  if (spec.starts.size() != spec.rounds.size()) Fail("every minion of a wave needs a start and a round");
-  for (size_t i = 0; i < spec.rounds.size(); ++i) {
+  if (entry.starts.size() != entry.rounds.size()) Fail("every minion of a wave needs a start and a round");
+  for (size_t i = 0; i < entry.rounds.size(); ++i) {
     // After the sound, the wait and the walk's start.
     constexpr int32_t kFirstMove = 3;
     std::vector<CommandType*> start = {cmd::Sound(appearSound), cmd::Wait(12), cmd::Play("Walk")};
-    for (CommandType* step : Patrol(spec.rounds[i], 2.5, 5, kFirstMove)) start.push_back(step);
-    const Point at = spec.starts[i];
-    Anime* anime = Animation({spec.spawner.x + at.x, spec.spawner.y + at.y}, sequences);
-    anime->SetZ(spec.depth);
-    GameComponent* minion =
-        Minion(Scripted(anime, Scripts().Add("Start", start)), spec.hitPoints, spec.scorePerHit, hitSound, spec.dodges);
+    for (CommandType* step : Patrol(entry.rounds[i], 2.5, 5, kFirstMove)) start.push_back(step);
+    const Point at = entry.starts[i];
+    Anime* anime = Animation({entry.spawner.x + at.x, entry.spawner.y + at.y}, sequences);
+    anime->SetZ(entry.depth);
+    GameComponent* minion = Minion(Scripted(anime, Scripts().Add("Start", start)), entry.hitPoints, entry.scorePerHit,
+                                   hitSound, entry.dodges);
     factories.AddAtTail(new GameObjectFactory(at, minion));
   }
 }

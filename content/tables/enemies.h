@@ -24,7 +24,7 @@ GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scoreP
 
 // A wave of minions for a spawner at `spawner`: each appears ("Start"),
 // walks its round ("Walk" shown meanwhile) and, beaten, plays "End".
-struct WaveSpec {
+struct WaveEntry {
   Point spawner;
   std::vector<Point> starts;               // each one's, from the spawner
   std::vector<std::vector<Point>> rounds;  // each one's path, from its start
@@ -34,7 +34,7 @@ struct WaveSpec {
   int32_t depth = 0;
 };
 // Puts the wave's factories into `factories` (the spawner takes them over).
-void WaveFactories(const Sequences& sequences, const WaveSpec& spec, const char* appearSound, const char* hitSound,
+void WaveFactories(const Sequences& sequences, const WaveEntry& entry, const char* appearSound, const char* hitSound,
                    List& factories);
 
 // Script commands that walk a component round a closed path, over and over:

@@ -65,7 +65,7 @@ bool Language(std::string_view text, Options& options, std::string& error) {
 
 }  // namespace
 
-const OptionSpec kOptionTable[] = {
+const OptionEntry kOptionTable[] = {
     {"--headless", nullptr, "no window and no sound; time runs tick by tick, as fast as the machine allows", true, true,
      [](std::string_view, Options& o, std::string&) {
        o.headless = true;
@@ -118,21 +118,21 @@ bool ParseOptions(Program program, int argc, const char* const* argv, Options& o
   options.program = program;
   for (int i = 1; i < argc; ++i) {
     std::string_view name = argv[i];
-    const OptionSpec* spec = std::find_if(kOptionTable, kOptionTable + kOptionCount,
-                                          [&](const OptionSpec& s) { return s.For(program) && name == s.name; });
-    if (spec == kOptionTable + kOptionCount) {
+    const OptionEntry* entry = std::find_if(kOptionTable, kOptionTable + kOptionCount,
+                                            [&](const OptionEntry& s) { return s.For(program) && name == s.name; });
+    if (entry == kOptionTable + kOptionCount) {
       error = "unknown option \"" + std::string(name) + "\"";
       return false;
     }
     std::string_view value;
-    if (spec->value != nullptr) {
+    if (entry->value != nullptr) {
       if (i + 1 >= argc) {
         error = std::string(name) + " needs a value";
         return false;
       }
       value = argv[++i];
     }
-    if (!spec->apply(value, options, error)) return false;
+    if (!entry->apply(value, options, error)) return false;
   }
   std::stable_sort(options.snapshotsAt.begin(), options.snapshotsAt.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -143,12 +143,12 @@ std::string Help(Program program, const char* name) {
   std::string text = std::string("usage: ") + name + " [options]\n";
   const std::string base = program == Program::kGame ? "320 x 240" : "640 x 480";
   for (size_t i = 0; i < kOptionCount; ++i) {
-    const OptionSpec& spec = kOptionTable[i];
-    if (!spec.For(program)) continue;
-    std::string left = std::string("  ") + spec.name + (spec.value != nullptr ? std::string(" ") + spec.value : "");
+    const OptionEntry& entry = kOptionTable[i];
+    if (!entry.For(program)) continue;
+    std::string left = std::string("  ") + entry.name + (entry.value != nullptr ? std::string(" ") + entry.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-    std::string help = spec.help;
-    if (std::string_view(spec.name) == "--scale") help += " (" + base + ")";
+    std::string help = entry.help;
+    if (std::string_view(entry.name) == "--scale") help += " (" + base + ")";
     text += left + help + "\n";
   }
   return text;

@@ -32,7 +32,7 @@ struct Options {
   bool version = false;
 };
 
-struct OptionSpec {
+struct OptionEntry {
   const char* name;   // "--ticks"
   const char* value;  // what follows it ("N"), nullptr for a flag
   const char* help;   // one line
@@ -44,7 +44,7 @@ struct OptionSpec {
   bool For(Program program) const { return program == Program::kGame ? forGame : forSetup; }
 };
 
-extern const OptionSpec kOptionTable[];
+extern const OptionEntry kOptionTable[];
 extern const size_t kOptionCount;
 
 // False with a one-line reason in `error` for an option the program does not

@@ -18,13 +18,13 @@
 
 namespace {
 
+using music::InstrumentEntry;
 using music::InstrumentSample;
-using music::InstrumentSpec;
 
 constexpr int32_t kRate = 22050;
 
 struct Bench {
-  std::vector<InstrumentSpec> instruments;
+  std::vector<InstrumentEntry> instruments;
   std::vector<InstrumentSample> samples;
 
   Bench() {
@@ -160,7 +160,7 @@ TEST(InstrumentList, AMistakeIsReportedWithItsLine) {
       {"bass program 33 gain 2\n", 1, "unknown setting \"gain\""},
   };
   for (const Case& c : cases) {
-    std::vector<InstrumentSpec> list;
+    std::vector<InstrumentEntry> list;
     std::ostringstream errors;
     EXPECT_FALSE(music::ParseInstrumentList(c.text, "i.list", list, errors)) << c.text;
     EXPECT_EQ(errors.str().rfind("i.list:" + std::to_string(c.line) + ": ", 0), 0u) << errors.str();
@@ -172,7 +172,7 @@ TEST(InstrumentList, AMistakeIsReportedWithItsLine) {
 // sustained sound looped where the jump back does not click, a struck one
 // ending in silence.
 TEST(InstrumentSampler, RendersTheSameBytesTwiceWithCleanLoopsAndEnds) {
-  std::vector<InstrumentSpec> list;
+  std::vector<InstrumentEntry> list;
   std::ostringstream errors;
   ASSERT_TRUE(music::ParseInstrumentList(
       "strings program 48 note c5 hold 1500 loop\nsnare drum 38\nharp program 46 note c4\n", "i.list", list, errors));
@@ -180,7 +180,7 @@ TEST(InstrumentSampler, RendersTheSameBytesTwiceWithCleanLoopsAndEnds) {
   for (auto* samples : {&first, &second}) {
     music::InstrumentSampler sampler;
     ASSERT_TRUE(sampler.Open(JADEFLIP_SOUNDFONT, errors)) << errors.str();
-    for (const InstrumentSpec& spec : list) samples->push_back(sampler.Render(spec));
+    for (const InstrumentEntry& entry : list) samples->push_back(sampler.Render(entry));
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const InstrumentSample& sample = first[i];
