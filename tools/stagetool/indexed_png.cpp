@@ -143,6 +143,13 @@ bool ReadRaw(const uint8_t* data, size_t size, Raw& raw, std::string& error) {
   return true;
 }
 
+// Kept out of Encode: a loop variable beside its setjmp is one g++ warns may be clobbered.
+int FirstUnused(const bool (&used)[256]) {
+  for (int i = 0; i < 256; ++i)
+    if (!used[i]) return i;
+  return -1;
+}
+
 }  // namespace
 
 bool Encode(const Picture& picture, const Palette& palette, std::vector<uint8_t>& out, std::string& error) {
@@ -160,9 +167,7 @@ bool Encode(const Picture& picture, const Palette& palette, std::vector<uint8_t>
       anyHidden = true;
     }
   }
-  int hidden = -1;
-  for (int i = 0; anyHidden && i < 256 && hidden < 0; ++i)
-    if (!used[i]) hidden = i;
+  const int hidden = anyHidden ? FirstUnused(used) : -1;
   if (anyHidden && hidden < 0) {
     error = "the picture uses all 256 colours and has undrawn pixels, which a PNG palette cannot hold";
     return false;
