@@ -53,17 +53,19 @@ WindowProgram::WindowProgram(const XDisplay& display, const TempDir& dir, const 
                              const std::vector<std::string>& arguments) {
   const char* bin = std::getenv("JADEFLIP_BIN");
   const std::string path = std::string(bin != nullptr ? bin : ".") + "/" + program;
-  // SDL's X11 driver keeps a D-Bus connection to the end, which the leak
-  // checker of a sanitized build would count against the program.
+  // SDL's X11 driver keeps a D-Bus connection to the end, and Mesa's GL
+  // driver leaves a block of its own, which the leak checker of a sanitized
+  // build would count against the program. Mesa's frames are only found by
+  // the slow unwinder: its driver has no frame pointers.
   const std::string suppressions = (dir.Path() / "lsan-suppressions.txt").string();
-  std::ofstream(suppressions) << "leak:libdbus-1.so\n";
+  std::ofstream(suppressions) << "leak:libdbus-1.so\nleak:libGLX_mesa.so\n";
   pid_ = fork();
   if (pid_ != 0) return;
   if (chdir(dir.Path().c_str()) != 0) _exit(127);
   setenv("DISPLAY", display.Name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
+  setenv("LSAN_OPTIONS", ("suppressions=" + suppressions + ":fast_unwind_on_malloc=0").c_str(), 1);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(path.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
