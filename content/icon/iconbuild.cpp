@@ -1,35 +1,39 @@
-// iconbuild DIR: the desktop icon, a steel ball on a jade disc (the window's
-// icon, drawn smooth), as DIR/hicolor/NxN/apps/jadeflip.png at the sizes
-// desktops ask for.
+// iconbuild DIR: the programs' icon as DIR/hicolor/NxN/apps/jadeflip.png at
+// the sizes desktops ask for.
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <numbers>
 #include <string>
 
-#include "builder/paint.h"
+#include "platform/icon_art.h"
 
 namespace {
 
-using content::Rgb;
-namespace paint = content::paint;
-
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
-void DrawIcon(cairo_t* cr, int size) {
-  // Drawn on a 32-unit square, the window icon's own grid.
-  cairo_scale(cr, size / 32.0, size / 32.0);
-  cairo_arc(cr, 16, 16, 15.5, 0, 2 * std::numbers::pi);
-  paint::Colour(cr, Rgb{0x0B, 0x6E, 0x4F});
-  cairo_fill(cr);
-  cairo_arc(cr, 16, 16, 13.5, 0, 2 * std::numbers::pi);
-  paint::Colour(cr, Rgb{0x3A, 0xA5, 0x7A});
-  cairo_fill(cr);
-  // The ball, lit from the top left.
-  cairo_arc(cr, 14.5, 14.5, 9.0, 0, 2 * std::numbers::pi);
-  paint::RadialGradient(cr, 11.5, 11.5, 13.0, Rgb{255, 255, 255}, Rgb{60, 62, 72});
-  cairo_fill(cr);
+// Cairo keeps its pixels premultiplied by their alpha.
+uint32_t Premultiplied(uint32_t argb) {
+  const uint32_t alpha = argb >> 24;
+  uint32_t out = alpha << 24;
+  for (int shift = 0; shift < 24; shift += 8) out |= (((argb >> shift) & 0xFF) * alpha + 127) / 255 << shift;
+  return out;
+}
+
+bool WriteIcon(int size, const std::string& file) {
+  const std::vector<uint32_t> pixels = platform::DrawIcon(size);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+  cairo_surface_flush(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < size; ++x) row[x] = Premultiplied(pixels[size_t(y) * size + x]);
+  }
+  cairo_surface_mark_dirty(surface);
+  const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return written;
 }
 
 }  // namespace
@@ -44,14 +48,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "hicolor" / name / "apps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-    cairo_t* cr = cairo_create(surface);
-    DrawIcon(cr, size);
-    cairo_destroy(cr);
     const std::string file = (folder / "jadeflip.png").string();
-    const bool written = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    if (error || !written) {
+    if (error || !WriteIcon(size, file)) {
       std::fprintf(stderr, "iconbuild: cannot write %s\n", file.c_str());
       return 1;
     }

@@ -101,6 +101,11 @@ const OptionEntry kOptionTable[] = {
        return true;
      }},
     {"--lang", "zh|en", "labels in Chinese or English (default: from the locale)", false, true, &Language},
+    {"--defaults", nullptr, "write the settings offered first (VGA, the Sound Blaster at 220h) and exit", false, true,
+     [](std::string_view, Options& o, std::string&) {
+       o.defaults = o.headless = true;
+       return true;
+     }},
     {"--help", nullptr, "show this help and exit", true, true,
      [](std::string_view, Options& o, std::string&) {
        o.help = true;

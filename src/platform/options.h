@@ -28,6 +28,7 @@ struct Options {
   bool autoplay = false;
   std::string autoplayLog;  // what the built-in player saw; implies autoplay
   std::string language;     // "zh" or "en"; empty: from the locale
+  bool defaults = false;    // setup: write the first-offered settings, no window
   bool help = false;
   bool version = false;
 };

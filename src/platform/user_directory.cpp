@@ -13,14 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a new player starts with: VGA and the Sound Blaster at the values the
-// setup program offers first (port 220h, IRQ 7, DMA 1; 4 channels at 11 kHz),
-// so that the game has sound at once.
-constexpr unsigned char kDefaultSetup[] = {0x12, 0x34, 0x00, 0x00, 'V',  'i',  'd',  'e',  0x04, 0x00, 0x00,
-                                           0x00, 'V',  'G',  'A',  ' ',  'S',  'B',  '_',  '_',  0x06, 0x00,
-                                           0x00, 0x00, 0x20, 0x02, 0x07, 0x00, 0x01, 0x00, 'M',  'I',  'X',
-                                           ' ',  0x03, 0x00, 0x00, 0x00, 0x04, 0x0b, 0x00};
-
 fs::path UserDirectory() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   // Relative values are to be ignored, as the base directory rules say.
@@ -59,10 +51,15 @@ bool EnterUserDirectory(const std::string& dataDirectory, Options& options, std:
     return false;
   }
   SetDataDirectory(dataDirectory);
-  if (DosPath("Setup.ini") == "Setup.ini" && !fs::exists("Setup.ini", code)) {
-    std::ofstream out("Setup.ini", std::ios::binary);
-    if (!out.write(reinterpret_cast<const char*>(kDefaultSetup), sizeof kDefaultSetup) || !out.flush()) {
-      error = "cannot write " + (user / "Setup.ini").string();
+  // A new player starts with the settings the install holds, the ones setup
+  // offers first, so that the game has sound at once.
+  const fs::path defaults = fs::path(dataDirectory) / "Setup.ini";
+  if (DosPath("Setup.ini") == "Setup.ini" && !fs::exists("Setup.ini", code) && fs::exists(defaults, code)) {
+    fs::copy_file(defaults, "Setup.ini", code);
+    // The install's copy is read-only; the player's is theirs to change.
+    if (!code) fs::permissions("Setup.ini", fs::perms::owner_write, fs::perm_options::add, code);
+    if (code) {
+      error = "cannot write " + (user / "Setup.ini").string() + ": " + code.message();
       return false;
     }
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The programs' window icon, drawn in code: a steel ball on a jade disc.
+// The programs' window icon.
 
 #include <SDL.h>
 

@@ -58,6 +58,7 @@ TEST_F(InstallRunTest, PutsTheProgramsDataDesktopEntryIconsAndManualPagesInPlace
   }
   EXPECT_FALSE(fs::is_empty(data / "music"));
   EXPECT_FALSE(fs::is_empty(data / "sound"));
+  EXPECT_TRUE(fs::exists(data / "Setup.ini"));
   EXPECT_EQ(Shell("desktop-file-validate '" + (prefix / "share/applications/jadeflip.desktop").string() + "'"), 0);
   for (const char* size : {"16x16", "32x32", "48x48", "128x128", "256x256"})
     EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor" / size / "apps/jadeflip.png")) << size;

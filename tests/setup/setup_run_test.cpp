@@ -36,7 +36,8 @@ struct Result {
 
 // Runs setup in a fresh game directory holding `initial` as "Setup.ini" (if given); each key
 // is pressed and released on ticks of its own.
-Result RunSetup(const std::optional<Bytes>& initial, const std::vector<std::string>& keys) {
+Result RunSetup(const std::optional<Bytes>& initial, const std::vector<std::string>& keys,
+                const std::string& options = "") {
   TempDir root;
   const std::filesystem::path game = root.Path() / "game";
   std::filesystem::create_directory(game);
@@ -50,8 +51,8 @@ Result RunSetup(const std::optional<Bytes>& initial, const std::vector<std::stri
   root.WriteText("keys.txt", script.str());
   const char* bin = std::getenv("JADEFLIP_BIN");
   const std::string command = "cd '" + game.string() + "' && '" + std::string(bin != nullptr ? bin : ".") +
-                              "/setup' --headless --keys ../keys.txt --ticks " + std::to_string(tick + 40) +
-                              " 2>../errors.txt";
+                              "/setup' --headless --keys ../keys.txt --ticks " + std::to_string(tick + 40) + " " +
+                              options + " 2>../errors.txt";
   Result result;
   const int raw = std::system(command.c_str());
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -103,6 +104,17 @@ TEST(SetupRunTest, KeyScriptsWriteTheExpectedSettings) {
     EXPECT_EQ(result.file, c.expected);
   }
   EXPECT_EQ(kAllConfirmed.size(), 41u);
+}
+
+TEST(SetupRunTest, DefaultsAreTheFirstOfferedValuesWithoutAWindow) {
+  const Bytes defaults =
+      Concat({kMagic, kVide, Chunk("SB__", {0x20, 0x02, 0x07, 0x00, 0x01, 0x00}), Chunk("MIX ", {0x04, 0x0B, 0x00})});
+  for (const std::optional<Bytes>& initial : {std::optional<Bytes>(), std::optional<Bytes>(kAllConfirmed)}) {
+    SCOPED_TRACE(initial ? "over changed settings" : "on a fresh start");
+    const Result result = RunSetup(initial, {}, "--defaults");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.file, defaults);
+  }
 }
 
 TEST(SetupRunTest, BrokenSettingsFilesAreReadAsFarAsTheyAreSound) {
