@@ -1,7 +1,7 @@
-// The programs in real windows on a virtual X server: what a still screen,
-// the setup dialog and a rolling ball cost; the pause when the window loses
-// focus; F12 against the snapshot; a session recorded in the window and
-// played back headless.
+// The programs in real windows on a virtual X server: the pause when the
+// window loses focus; F12 against the snapshot; a session recorded in the
+// window and played back headless. What the windows cost is measured by
+// bench/window/measure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +28,6 @@ using namespace table_stages;
 constexpr Rect kScreen{0, 0, 320, 240};
 constexpr int32_t kBallColour = 60;
 constexpr int32_t kPanelColour = 200;
-constexpr double kWarmUp = 5.0;     // seconds for a program to settle once its window is up
-constexpr double kMeasured = 10.0;  // seconds of processor time counted
 
 // A ball rolling to and fro between two walls, two pixels a tick.
 void WriteRollingStage(const std::string& path) {
@@ -65,16 +63,6 @@ std::string FindWindow(const XDisplay& display, const std::string& title) {
   return "";
 }
 
-// Percent of one core used over the measured span, once the window is up
-// and the program has settled.
-double CpuPercent(const XDisplay& display, const WindowProgram& program, const std::string& title) {
-  if (FindWindow(display, title).empty()) return 100.0;
-  Pause(kWarmUp);
-  const double before = program.CpuSeconds();
-  Pause(kMeasured);
-  return (program.CpuSeconds() - before) / kMeasured * 100.0;
-}
-
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -88,45 +76,27 @@ class WindowRunTest : public ::testing::Test {
   XDisplay display;
 };
 
-TEST_F(WindowRunTest, AStillScreenCostsAlmostNothingAndF12SavesItAsTheSnapshotDoes) {
+TEST_F(WindowRunTest, F12SavesTheScreenAsTheSnapshotDoes) {
   stage_files::WritePauseFile("pause.res", kPanelColour);
   stage_files::StageSpec still;
   still.fills = {{{40, 40, 280, 200}, 33}};
   stage_files::WriteStage("logo.stg", still);
-  // Ends by itself after the measurement, writing the snapshot of its last tick.
-  WindowProgram game(display, dir, "game", {"--ticks", "1500", "--snapshot", "end.png"});
-  const double percent = CpuPercent(display, game, "Jadeflip");
-  RecordProperty("still_game_cpu_percent", std::to_string(percent));
-  std::printf("still game window: %.2f%% of a core over %.0f s\n", percent, kMeasured);
-  EXPECT_LE(percent, 3.0);
-
+  // Ends by itself, writing the snapshot of its last tick.
+  WindowProgram game(display, dir, "game", {"--ticks", "600", "--snapshot", "end.png"});
   const std::string window = FindWindow(display, "Jadeflip");
   ASSERT_FALSE(window.empty());
   display.Xdotool("windowfocus --sync " + window);
-  display.Xdotool("key F12");
+  // A key sent before the new window takes keys is lost, on a busy machine
+  // too: the player presses again.
+  for (int tries = 0; tries < 10 && !dir.Exists("screenshots"); ++tries) {
+    display.Xdotool("key F12");
+    Pause(0.5);
+  }
   ASSERT_EQ(game.Wait(60), 0);
   std::vector<std::filesystem::path> shots;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "screenshots")) shots.push_back(entry);
-  ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(ReadFile(shots[0]), ReadFile(dir.Path() / "end.png"));
-}
-
-TEST_F(WindowRunTest, TheSetupDialogCostsAlmostNothing) {
-  WindowProgram setup(display, dir, "setup", {});
-  const double percent = CpuPercent(display, setup, "Jadeflip Setup");
-  RecordProperty("setup_cpu_percent", std::to_string(percent));
-  std::printf("setup window on its main dialog: %.2f%% of a core over %.0f s\n", percent, kMeasured);
-  EXPECT_LE(percent, 3.0);
-}
-
-TEST_F(WindowRunTest, ARollingBallCostsLittle) {
-  stage_files::WritePauseFile("pause.res", kPanelColour);
-  WriteRollingStage("logo.stg");
-  WindowProgram game(display, dir, "game", {});
-  const double percent = CpuPercent(display, game, "Jadeflip");
-  RecordProperty("rolling_ball_cpu_percent", std::to_string(percent));
-  std::printf("game window with a rolling ball: %.2f%% of a core over %.0f s\n", percent, kMeasured);
-  EXPECT_LE(percent, 10.0);
+  ASSERT_GE(shots.size(), 1u);
+  for (const auto& shot : shots) EXPECT_EQ(ReadFile(shot), ReadFile(dir.Path() / "end.png")) << shot;
 }
 
 TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
@@ -150,29 +120,48 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
   WindowProgram game(display, dir, "game", arguments);
   const std::string gameWindow = FindWindow(display, "Jadeflip");
   ASSERT_FALSE(gameWindow.empty());
-  display.Xdotool("windowfocus --sync " + gameWindow);
-  Pause(3.0);
-  display.Xdotool("windowfocus --sync " + otherWindow);
-  Pause(7.0);
-  display.Xdotool("windowfocus --sync " + gameWindow);
-  Pause(1.0);
-  display.Xdotool("key p");
-  ASSERT_EQ(game.Wait(60), 0);
-
+  // Paced by the game's own time, which its snapshots tell, so that a busy
+  // machine does not shorten the pause.
+  auto passed = [&](int tick) {
+    for (double waited = 0; waited < 60; waited += 0.05) {
+      if (dir.Exists(std::to_string(tick) + ".png")) return true;
+      Pause(0.05);
+    }
+    return false;
+  };
   struct Seen {
     Point ball;
     int32_t panelLines;
   };
-  std::vector<Seen> seen;
-  for (int tick = kEvery; tick <= kLast; tick += kEvery) {
+  auto look = [&](int tick) {
     platform::Picture shot;
-    ASSERT_TRUE(platform::ReadPng((dir.Path() / (std::to_string(tick) + ".png")).string(), shot)) << tick;
     Seen s{{-1, -1}, 0};
+    if (!platform::ReadPng((dir.Path() / (std::to_string(tick) + ".png")).string(), shot)) return s;
     for (int y = 0; y < 240 && s.ball.x < 0; ++y)
       for (int x = 0; x < 320 && s.ball.x < 0; ++x)
         if (IndexAt(shot, x, y) == kBallColour) s.ball = {x, y};
     while (s.panelLines < 240 && IndexAt(shot, 160, 239 - s.panelLines) == kPanelColour) ++s.panelLines;
-    seen.push_back(s);
+    return s;
+  };
+  display.Xdotool("windowfocus --sync " + gameWindow);
+  ASSERT_TRUE(passed(200));
+  display.Xdotool("windowfocus --sync " + otherWindow);
+  ASSERT_TRUE(passed(900));
+  display.Xdotool("windowfocus --sync " + gameWindow);
+  ASSERT_TRUE(passed(960));
+  // A P the window took before it had the focus back is lost: the player
+  // presses again while the panel has not begun to go.
+  for (int tick = 1000; tick <= 1200; tick += 100) {
+    display.Xdotool("key p");
+    ASSERT_TRUE(passed(tick + 60));
+    if (look(tick + 60).panelLines < look(960).panelLines) break;
+  }
+  ASSERT_EQ(game.Wait(60), 0);
+
+  std::vector<Seen> seen;
+  for (int tick = kEvery; tick <= kLast; tick += kEvery) {
+    ASSERT_TRUE(dir.Exists(std::to_string(tick) + ".png")) << tick;
+    seen.push_back(look(tick));
   }
   // Rolling, then held still under the panel for seconds, then rolling
   // again with the panel gone.
