@@ -82,10 +82,13 @@ TEST_F(WindowRunTest, F12SavesTheScreenAsTheSnapshotDoes) {
   still.fills = {{{40, 40, 280, 200}, 33}};
   stage_files::WriteStage("logo.stg", still);
   // Ends by itself, writing the snapshot of its last tick.
-  WindowProgram game(display, dir, "game", {"--ticks", "600", "--snapshot", "end.png"});
+  WindowProgram game(display, dir, "game",
+                     {"--ticks", "600", "--snapshot", "end.png", "--snapshot-at", "60:drawn.png"});
   const std::string window = FindWindow(display, "Jadeflip");
   ASSERT_FALSE(window.empty());
   display.Xdotool("windowfocus --sync " + window);
+  // Once the stage is on the screen, by the game's own time.
+  for (double waited = 0; waited < 60 && !dir.Exists("drawn.png"); waited += 0.05) Pause(0.05);
   // A key sent before the new window takes keys is lost, on a busy machine
   // too: the player presses again.
   for (int tries = 0; tries < 10 && !dir.Exists("screenshots"); ++tries) {
