@@ -9,8 +9,9 @@
 #include "shell/stage_files.h"
 
 GameRun RunTool(const TempDir& dir, const char* program, const std::string& arguments) {
+  // The limit only ends a hang: a sanitized build on a busy machine takes its time.
   const char* bin = std::getenv("JADEFLIP_BIN");
-  const std::string command = "cd '" + dir.Path().string() + "' && timeout 60 '" +
+  const std::string command = "cd '" + dir.Path().string() + "' && timeout 300 '" +
                               std::string(bin != nullptr ? bin : ".") + "/" + program + "' " + arguments +
                               " 2>errors.txt";
   GameRun run;

@@ -19,7 +19,7 @@ struct Output {
 Output RunFor(const TempDir& dir, const std::string& program, const std::string& arguments,
               const std::string& environment = "") {
   const char* bin = std::getenv("JADEFLIP_BIN");
-  const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " timeout 60 '" +
+  const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " timeout 300 '" +
                               std::string(bin != nullptr ? bin : ".") + "/" + program + "' " + arguments +
                               " 2>/dev/null";
   Output out;
