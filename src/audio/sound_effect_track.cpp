@@ -119,9 +119,14 @@ void SoundEffectTrack::PrintOn(std::ostream& os) const {
 
 Object* SoundEffectTrack::Clone() const { return new SoundEffectTrack(*this); }
 
+template <class Self, class IO>
+void SoundEffectTrack::Fields(Self& self, IO& io) {
+  StreamBase<AudioTrack>(self, io);
+  io.Member(self.name_, "name");
+}
+
 void SoundEffectTrack::ReadFrom(ObjectInput& in) {
-  AudioTrack::ReadFrom(in);
-  in.Member(name_, "name");
+  Fields(*this, in);
   if (sample_ != nullptr) sample_->Release();
   // Without a card (or a registry: the stage tools read stages too) no file
   // is read; a broken stream names no file either.
@@ -137,7 +142,4 @@ void SoundEffectTrack::ReadFrom(ObjectInput& in) {
   Share(loaded->sample_, loaded->step_);
 }
 
-void SoundEffectTrack::WriteTo(ObjectOutput& out) const {
-  AudioTrack::WriteTo(out);
-  out.Member(name_, "name");
-}
+void SoundEffectTrack::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -42,6 +42,8 @@ class SoundEffectTrack : public AudioTrack {
   int32_t PeekShareCount() const { return sample_->Count(); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // Shares sample with step and stands at its first sample.
   void Share(SampleBuffer* sample, uint32_t step);
 

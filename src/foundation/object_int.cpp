@@ -20,6 +20,11 @@ void ObjectInt::PrintOn(std::ostream& os) const { os << value_; }
 
 Object* ObjectInt::Clone() const { return new ObjectInt(value_); }
 
-void ObjectInt::ReadFrom(ObjectInput& in) { in.Field(value_, "value"); }
+template <class Self, class IO>
+void ObjectInt::Fields(Self& self, IO& io) {
+  io.Field(self.value_, "value");
+}
 
-void ObjectInt::WriteTo(ObjectOutput& out) const { out.Field(value_, "value"); }
+void ObjectInt::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ObjectInt::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

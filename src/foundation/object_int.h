@@ -18,5 +18,7 @@ class ObjectInt : public Sortable {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t value_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ios>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/object.h"
@@ -41,6 +42,9 @@ enum class FieldKind { Int32, UInt32, Float32, Float64, Bytes, Chars };
 
 class ObjectInput : public ObjectIO {
  public:
+  // For the rare check a Fields list must make between two fields.
+  static constexpr bool kReading = true;
+
   explicit ObjectInput(std::ios& stream);
   ~ObjectInput() override;
 
@@ -57,14 +61,20 @@ class ObjectInput : public ObjectIO {
   bool Holds(int64_t count, uint32_t width) const;
 
   // Named fields: in binary exactly Read of the field's width; the names
-  // appear in the text form. A class takes its base first, then its own
-  // fields in declaration order:
-  //   void Flipper::ReadFrom(ObjectInput& in) {
-  //     GameDecorator::ReadFrom(in);
-  //     in.Field(keyCode, "keyCode");   // int32
-  //     inner = in.ReadObject("inner"); // a reference
-  //     in.Member(origin, "origin");    // a member held by value
+  // appear in the text form. A class lists its stream form once, for
+  // ObjectInput and ObjectOutput alike: its base first, then its own fields
+  // in declaration order (`self` is const when writing):
+  //   template <class Self, class IO>
+  //   void Flipper::Fields(Self& self, IO& io) {
+  //     StreamBase<GameDecorator>(self, io);
+  //     io.Field(self.keyCode, "keyCode");      // int32
+  //     io.Reference(self.target, "target");    // a reference
+  //     io.Member(self.origin, "origin");       // a member held by value
   //   }
+  //   void Flipper::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+  //   void Flipper::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
+  // What a read does beyond its fields (checks, derived state, objects it
+  // comes to own) stays in ReadFrom, around the call.
   void Field(int32_t& value, const char* name);
   void Field(uint32_t& value, const char* name);
   void Field(float& value, const char* name);
@@ -88,6 +98,30 @@ class ObjectInput : public ObjectIO {
   Object* ReadCompanion(const char* name = nullptr);
   // A member held by value: only its fields, in place.
   void Member(Object& member, const char* name);
+  // A reference taken as a T; one of another class reads as nullptr, which
+  // the reader's ReadFrom checks.
+  template <class T>
+  void Reference(T*& object, const char* name) {
+    Object* read = ReadObject(name);
+    if constexpr (std::is_same_v<T, Object>) {
+      object = read;
+    } else {
+      object = dynamic_cast<T*>(read);
+    }
+  }
+  // A scalar streamed in another type of the same width than its member's.
+  template <class Wire, class T>
+  void FieldAs(T& value, const char* name) {
+    static_assert(sizeof(Wire) == sizeof(T));
+    Wire wire = static_cast<Wire>(value);
+    Field(wire, name);
+    value = static_cast<T>(wire);
+  }
+  // A shared handle (a RefCount): the object it shares.
+  template <class Handle>
+  void Shared(Handle& handle, const char* name) {
+    handle.ReadFrom(*this, name);
+  }
 
   int32_t Depth() const { return depth_; }
   int32_t ObjectsRead() const;
@@ -122,6 +156,8 @@ class ObjectInput : public ObjectIO {
 
 class ObjectOutput : public ObjectIO {
  public:
+  static constexpr bool kReading = false;
+
   explicit ObjectOutput(std::ios& stream);
   ~ObjectOutput() override;
 
@@ -138,6 +174,18 @@ class ObjectOutput : public ObjectIO {
   void Chars(const char* text, uint32_t size, const char* name);
   void WriteObject(const Object* object, const char* name = nullptr);
   void Member(const Object& member, const char* name);
+  // The writing halves of ObjectInput's Reference, FieldAs and Shared.
+  // A null reference, as a released handle holds, is written as NILOBJECT.
+  void Reference(const Object* object, const char* name) { WriteObject(object != nullptr ? object : NILOBJECT, name); }
+  template <class Wire, class T>
+  void FieldAs(const T& value, const char* name) {
+    static_assert(sizeof(Wire) == sizeof(T));
+    Field(static_cast<Wire>(value), name);
+  }
+  template <class Handle>
+  void Shared(const Handle& handle, const char* name) {
+    handle.WriteTo(*this, name);
+  }
 
   int32_t Depth() const { return depth_; }
 
@@ -145,3 +193,13 @@ class ObjectOutput : public ObjectIO {
   int32_t depth_ = 0;
   IdentityMap* objects_;
 };
+
+// In a class's Fields: the stream form of its base class, before its own.
+template <class Base>
+void StreamBase(Base& self, ObjectInput& in) {
+  self.Base::ReadFrom(in);
+}
+template <class Base>
+void StreamBase(const Base& self, ObjectOutput& out) {
+  self.Base::WriteTo(out);
+}

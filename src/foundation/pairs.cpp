@@ -43,17 +43,16 @@ Pair::~Pair() {
   DeleteIfOwned(first_, owns_);
 }
 
-void Pair::ReadFrom(ObjectInput& in) {
-  in.Field(owns_, "owns");
-  first_ = in.ReadObject("first");
-  second_ = in.ReadObject("second");
+template <class Self, class IO>
+void Pair::Fields(Self& self, IO& io) {
+  io.Field(self.owns_, "owns");
+  io.Reference(self.first_, "first");
+  io.Reference(self.second_, "second");
 }
 
-void Pair::WriteTo(ObjectOutput& out) const {
-  out.Field(owns_, "owns");
-  out.WriteObject(first_, "first");
-  out.WriteObject(second_, "second");
-}
+void Pair::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Pair::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 bool IdentityPair::IsEqual(const Object& other) const {
   return other.NameOf() == NameOf() && First() == static_cast<const IdentityPair&>(other).First();
@@ -67,17 +66,16 @@ PairStringToObj::PairStringToObj(const PairStringToObj& other)
 
 PairStringToObj::~PairStringToObj() { DeleteIfOwned(value_, owns_); }
 
-void PairStringToObj::ReadFrom(ObjectInput& in) {
-  in.Field(owns_, "owns");
-  in.Member(key_, "key");
-  value_ = in.ReadObject("value");
+template <class Self, class IO>
+void PairStringToObj::Fields(Self& self, IO& io) {
+  io.Field(self.owns_, "owns");
+  io.Member(self.key_, "key");
+  io.Reference(self.value_, "value");
 }
 
-void PairStringToObj::WriteTo(ObjectOutput& out) const {
-  out.Field(owns_, "owns");
-  out.Member(key_, "key");
-  out.WriteObject(value_, "value");
-}
+void PairStringToObj::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void PairStringToObj::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 PairObjectToInt::PairObjectToInt(Object* key, int32_t value, int32_t owns)
     : ShouldDeleteObject(owns), key_(key), value_(value) {}
@@ -90,14 +88,13 @@ PairObjectToInt::PairObjectToInt(const PairObjectToInt& other)
 
 PairObjectToInt::~PairObjectToInt() { DeleteIfOwned(key_, owns_); }
 
-void PairObjectToInt::ReadFrom(ObjectInput& in) {
-  in.Field(owns_, "owns");
-  key_ = in.ReadObject("key");
-  in.Member(value_, "value");
+template <class Self, class IO>
+void PairObjectToInt::Fields(Self& self, IO& io) {
+  io.Field(self.owns_, "owns");
+  io.Reference(self.key_, "key");
+  io.Member(self.value_, "value");
 }
 
-void PairObjectToInt::WriteTo(ObjectOutput& out) const {
-  out.Field(owns_, "owns");
-  out.WriteObject(key_, "key");
-  out.Member(value_, "value");
-}
+void PairObjectToInt::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void PairObjectToInt::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -44,6 +44,8 @@ class Pair : public SetOf2, public ShouldDeleteObject {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Object* first_ = NILOBJECT;
   Object* second_ = NILOBJECT;
 };
@@ -74,6 +76,8 @@ class PairStringToObj : public SetOf2, public ShouldDeleteObject {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   ObjString key_;
   Object* value_ = NILOBJECT;
 };
@@ -96,6 +100,8 @@ class PairObjectToInt : public SetOf2, public ShouldDeleteObject {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Object* key_ = NILOBJECT;
   ObjectInt value_;
 };

@@ -43,12 +43,15 @@ void Bitmap::PrintOn(std::ostream&) const {}
 
 Object* Bitmap::Clone() const { return new Bitmap(*this); }
 
+template <class Self, class IO>
+void Bitmap::Fields(Self& self, IO& io) {
+  io.Field(self.flags_, "flags");
+  io.Reference(self.store_, "store");
+}
+
 void Bitmap::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  in.Field(flags_, "flags");
   Release();
-  Object* store = in.ReadObject("store");
-  store_ = dynamic_cast<BitmapRep*>(store);
+  Fields(*this, in);
   if (!CHECK(store_ != nullptr)) {
     // Only reached when the failure handler returned.
     store_ = new Translucentmap(0, 0);
@@ -57,11 +60,7 @@ void Bitmap::ReadFrom(ObjectInput& in) {
   store_->AddReference();
 }
 
-void Bitmap::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.Field(flags_, "flags");
-  out.WriteObject(store_ ? static_cast<const Object*>(store_) : NILOBJECT, "store");
-}
+void Bitmap::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void Bitmap::DrawSelf(Painter* painter) const {
   Painter::SetMirror(flags_ & kMirrored);

@@ -41,6 +41,8 @@ class Bitmap : public Object {
   const BitmapRep* Store() const { return store_; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Release();
 
   BitmapRep* store_ = nullptr;

@@ -32,27 +32,25 @@ Object* BitmapFontRep::Clone() const {
   return NILOBJECT;
 }
 
-void BitmapFontRep::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  in.Field(cellWidth_, "cellWidth");
-  in.Field(cellHeight_, "cellHeight");
-  if (!CHECK(cellWidth_ > 0 && cellWidth_ <= kMaxCell && cellHeight_ > 0 && cellHeight_ <= kMaxCell)) {
-    // Only reached when the failure handler returned.
-    cellWidth_ = cellHeight_ = 1;
+template <class Self, class IO>
+void BitmapFontRep::Fields(Self& self, IO& io) {
+  io.Field(self.cellWidth_, "cellWidth");
+  io.Field(self.cellHeight_, "cellHeight");
+  if constexpr (IO::kReading) {
+    if (!CHECK(self.cellWidth_ > 0 && self.cellWidth_ <= kMaxCell && self.cellHeight_ > 0 &&
+               self.cellHeight_ <= kMaxCell)) {
+      // Only reached when the failure handler returned.
+      self.cellWidth_ = self.cellHeight_ = 1;
+    }
   }
-  for (Bitmap& glyph : glyphs_) {
-    in.Member(glyph, "glyph");
+  for (auto& glyph : self.glyphs_) {
+    io.Member(glyph, "glyph");
   }
 }
 
-void BitmapFontRep::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.Field(cellWidth_, "cellWidth");
-  out.Field(cellHeight_, "cellHeight");
-  for (const Bitmap& glyph : glyphs_) {
-    out.Member(glyph, "glyph");
-  }
-}
+void BitmapFontRep::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void BitmapFontRep::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 BitmapFont::BitmapFont(BitmapFontRep* rep) { Share(rep); }
 
@@ -90,15 +88,16 @@ void BitmapFont::PrintOn(std::ostream& os) const {
 
 Object* BitmapFont::Clone() const { return new BitmapFont(*this); }
 
-void BitmapFont::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  Release();
-  BitmapFontRep* rep = dynamic_cast<BitmapFontRep*>(in.ReadObject("rep"));
-  // A fallback only reached when the failure handler returned.
-  Share(CHECK(rep != nullptr) ? rep : new BitmapFontRep(1, 1));
+template <class Self, class IO>
+void BitmapFont::Fields(Self& self, IO& io) {
+  io.Reference(self.rep_, "rep");
 }
 
-void BitmapFont::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.WriteObject(rep_ ? static_cast<const Object*>(rep_) : NILOBJECT, "rep");
+void BitmapFont::ReadFrom(ObjectInput& in) {
+  Release();
+  Fields(*this, in);
+  // A fallback only reached when the failure handler returned.
+  Share(CHECK(rep_ != nullptr) ? rep_ : new BitmapFontRep(1, 1));
 }
+
+void BitmapFont::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

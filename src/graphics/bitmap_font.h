@@ -29,6 +29,8 @@ class BitmapFontRep : public Object {
   int32_t RemoveReference() { return --count_; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t count_ = 0;
   int32_t cellWidth_ = 0;
   int32_t cellHeight_ = 0;
@@ -53,6 +55,8 @@ class BitmapFont : public Object {
   const Bitmap& Glyph(char code) const { return rep_->Glyph(static_cast<uint8_t>(code)); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Share(BitmapFontRep* rep);
   void Release();
 

@@ -76,9 +76,13 @@ PaletteControl::~PaletteControl() {
 
 void PaletteControl::PrintOn(std::ostream&) const {}
 
+template <class Self, class IO>
+void PaletteControl::Fields(Self& self, IO& io) {
+  io.Field(self.interval_, "interval");
+}
+
 void PaletteControl::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  in.Field(interval_, "interval");
+  Fields(*this, in);
   // A step loops until the countdown is positive again.
   if (!CHECK(interval_ >= 1)) {
     interval_ = 1;
@@ -86,10 +90,7 @@ void PaletteControl::ReadFrom(ObjectInput& in) {
   countdown_ = interval_;
 }
 
-void PaletteControl::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.Field(interval_, "interval");
-}
+void PaletteControl::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 PaletteCycle::PaletteCycle(int32_t interval, int32_t first, int32_t count)
     : PaletteControl(interval), first_(first), count_(count) {}
@@ -106,17 +107,16 @@ void PaletteCycle::Step(int32_t elapsed) {
   UploadPalette(first_, static_cast<int32_t>(std::min<int64_t>(std::llabs(int64_t{count_}), 256)));
 }
 
-void PaletteCycle::ReadFrom(ObjectInput& in) {
-  PaletteControl::ReadFrom(in);
-  in.Field(first_, "first");
-  in.Field(count_, "count");
+template <class Self, class IO>
+void PaletteCycle::Fields(Self& self, IO& io) {
+  StreamBase<PaletteControl>(self, io);
+  io.Field(self.first_, "first");
+  io.Field(self.count_, "count");
 }
 
-void PaletteCycle::WriteTo(ObjectOutput& out) const {
-  PaletteControl::WriteTo(out);
-  out.Field(first_, "first");
-  out.Field(count_, "count");
-}
+void PaletteCycle::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void PaletteCycle::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* PaletteCycle::Clone() const { return new PaletteCycle(*this); }
 
@@ -157,22 +157,23 @@ void PaletteFadeTo::Step(int32_t elapsed) {
   SetPalette(work);
 }
 
+template <class Self, class IO>
+void PaletteFadeTo::Fields(Self& self, IO& io) {
+  StreamBase<PaletteControl>(self, io);
+  io.Field(self.steps_, "steps");
+  io.Bytes(self.target_, kPaletteBytes, "target");
+}
+
 void PaletteFadeTo::ReadFrom(ObjectInput& in) {
-  PaletteControl::ReadFrom(in);
-  in.Field(steps_, "steps");
+  Fields(*this, in);
   if (!CHECK(steps_ >= 1)) {
     steps_ = 1;
   }
-  in.Bytes(target_, kPaletteBytes, "target");
   stepsLeft_ = steps_;
   UploadPalette(0, 256);
 }
 
-void PaletteFadeTo::WriteTo(ObjectOutput& out) const {
-  PaletteControl::WriteTo(out);
-  out.Field(steps_, "steps");
-  out.Bytes(target_, kPaletteBytes, "target");
-}
+void PaletteFadeTo::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* PaletteFadeTo::Clone() const { return new PaletteFadeTo(*this); }
 

@@ -36,6 +36,8 @@ class PaletteControl : public Object {
   int32_t countdown_ = 1;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   friend void Activate(PaletteControl& control);
   friend Object* Deactivate(PaletteControl& control);
   friend void TickPalettes(int32_t elapsed);
@@ -58,6 +60,8 @@ class PaletteCycle : public PaletteControl {
   Object* Clone() const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t first_ = 0;
   int32_t count_ = 0;
 };
@@ -78,6 +82,8 @@ class PaletteFadeTo : public PaletteControl {
   int32_t StepsLeft() const { return stepsLeft_; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t steps_ = 1;
   int32_t stepsLeft_ = 1;
   uint8_t target_[kPaletteBytes] = {};

@@ -70,16 +70,15 @@ void Actor::SetOwner(GameComponent* owner) {
   Start();
 }
 
-void Actor::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(life, "life");
-  in.Field(ended, "ended");
+template <class Self, class IO>
+void Actor::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.life, "life");
+  io.Field(self.ended, "ended");
 }
 
-void Actor::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(life, "life");
-  out.Field(ended, "ended");
-}
+void Actor::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Actor::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void Igniter::Start() { End(false); }

@@ -34,6 +34,10 @@ class Actor : public GameDecorator {
 
   int32_t life = -1;
   int32_t ended = 0;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // A one-shot effect: it ends as soon as it starts.

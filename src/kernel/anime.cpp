@@ -174,13 +174,15 @@ bool Anime::NeedsCollide() const {
   return (attributes & Solid) != 0 && TestState(Moved) && shown != nullptr && shown->PeekShape() != NILOBJECT;
 }
 
+template <class Self, class IO>
+void Anime::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Shared(self.sequences, "sequences");
+}
+
 void Anime::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  sequences.ReadFrom(in, "sequences");
+  Fields(*this, in);
   CheckSequences();
 }
 
-void Anime::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  sequences.WriteTo(out, "sequences");
-}
+void Anime::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

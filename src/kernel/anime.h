@@ -50,6 +50,8 @@ class Anime : public GameView {
   const RefCount<MapStringToObj>& PeekSequences() const { return sequences; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   const Celluloid* Cel() const;
   // Ticks still to come in this pass: what is left of the current frame and
   // every later frame.

@@ -15,31 +15,31 @@ Point Celluloid::PeekSize() const {
   return {static_cast<int32_t>(picture.Width()), static_cast<int32_t>(picture.Height())};
 }
 
-void Celluloid::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  in.Field(offset.x, "offsetX");
-  in.Field(offset.y, "offsetY");
-  if (!CHECK_TEXT(WithinCoordinateLimit(offset.x) && WithinCoordinateLimit(offset.y),
-                  "offset within the coordinate limit")) {
-    in.SetState(ObjectIO::StreamBad);
-    offset = {};
+template <class Self, class IO>
+void Celluloid::Fields(Self& self, IO& io) {
+  io.Field(self.offset.x, "offsetX");
+  io.Field(self.offset.y, "offsetY");
+  // A far offset breaks the stream before the picture is read.
+  if constexpr (IO::kReading) {
+    if (!CHECK_TEXT(WithinCoordinateLimit(self.offset.x) && WithinCoordinateLimit(self.offset.y),
+                    "offset within the coordinate limit")) {
+      io.SetState(ObjectIO::StreamBad);
+      self.offset = {};
+    }
   }
-  in.Member(picture, "picture");
+  io.Member(self.picture, "picture");
 }
 
-void Celluloid::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.Field(offset.x, "offsetX");
-  out.Field(offset.y, "offsetY");
-  out.Member(picture, "picture");
+void Celluloid::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Celluloid::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
+
+template <class Self, class IO>
+void CelluloidWithContour::Fields(Self& self, IO& io) {
+  StreamBase<Celluloid>(self, io);
+  io.Member(self.outline, "outline");
 }
 
-void CelluloidWithContour::ReadFrom(ObjectInput& in) {
-  Celluloid::ReadFrom(in);
-  in.Member(outline, "outline");
-}
+void CelluloidWithContour::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 
-void CelluloidWithContour::WriteTo(ObjectOutput& out) const {
-  Celluloid::WriteTo(out);
-  out.Member(outline, "outline");
-}
+void CelluloidWithContour::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -30,6 +30,8 @@ class Celluloid : public Object {
   const Bitmap& PeekPicture() const { return picture; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Point offset;
   Bitmap picture;
 };
@@ -49,5 +51,7 @@ class CelluloidWithContour : public Celluloid {
   Object* Clone() const override { return new CelluloidWithContour(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Shape outline;
 };

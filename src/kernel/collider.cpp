@@ -30,14 +30,12 @@ void Collider::OnTimer(TimerEvent* event) {
   }
 }
 
-void Collider::ReadFrom(ObjectInput& in) {
-  Performer::ReadFrom(in);
-  int32_t mask = 0;
-  in.Field(mask, "detectMask");
-  detectMask = static_cast<uint32_t>(mask);
+template <class Self, class IO>
+void Collider::Fields(Self& self, IO& io) {
+  StreamBase<Performer>(self, io);
+  io.template FieldAs<int32_t>(self.detectMask, "detectMask");
 }
 
-void Collider::WriteTo(ObjectOutput& out) const {
-  Performer::WriteTo(out);
-  out.Field(static_cast<int32_t>(detectMask), "detectMask");
-}
+void Collider::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Collider::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -19,5 +19,7 @@ class Collider : public Performer {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   uint32_t detectMask = 0;
 };

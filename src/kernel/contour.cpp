@@ -13,12 +13,12 @@ Contour::Contour(const Rect& rect, const Shape& shape) : GameView(rect), shape(s
 
 bool Contour::Detect(ContourDetector& detector) { return detector.Check(shape); }
 
-void Contour::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Member(shape, "shape");
+template <class Self, class IO>
+void Contour::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Member(self.shape, "shape");
 }
 
-void Contour::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Member(shape, "shape");
-}
+void Contour::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Contour::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -19,5 +19,7 @@ class Contour : public GameView {
   const Shape& PeekShape() const { return shape; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Shape shape;
 };

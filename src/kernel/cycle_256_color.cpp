@@ -12,13 +12,15 @@ Cycle256Color::Cycle256Color(GameComponent* inner, int32_t interval, int32_t fir
 
 Cycle256Color::~Cycle256Color() { Deactivate(cycle); }
 
+template <class Self, class IO>
+void Cycle256Color::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Member(self.cycle, "cycle");
+}
+
 void Cycle256Color::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Member(cycle, "cycle");
+  Fields(*this, in);
   Activate(cycle);
 }
 
-void Cycle256Color::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Member(cycle, "cycle");
-}
+void Cycle256Color::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -19,5 +19,7 @@ class Cycle256Color : public GameDecorator {
   const PaletteCycle& PeekCycle() const { return cycle; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   PaletteCycle cycle;
 };

@@ -38,10 +38,16 @@ void GameDecorator::Handle(MsgPkt& packet) {
   }
 }
 
+template <class Self, class IO>
+void GameDecorator::Fields(Self& self, IO& io) {
+  StreamBase<GameComponent>(self, io);
+  io.Field(self.ownMask, "ownMask");
+  io.Field(self.innerMask, "innerMask");
+}
+
+// The inner component is read as one the decorator owns.
 void GameDecorator::ReadFrom(ObjectInput& in) {
-  GameComponent::ReadFrom(in);
-  in.Field(ownMask, "ownMask");
-  in.Field(innerMask, "innerMask");
+  Fields(*this, in);
   Object* object = in.ReadOwned("inner");
   auto* component = dynamic_cast<GameComponent*>(object);
   // Without a component inside, the chain has no core: the stream is broken.
@@ -58,8 +64,6 @@ void GameDecorator::ReadFrom(ObjectInput& in) {
 }
 
 void GameDecorator::WriteTo(ObjectOutput& out) const {
-  GameComponent::WriteTo(out);
-  out.Field(ownMask, "ownMask");
-  out.Field(innerMask, "innerMask");
+  Fields(*this, out);
   out.WriteObject(inner, "inner");
 }

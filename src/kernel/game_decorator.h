@@ -49,4 +49,8 @@ class GameDecorator : public GameComponent {
   GameComponent* inner;
   uint32_t innerMask = 0;
   uint32_t ownMask = 0;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };

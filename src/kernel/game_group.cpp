@@ -287,9 +287,15 @@ void GameGroup::Fit() {
   SetRect({x + box.x0, y + box.y0, x + box.x1, y + box.y1});
 }
 
+template <class Self, class IO>
+void GameGroup::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Field(self.childrenMask, "childrenMask");
+}
+
+// Then the children, each read as one the group owns.
 void GameGroup::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(childrenMask, "childrenMask");
+  Fields(*this, in);
   int32_t count = 0;
   in.Field(count, "count");
   if (!CHECK(count >= 0 && in.Holds(count, 1))) {
@@ -322,8 +328,7 @@ void GameGroup::ReadFrom(ObjectInput& in) {
 }
 
 void GameGroup::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(childrenMask, "childrenMask");
+  Fields(*this, out);
   out.Field(CountChildren(), "count");
   for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
     out.WriteObject(CoreAt(link)->PeekUtmostSkin(), "child");

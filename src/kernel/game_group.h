@@ -90,5 +90,7 @@ class GameGroup : public GameView {
   GameSentinel children;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   GameComponent* SkinAt(GameLink* link) const;
 };

@@ -33,18 +33,15 @@ void GameObjectFactory::PrintOn(std::ostream& os) const {
   }
 }
 
-void GameObjectFactory::ReadFrom(ObjectInput& in) {
-  Object::ReadFrom(in);
-  in.Field(offset.x, "offsetX");
-  in.Field(offset.y, "offsetY");
-  prototype.ReadFrom(in, "prototype");
+template <class Self, class IO>
+void GameObjectFactory::Fields(Self& self, IO& io) {
+  io.Field(self.offset.x, "offsetX");
+  io.Field(self.offset.y, "offsetY");
+  io.Shared(self.prototype, "prototype");
 }
 
-void GameObjectFactory::WriteTo(ObjectOutput& out) const {
-  Object::WriteTo(out);
-  out.Field(offset.x, "offsetX");
-  out.Field(offset.y, "offsetY");
-  prototype.WriteTo(out, "prototype");
-}
+void GameObjectFactory::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void GameObjectFactory::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* GameObjectFactory::Clone() const { return new GameObjectFactory(*this); }

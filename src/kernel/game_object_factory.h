@@ -25,6 +25,8 @@ class GameObjectFactory : public Object {
   const RefCount<GameComponent>& PeekPrototype() const { return prototype; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Point offset;
   RefCount<GameComponent> prototype;
 };

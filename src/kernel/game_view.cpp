@@ -200,17 +200,31 @@ void GameView::DrawClipped(DrawTarget& pass) {
   }
 }
 
+namespace {
+
+// Displayed belongs to this run of the program: read as the file has it,
+// never written.
+uint32_t& StreamedState(uint32_t& state) { return state; }
+uint32_t StreamedState(const uint32_t& state) { return state & ~uint32_t{GameComponent::Displayed}; }
+
+}  // namespace
+
+template <class Self, class IO>
+void GameView::Fields(Self& self, IO& io) {
+  StreamBase<GameComponent>(self, io);
+  io.Field(self.mask, "mask");
+  io.Field(self.attributes, "attributes");
+  io.Field(StreamedState(self.state), "state");
+  io.Field(self.x, "x");
+  io.Field(self.y, "y");
+  io.Field(self.z, "z");
+  io.Field(self.width, "width");
+  io.Field(self.height, "height");
+  io.Field(self.spare, "spare");
+}
+
 void GameView::ReadFrom(ObjectInput& in) {
-  GameComponent::ReadFrom(in);
-  in.Field(mask, "mask");
-  in.Field(attributes, "attributes");
-  in.Field(state, "state");
-  in.Field(x, "x");
-  in.Field(y, "y");
-  in.Field(z, "z");
-  in.Field(width, "width");
-  in.Field(height, "height");
-  in.Field(spare, "spare");
+  Fields(*this, in);
   if (!CHECK_TEXT(WithinCoordinateLimit(x) && WithinCoordinateLimit(y) && WithinCoordinateLimit(width) &&
                       WithinCoordinateLimit(height),
                   "position and size within the coordinate limit")) {
@@ -219,17 +233,6 @@ void GameView::ReadFrom(ObjectInput& in) {
   }
 }
 
-void GameView::WriteTo(ObjectOutput& out) const {
-  GameComponent::WriteTo(out);
-  out.Field(mask, "mask");
-  out.Field(attributes, "attributes");
-  out.Field(state & ~uint32_t{Displayed}, "state");
-  out.Field(x, "x");
-  out.Field(y, "y");
-  out.Field(z, "z");
-  out.Field(width, "width");
-  out.Field(height, "height");
-  out.Field(spare, "spare");
-}
+void GameView::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* GameView::Clone() const { return new GameView(*this); }

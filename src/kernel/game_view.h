@@ -75,4 +75,8 @@ class GameView : public GameComponent, public GameLink {
   GameComponent* _owner;
   DrawContext* contexts = nullptr;
   int32_t level = 0;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };

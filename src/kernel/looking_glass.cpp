@@ -88,35 +88,33 @@ void LookingGlass::ClearScreen() {
   dirty.Clear();
 }
 
+// The palette and the shade table are the program's, streamed with the stage.
+template <class Self, class IO>
+void LookingGlass::Fields(Self& self, IO& io) {
+  StreamBase<GameGroup>(self, io);
+  io.Bytes(ThePalette(), kPaletteBytes, "palette");
+  for (int32_t block = 0; block < 3; ++block) {
+    io.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
+  }
+  io.Field(self.repeat, "repeat");
+  io.Member(self.moduleName, "moduleName");
+}
+
 void LookingGlass::ReadFrom(ObjectInput& in) {
   const bool screen = ScreenIsUp();
   if (screen) {
     ClearScreen();
   }
-  GameGroup::ReadFrom(in);
-  in.Bytes(ThePalette(), kPaletteBytes, "palette");
+  Fields(*this, in);
   if (screen) {
     UploadPalette(0, 256);
   }
-  for (int32_t block = 0; block < 3; ++block) {
-    in.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
-  }
   state |= Displayed;
   DisplayChanged(true);
-  in.Field(repeat, "repeat");
-  in.Member(moduleName, "moduleName");
   StageHost::Current().ClearResources();
 }
 
-void LookingGlass::WriteTo(ObjectOutput& out) const {
-  GameGroup::WriteTo(out);
-  out.Bytes(ThePalette(), kPaletteBytes, "palette");
-  for (int32_t block = 0; block < 3; ++block) {
-    out.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
-  }
-  out.Field(repeat, "repeat");
-  out.Member(moduleName, "moduleName");
-}
+void LookingGlass::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 int32_t LookingGlass::Run() {
   StageHost& host = StageHost::Current();

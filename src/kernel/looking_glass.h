@@ -55,6 +55,8 @@ class LookingGlass : public GameGroup {
   static LookingGlass* Current();
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void ClearScreen();
 
   int32_t repeat = 0;

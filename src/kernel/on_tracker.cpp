@@ -103,13 +103,15 @@ void OnTracker::OnTimer(TimerEvent* event) {
   }
 }
 
+template <class Self, class IO>
+void OnTracker::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Shared(self.scripts, "scripts");
+}
+
 void OnTracker::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  scripts.ReadFrom(in, "scripts");
+  Fields(*this, in);
   CheckScripts();
 }
 
-void OnTracker::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  scripts.WriteTo(out, "scripts");
-}
+void OnTracker::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -58,6 +58,8 @@ class OnTracker : public GameDecorator {
   const RefCount<MapStringToObj>& PeekScripts() const { return scripts; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // Drops scripts a stage file got wrong: every command must be a CommandType.
   void CheckScripts();
 

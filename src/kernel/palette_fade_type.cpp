@@ -16,9 +16,14 @@ void PaletteFadeType::Execute(OnTracker& t) {
   t.Machine().wait += duration;
 }
 
+template <class Self, class IO>
+void PaletteFadeType::Fields(Self& self, IO& io) {
+  io.Member(self.fade, "fade");
+}
+
 void PaletteFadeType::ReadFrom(ObjectInput& in) {
-  in.Member(fade, "fade");
+  Fields(*this, in);
   TakeDuration();
 }
 
-void PaletteFadeType::WriteTo(ObjectOutput& out) const { out.Member(fade, "fade"); }
+void PaletteFadeType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

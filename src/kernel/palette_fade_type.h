@@ -25,6 +25,8 @@ class PaletteFadeType : public CommandType {
   int32_t PeekDuration() const { return duration; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // A fade that has not run yet counts down from its interval. Longer than
   // an int32 of ticks is for ever.
   void TakeDuration() {

@@ -69,12 +69,12 @@ void Performer::OnNotify(NotifyEvent* event) {
   Deliver(self, end);
 }
 
-void Performer::ReadFrom(ObjectInput& in) {
-  Actor::ReadFrom(in);
-  in.Field(category, "category");
+template <class Self, class IO>
+void Performer::Fields(Self& self, IO& io) {
+  StreamBase<Actor>(self, io);
+  io.Field(self.category, "category");
 }
 
-void Performer::WriteTo(ObjectOutput& out) const {
-  Actor::WriteTo(out);
-  out.Field(category, "category");
-}
+void Performer::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Performer::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

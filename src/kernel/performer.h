@@ -55,4 +55,8 @@ class Performer : public Actor, public GameLink {
   friend class DeathObserver;
   uint32_t category = 0;
   List deathObservers;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };

@@ -31,6 +31,11 @@ void SoundEffectType::Execute(OnTracker& t) {
   }
 }
 
-void SoundEffectType::ReadFrom(ObjectInput& in) { in.Member(sound, "sound"); }
+template <class Self, class IO>
+void SoundEffectType::Fields(Self& self, IO& io) {
+  io.Member(self.sound, "sound");
+}
 
-void SoundEffectType::WriteTo(ObjectOutput& out) const { out.Member(sound, "sound"); }
+void SoundEffectType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void SoundEffectType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

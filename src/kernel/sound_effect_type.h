@@ -22,5 +22,7 @@ class SoundEffectType : public CommandType {
   const SoundEffectTrack& PeekSound() const { return sound; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   SoundEffectTrack sound;
 };

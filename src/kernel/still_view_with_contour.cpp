@@ -13,14 +13,14 @@ StillViewWithContour::StillViewWithContour(const Rect& rect, const Bitmap& pictu
 
 bool StillViewWithContour::Detect(ContourDetector& detector) { return detector.Check(outline); }
 
-void StillViewWithContour::ReadFrom(ObjectInput& in) {
-  StillView::ReadFrom(in);
-  in.Member(outline, "outline");
+template <class Self, class IO>
+void StillViewWithContour::Fields(Self& self, IO& io) {
+  StreamBase<StillView>(self, io);
+  io.Member(self.outline, "outline");
 }
 
-void StillViewWithContour::WriteTo(ObjectOutput& out) const {
-  StillView::WriteTo(out);
-  out.Member(outline, "outline");
-}
+void StillViewWithContour::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void StillViewWithContour::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* StillViewWithContour::Clone() const { return new StillViewWithContour(*this); }

@@ -18,5 +18,7 @@ class StillViewWithContour : public StillView {
   const Shape& PeekOutline() const { return outline; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Shape outline;
 };

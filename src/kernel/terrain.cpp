@@ -53,9 +53,14 @@ void Terrain::Draw(DrawTarget&) {
   }
 }
 
+template <class Self, class IO>
+void Terrain::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Member(self.tiles, "tiles");
+}
+
 void Terrain::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Member(tiles, "tiles");
+  Fields(*this, in);
   // Drawing takes every cell as a picture: anything else is a broken file.
   if (!CHECK(TilesUsable())) {
     in.SetState(ObjectIO::HardFailure);
@@ -63,10 +68,7 @@ void Terrain::ReadFrom(ObjectInput& in) {
   }
 }
 
-void Terrain::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Member(tiles, "tiles");
-}
+void Terrain::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Terrain::Terrain(const Terrain& other)
     : GameView(other), tiles(other.tiles.Width(), other.tiles.Height()), usable(other.usable) {

@@ -26,6 +26,8 @@ class Terrain : public GameView, private TileSource {
   int32_t Rows() const { return static_cast<int32_t>(tiles.Height()); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t TileColumns() const override { return Columns(); }
   int32_t TileRows() const override { return Rows(); }
   const Bitmap& TileAt(int32_t column, int32_t row) const override;

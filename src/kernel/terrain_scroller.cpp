@@ -11,18 +11,12 @@ REGISTER_STREAMABLE(TerrainScroller);
 
 namespace {
 
-void ReadRect(ObjectInput& in, Rect& r, const char* x0, const char* y0, const char* x1, const char* y1) {
-  in.Field(r.x0, x0);
-  in.Field(r.y0, y0);
-  in.Field(r.x1, x1);
-  in.Field(r.y1, y1);
-}
-
-void WriteRect(ObjectOutput& out, const Rect& r, const char* x0, const char* y0, const char* x1, const char* y1) {
-  out.Field(r.x0, x0);
-  out.Field(r.y0, y0);
-  out.Field(r.x1, x1);
-  out.Field(r.y1, y1);
+template <class IO, class R>
+void RectFields(IO& io, R& r, const char* x0, const char* y0, const char* x1, const char* y1) {
+  io.Field(r.x0, x0);
+  io.Field(r.y0, y0);
+  io.Field(r.x1, x1);
+  io.Field(r.y1, y1);
 }
 
 // Pulls the margin box against the recent motion s on one axis, but never
@@ -133,22 +127,17 @@ Point TerrainScroller::Follow(const Rect& v) {
   return field != nullptr ? field->ScrollBy(d) : Point{};
 }
 
-void TerrainScroller::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  ReadRect(in, restMargins, "restX0", "restY0", "restX1", "restY1");
-  ReadRect(in, movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
-  in.Field(windowPosition.x, "windowX");
-  in.Field(windowPosition.y, "windowY");
-  in.Field(size.x, "width");
-  in.Field(size.y, "height");
+template <class Self, class IO>
+void TerrainScroller::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  RectFields(io, self.restMargins, "restX0", "restY0", "restX1", "restY1");
+  RectFields(io, self.movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
+  io.Field(self.windowPosition.x, "windowX");
+  io.Field(self.windowPosition.y, "windowY");
+  io.Field(self.size.x, "width");
+  io.Field(self.size.y, "height");
 }
 
-void TerrainScroller::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  WriteRect(out, restMargins, "restX0", "restY0", "restX1", "restY1");
-  WriteRect(out, movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
-  out.Field(windowPosition.x, "windowX");
-  out.Field(windowPosition.y, "windowY");
-  out.Field(size.x, "width");
-  out.Field(size.y, "height");
-}
+void TerrainScroller::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void TerrainScroller::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

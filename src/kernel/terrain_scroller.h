@@ -23,6 +23,8 @@ class TerrainScroller : public GameDecorator {
   Point PeekWindowPosition() const { return windowPosition; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Step(int32_t ticks);
   Point Follow(const Rect& v);
 

@@ -26,16 +26,12 @@ REGISTER_STREAMABLE(AddBMType);
 
 namespace {
 
-void ReadDelta(ObjectInput& in, int32_t& ticks, Point& delta) {
-  in.Field(ticks, "ticks");
-  in.Field(delta.x, "dx");
-  in.Field(delta.y, "dy");
-}
-
-void WriteDelta(ObjectOutput& out, int32_t ticks, Point delta) {
-  out.Field(ticks, "ticks");
-  out.Field(delta.x, "dx");
-  out.Field(delta.y, "dy");
+// The fields of a move and of a scroll.
+template <class IO, class Ticks, class Delta>
+void DeltaFields(IO& io, Ticks& ticks, Delta& delta) {
+  io.Field(ticks, "ticks");
+  io.Field(delta.x, "dx");
+  io.Field(delta.y, "dy");
 }
 
 }  // namespace
@@ -44,33 +40,43 @@ void CommandType::PrintOn(std::ostream&) const {}
 
 void WaitType::Execute(OnTracker& t) { t.Machine().wait += ticks; }
 
-void WaitType::ReadFrom(ObjectInput& in) { in.Field(ticks, "ticks"); }
+template <class Self, class IO>
+void WaitType::Fields(Self& self, IO& io) {
+  io.Field(self.ticks, "ticks");
+}
 
-void WaitType::WriteTo(ObjectOutput& out) const { out.Field(ticks, "ticks"); }
+void WaitType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void WaitType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void MoveType::Execute(OnTracker& t) {
   t.MoveBy(delta);
   t.Machine().wait += ticks;
 }
 
-void MoveType::ReadFrom(ObjectInput& in) { ReadDelta(in, ticks, delta); }
+void MoveType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks, delta); }
 
-void MoveType::WriteTo(ObjectOutput& out) const { WriteDelta(out, ticks, delta); }
+void MoveType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks, delta); }
 
 void ScrollType::Execute(OnTracker& t) {
   if (Playground* field = Playground::Current()) field->ScrollBy(delta);
   t.Machine().wait += ticks;
 }
 
-void ScrollType::ReadFrom(ObjectInput& in) { ReadDelta(in, ticks, delta); }
+void ScrollType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks, delta); }
 
-void ScrollType::WriteTo(ObjectOutput& out) const { WriteDelta(out, ticks, delta); }
+void ScrollType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks, delta); }
 
 void JumpType::Execute(OnTracker& t) { t.Machine().pc = target; }
 
-void JumpType::ReadFrom(ObjectInput& in) { in.Field(target, "target"); }
+template <class Self, class IO>
+void JumpType::Fields(Self& self, IO& io) {
+  io.Field(self.target, "target");
+}
 
-void JumpType::WriteTo(ObjectOutput& out) const { out.Field(target, "target"); }
+void JumpType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void JumpType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void DoType::Execute(OnTracker& t) {
   OnTracker::VirtualCPU& cpu = t.Machine();
@@ -78,9 +84,14 @@ void DoType::Execute(OnTracker& t) {
   cpu.loopCount = count;
 }
 
-void DoType::ReadFrom(ObjectInput& in) { in.Field(count, "count"); }
+template <class Self, class IO>
+void DoType::Fields(Self& self, IO& io) {
+  io.Field(self.count, "count");
+}
 
-void DoType::WriteTo(ObjectOutput& out) const { out.Field(count, "count"); }
+void DoType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void DoType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void RepeatType::Execute(OnTracker& t) {
   OnTracker::VirtualCPU& cpu = t.Machine();
@@ -101,9 +112,14 @@ void HideType::Execute(OnTracker& t) {
 
 void ZOrderType::Execute(OnTracker& t) { t.PeekCore()->SetZ(z); }
 
-void ZOrderType::ReadFrom(ObjectInput& in) { in.Field(z, "z"); }
+template <class Self, class IO>
+void ZOrderType::Fields(Self& self, IO& io) {
+  io.Field(self.z, "z");
+}
 
-void ZOrderType::WriteTo(ObjectOutput& out) const { out.Field(z, "z"); }
+void ZOrderType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ZOrderType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void DoPlayType::Execute(OnTracker& t) {
   PlayPkt play(MessageCode::PlayNamed, name.Text());
@@ -111,15 +127,15 @@ void DoPlayType::Execute(OnTracker& t) {
   if (waits != 0) t.Machine().wait += play.event.answer;
 }
 
-void DoPlayType::ReadFrom(ObjectInput& in) {
-  in.Member(name, "name");
-  in.Field(waits, "wait");
+template <class Self, class IO>
+void DoPlayType::Fields(Self& self, IO& io) {
+  io.Member(self.name, "name");
+  io.Field(self.waits, "wait");
 }
 
-void DoPlayType::WriteTo(ObjectOutput& out) const {
-  out.Member(name, "name");
-  out.Field(waits, "wait");
-}
+void DoPlayType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void DoPlayType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void EvNotifyType::Execute(OnTracker& t) {
   GameComponent* self = t.PeekUtmostSkin();
@@ -133,49 +149,54 @@ void EvNotifyType::Execute(OnTracker& t) {
   Deliver(*target, notify);
 }
 
-void EvNotifyType::ReadFrom(ObjectInput& in) {
-  in.Field(code, "code");
-  in.Field(toStage, "toStage");
+template <class Self, class IO>
+void EvNotifyType::Fields(Self& self, IO& io) {
+  io.Field(self.code, "code");
+  io.Field(self.toStage, "toStage");
 }
 
-void EvNotifyType::WriteTo(ObjectOutput& out) const {
-  out.Field(code, "code");
-  out.Field(toStage, "toStage");
-}
+void EvNotifyType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void EvNotifyType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void EvPostCommandType::Execute(OnTracker&) {
   CommandPkt post(command, value);
   Post(post);
 }
 
-void EvPostCommandType::ReadFrom(ObjectInput& in) {
-  in.Field(command, "command");
-  in.Field(value, "value");
+template <class Self, class IO>
+void EvPostCommandType::Fields(Self& self, IO& io) {
+  io.Field(self.command, "command");
+  io.Field(self.value, "value");
 }
 
-void EvPostCommandType::WriteTo(ObjectOutput& out) const {
-  out.Field(command, "command");
-  out.Field(value, "value");
-}
+void EvPostCommandType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void EvPostCommandType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void SpawnType::Execute(OnTracker& t) {
   if (Playground* field = Playground::Current()) field->Add(factory.Create(t, centred != 0));
 }
 
-void SpawnType::ReadFrom(ObjectInput& in) {
-  in.Field(centred, "centred");
-  in.Member(factory, "factory");
+template <class Self, class IO>
+void SpawnType::Fields(Self& self, IO& io) {
+  io.Field(self.centred, "centred");
+  io.Member(self.factory, "factory");
 }
 
-void SpawnType::WriteTo(ObjectOutput& out) const {
-  out.Field(centred, "centred");
-  out.Member(factory, "factory");
-}
+void SpawnType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void SpawnType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void AddBMType::Execute(OnTracker&) {
   if (ScoreCard* card = ScoreCard::Current()) card->AddBM(amount);
 }
 
-void AddBMType::ReadFrom(ObjectInput& in) { in.Field(amount, "amount"); }
+template <class Self, class IO>
+void AddBMType::Fields(Self& self, IO& io) {
+  io.Field(self.amount, "amount");
+}
 
-void AddBMType::WriteTo(ObjectOutput& out) const { out.Field(amount, "amount"); }
+void AddBMType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void AddBMType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

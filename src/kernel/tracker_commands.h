@@ -28,6 +28,8 @@ class WaitType : public CommandType {
   Object* Clone() const override { return new WaitType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t ticks = 0;
 };
 
@@ -73,6 +75,10 @@ class JumpType : public CommandType {
 
  protected:
   int32_t target = 0;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // Opens a counted loop, saving the enclosing loop's count.
@@ -86,6 +92,8 @@ class DoType : public CommandType {
   Object* Clone() const override { return new DoType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t count = 0;
 };
 
@@ -126,6 +134,8 @@ class ZOrderType : public CommandType {
   Object* Clone() const override { return new ZOrderType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t z = 0;
 };
 
@@ -141,6 +151,8 @@ class DoPlayType : public CommandType {
   Object* Clone() const override { return new DoPlayType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   ObjString name;
   int32_t waits = 0;
 };
@@ -156,6 +168,8 @@ class EvNotifyType : public CommandType {
   Object* Clone() const override { return new EvNotifyType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t code = 0;
   int32_t toStage = 0;
 };
@@ -171,6 +185,8 @@ class EvPostCommandType : public CommandType {
   Object* Clone() const override { return new EvPostCommandType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t command = 0;
   int32_t value = 0;
 };
@@ -188,6 +204,8 @@ class SpawnType : public CommandType {
   Object* Clone() const override { return new SpawnType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t centred = 0;
   GameObjectFactory factory;
 };
@@ -203,5 +221,7 @@ class AddBMType : public CommandType {
   Object* Clone() const override { return new AddBMType(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t amount = 0;
 };

@@ -154,15 +154,15 @@ void Recoiler::OnCollideFrom(CollideEvent* event) {
   if (!(best == Point{kNone, kNone})) MoveBy(best);
 }
 
-void Recoiler::ReadFrom(ObjectInput& in) {
-  Performer::ReadFrom(in);
-  in.Field(mask, "mask");
+template <class Self, class IO>
+void Recoiler::Fields(Self& self, IO& io) {
+  StreamBase<Performer>(self, io);
+  io.Field(self.mask, "mask");
 }
 
-void Recoiler::WriteTo(ObjectOutput& out) const {
-  Performer::WriteTo(out);
-  out.Field(mask, "mask");
-}
+void Recoiler::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Recoiler::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) { AddOwnMask(kCollideToKind); }
 
@@ -171,12 +171,12 @@ void Weapon::OnCollideTo(CollideEvent* event) {
   Deliver(*event->touched, packet);
 }
 
-void Weapon::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(power, "power");
+template <class Self, class IO>
+void Weapon::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.power, "power");
 }
 
-void Weapon::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(power, "power");
-}
+void Weapon::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Weapon::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

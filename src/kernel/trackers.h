@@ -61,6 +61,8 @@ class Recoiler : public Performer {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // Whether a registered performer in the mask touches the outline placed at area.
   bool Blocked(const Rect& area);
 
@@ -81,5 +83,7 @@ class Weapon : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t power = 0;
 };

@@ -76,12 +76,17 @@ void VectorTracker::OnCollideTo(CollideEvent* event) {
   Deliver(*event->touched, packet);
 }
 
+template <class Self, class IO>
+void VectorTracker::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.period, "period");
+  io.Field(self.gravity, "gravity");
+  io.Field(self.velocity.x, "velocity.x");
+  io.Field(self.velocity.y, "velocity.y");
+}
+
 void VectorTracker::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(period, "period");
-  in.Field(gravity, "gravity");
-  in.Field(velocity.x, "velocity.x");
-  in.Field(velocity.y, "velocity.y");
+  Fields(*this, in);
   // Every step divides by the period.
   if (!CHECK(period >= 1)) {
     in.SetState(ObjectIO::StreamBad);
@@ -90,13 +95,7 @@ void VectorTracker::ReadFrom(ObjectInput& in) {
   countdown = period;
 }
 
-void VectorTracker::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(period, "period");
-  out.Field(gravity, "gravity");
-  out.Field(velocity.x, "velocity.x");
-  out.Field(velocity.y, "velocity.y");
-}
+void VectorTracker::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void VectorBumper::Displace(Point delta) {
   const Playground* playground = Playground::Current();
@@ -109,12 +108,12 @@ void VectorBumper::Displace(Point delta) {
   while (bumper.RunState() != 0) bumper.Bounce(velocity);
 }
 
-void VectorBumper::ReadFrom(ObjectInput& in) {
-  VectorTracker::ReadFrom(in);
-  in.Field(mask, "mask");
+template <class Self, class IO>
+void VectorBumper::Fields(Self& self, IO& io) {
+  StreamBase<VectorTracker>(self, io);
+  io.Field(self.mask, "mask");
 }
 
-void VectorBumper::WriteTo(ObjectOutput& out) const {
-  VectorTracker::WriteTo(out);
-  out.Field(mask, "mask");
-}
+void VectorBumper::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void VectorBumper::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

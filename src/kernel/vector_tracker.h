@@ -44,6 +44,10 @@ class VectorTracker : public GameDecorator {
   int32_t countdown = 1;
   int32_t gravity = 0;
   Vector velocity;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // A tracker that walks each step pixel by pixel and bounces off what it touches.
@@ -61,5 +65,7 @@ class VectorBumper : public VectorTracker {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   uint32_t mask = 0;
 };

@@ -17,15 +17,15 @@ StillView::StillView(const Rect& rect, const Bitmap& picture) : GameView(rect), 
 
 void StillView::Draw(DrawTarget&) { picture.DrawAt(0, 0); }
 
-void StillView::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Member(picture, "picture");
+template <class Self, class IO>
+void StillView::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Member(self.picture, "picture");
 }
 
-void StillView::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Member(picture, "picture");
-}
+void StillView::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void StillView::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* StillView::Clone() const { return new StillView(*this); }
 
@@ -33,15 +33,15 @@ FillRectView::FillRectView(const Rect& rect, int32_t colour) : GameView(rect), c
 
 void FillRectView::Draw(DrawTarget&) { DrawTarget::FillRect(0, 0, width, height, static_cast<uint8_t>(colour & 0xFF)); }
 
-void FillRectView::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(colour, "colour");
+template <class Self, class IO>
+void FillRectView::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Field(self.colour, "colour");
 }
 
-void FillRectView::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(colour, "colour");
-}
+void FillRectView::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void FillRectView::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* FillRectView::Clone() const { return new FillRectView(*this); }
 
@@ -70,21 +70,18 @@ void ToggleView::OnBroadcast(BroadcastEvent* event) {
   }
 }
 
-void ToggleView::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(threshold, "threshold");
-  in.Field(lit, "lit");
-  in.Member(offPicture, "offPicture");
-  in.Member(onPicture, "onPicture");
+template <class Self, class IO>
+void ToggleView::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Field(self.threshold, "threshold");
+  io.Field(self.lit, "lit");
+  io.Member(self.offPicture, "offPicture");
+  io.Member(self.onPicture, "onPicture");
 }
 
-void ToggleView::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(threshold, "threshold");
-  out.Field(lit, "lit");
-  out.Member(offPicture, "offPicture");
-  out.Member(onPicture, "onPicture");
-}
+void ToggleView::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ToggleView::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Object* ToggleView::Clone() const {
   PRECONDITION(false);

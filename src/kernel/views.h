@@ -19,6 +19,10 @@ class StillView : public GameView {
 
  protected:
   Bitmap picture;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // A rectangle of one colour; the low byte of the colour is the palette index.
@@ -36,6 +40,8 @@ class FillRectView : public GameView {
   int32_t PeekColour() const { return colour; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t colour = 0;
 };
 
@@ -55,6 +61,8 @@ class ToggleView : public GameView {
   int32_t PeekThreshold() const { return threshold; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t threshold = 0;
   int32_t lit = 0;
   Bitmap offPicture;

@@ -16,14 +16,13 @@ bool AccelerateBoard::ReadyToRelease() {
   return true;
 }
 
-void AccelerateBoard::ReadFrom(ObjectInput& in) {
-  Grabber::ReadFrom(in);
-  in.Field(velocity.x, "velocity.x");
-  in.Field(velocity.y, "velocity.y");
+template <class Self, class IO>
+void AccelerateBoard::Fields(Self& self, IO& io) {
+  StreamBase<Grabber>(self, io);
+  io.Field(self.velocity.x, "velocity.x");
+  io.Field(self.velocity.y, "velocity.y");
 }
 
-void AccelerateBoard::WriteTo(ObjectOutput& out) const {
-  Grabber::WriteTo(out);
-  out.Field(velocity.x, "velocity.x");
-  out.Field(velocity.y, "velocity.y");
-}
+void AccelerateBoard::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void AccelerateBoard::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

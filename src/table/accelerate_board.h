@@ -17,5 +17,7 @@ class AccelerateBoard : public Grabber {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Vector velocity;
 };

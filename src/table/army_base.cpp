@@ -40,16 +40,14 @@ void ArmyBase::PerformerEnded(Performer& performer) {
   TellObservers(IsShotDown(performer));
 }
 
-void ArmyBase::ReadFrom(ObjectInput& in) {
-  Barracks::ReadFrom(in);
-  in.Field(interval, "interval");
-  in.Field(waveSize, "waveSize");
-  in.Member(factory, "factory");
+template <class Self, class IO>
+void ArmyBase::Fields(Self& self, IO& io) {
+  StreamBase<Barracks>(self, io);
+  io.Field(self.interval, "interval");
+  io.Field(self.waveSize, "waveSize");
+  io.Member(self.factory, "factory");
 }
 
-void ArmyBase::WriteTo(ObjectOutput& out) const {
-  Barracks::WriteTo(out);
-  out.Field(interval, "interval");
-  out.Field(waveSize, "waveSize");
-  out.Member(factory, "factory");
-}
+void ArmyBase::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ArmyBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -28,6 +28,8 @@ class ArmyBase : public Barracks {
   void Forget(Performer& performer) override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t waveSize = 0;
   int32_t spawned = 0;
   int32_t interval = 0;

@@ -85,10 +85,15 @@ void Barracks::TellObservers(bool shotDown) {
       &telling);
 }
 
+template <class Self, class IO>
+void Barracks::Fields(Self& self, IO& io) {
+  StreamBase<DeathObserver>(self, io);
+  io.Field(self.period, "period");
+  io.Member(self.observers, "observers");
+}
+
 void Barracks::ReadFrom(ObjectInput& in) {
-  DeathObserver::ReadFrom(in);
-  in.Field(period, "period");
-  in.Member(observers, "observers");
+  Fields(*this, in);
   // Only observers can be told, and each learns who tells it.
   for (int32_t n = observers.GetItemsInContainer(); n > 0; --n) {
     if (auto* observer = dynamic_cast<BaseObserver*>(observers.RemoveFirst())) AddObserver(*observer);
@@ -96,8 +101,4 @@ void Barracks::ReadFrom(ObjectInput& in) {
   countdown = period;
 }
 
-void Barracks::WriteTo(ObjectOutput& out) const {
-  DeathObserver::WriteTo(out);
-  out.Field(period, "period");
-  out.Member(observers, "observers");
-}
+void Barracks::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -70,4 +70,8 @@ class Barracks : public DeathObserver {
   int32_t period = 0;
   int32_t countdown = 0;
   List observers;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };

@@ -67,14 +67,16 @@ void Beholder::OnPlay(PlayEventType* event) {
   Turn(Middle);
 }
 
+template <class Self, class IO>
+void Beholder::Fields(Self& self, IO& io) {
+  StreamBase<DeathObserver>(self, io);
+  io.Reference(self.target, "target");
+}
+
 void Beholder::ReadFrom(ObjectInput& in) {
-  DeathObserver::ReadFrom(in);
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("target"));
-  target = component != nullptr ? component : NilComponent();
+  Fields(*this, in);
+  if (target == nullptr) target = NilComponent();
   WatchTarget();
 }
 
-void Beholder::WriteTo(ObjectOutput& out) const {
-  DeathObserver::WriteTo(out);
-  out.WriteObject(target, "target");
-}
+void Beholder::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -29,6 +29,8 @@ class Beholder : public DeathObserver {
   int32_t PeekFacing() const { return facing; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Turn(int32_t to);
   void WatchTarget();
 

@@ -25,18 +25,15 @@ void BossTemp::OnPlay(PlayEventType* event) {
   }
 }
 
-void BossTemp::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(hideTime, "hideTime");
-  in.Field(showTime, "showTime");
-  in.Member(hideName, "hideName");
-  in.Member(showName, "showName");
+template <class Self, class IO>
+void BossTemp::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.hideTime, "hideTime");
+  io.Field(self.showTime, "showTime");
+  io.Member(self.hideName, "hideName");
+  io.Member(self.showName, "showName");
 }
 
-void BossTemp::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(hideTime, "hideTime");
-  out.Field(showTime, "showTime");
-  out.Member(hideName, "hideName");
-  out.Member(showName, "showName");
-}
+void BossTemp::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void BossTemp::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

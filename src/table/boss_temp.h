@@ -20,6 +20,8 @@ class BossTemp : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t hideTime = 0;
   int32_t showTime = 0;
   ObjString hideName;

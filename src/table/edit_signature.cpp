@@ -76,22 +76,20 @@ void EditSignature::OnKey(KeyEvent* event) {
   Redraw();
 }
 
+template <class Self, class IO>
+void EditSignature::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Field(self.editing, "editing");
+  io.Field(self.cursor, "cursor");
+  io.Field(self.maxLength, "maxLength");
+  io.Member(self.text, "text");
+  io.Member(self.font, "font");
+}
+
 void EditSignature::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(editing, "editing");
-  in.Field(cursor, "cursor");
-  in.Field(maxLength, "maxLength");
-  in.Member(text, "text");
-  in.Member(font, "font");
+  Fields(*this, in);
   // Typing goes where the text can take it, whatever the stage said.
   cursor = std::clamp(cursor, 0, static_cast<int32_t>(text.Length()));
 }
 
-void EditSignature::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(editing, "editing");
-  out.Field(cursor, "cursor");
-  out.Field(maxLength, "maxLength");
-  out.Member(text, "text");
-  out.Member(font, "font");
-}
+void EditSignature::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

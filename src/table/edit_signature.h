@@ -26,6 +26,8 @@ class EditSignature : public GameView {
   const ObjString& PeekText() const { return text; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Redraw();
 
   int32_t editing = 0;

@@ -94,15 +94,16 @@ void Flipper::OnCollideTo(CollideEvent* event) {
   ball.MoveBy({static_cast<int32_t>(v.x), static_cast<int32_t>(v.y)});
 }
 
+template <class Self, class IO>
+void Flipper::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.keyCode, "keyCode");
+  io.Field(self.left, "left");
+}
+
 void Flipper::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(keyCode, "keyCode");
-  in.Field(left, "left");
+  Fields(*this, in);
   TakeAngles();
 }
 
-void Flipper::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(keyCode, "keyCode");
-  out.Field(left, "left");
-}
+void Flipper::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -34,6 +34,8 @@ class Flipper : public GameDecorator {
   static int32_t HitSpeed(int32_t distance);
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Swing();
   void TakeAngles();
 

@@ -32,15 +32,15 @@ void GamePlayerBase::Forget(Performer&) {
   countdown = period;
 }
 
-void GamePlayerBase::ReadFrom(ObjectInput& in) {
-  Barracks::ReadFrom(in);
-  in.Member(factory, "factory");
+template <class Self, class IO>
+void GamePlayerBase::Fields(Self& self, IO& io) {
+  StreamBase<Barracks>(self, io);
+  io.Member(self.factory, "factory");
 }
 
-void GamePlayerBase::WriteTo(ObjectOutput& out) const {
-  Barracks::WriteTo(out);
-  out.Member(factory, "factory");
-}
+void GamePlayerBase::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void GamePlayerBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 MotionPublisher::MotionPublisher(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
     : GamePlayerBase(inner, period, factory) {

@@ -26,6 +26,10 @@ class GamePlayerBase : public Barracks {
 
   GameComponent* current = NilComponent();
   GameObjectFactory factory;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // Carries its performer along and ends it when it ends itself.

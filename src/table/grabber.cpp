@@ -91,20 +91,16 @@ void Grabber::Release() {
   held = NilComponent();
 }
 
-void Grabber::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(score, "score");
-  in.Field(holdTime, "holdTime");
-  in.Field(options, "options");
-  in.Field(placeX, "placeX");
-  in.Field(placeY, "placeY");
+template <class Self, class IO>
+void Grabber::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.score, "score");
+  io.Field(self.holdTime, "holdTime");
+  io.Field(self.options, "options");
+  io.Field(self.placeX, "placeX");
+  io.Field(self.placeY, "placeY");
 }
 
-void Grabber::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(score, "score");
-  out.Field(holdTime, "holdTime");
-  out.Field(options, "options");
-  out.Field(placeX, "placeX");
-  out.Field(placeY, "placeY");
-}
+void Grabber::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Grabber::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -57,5 +57,7 @@ class Grabber : public GameDecorator {
   int32_t placeY = Unchanged;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Release();
 };

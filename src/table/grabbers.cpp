@@ -38,17 +38,16 @@ bool Charger::ReadyToRelease() {
   return true;
 }
 
-void Charger::ReadFrom(ObjectInput& in) {
-  Grabber::ReadFrom(in);
-  in.Field(kick.x, "kick.x");
-  in.Field(kick.y, "kick.y");
+template <class Self, class IO>
+void Charger::Fields(Self& self, IO& io) {
+  StreamBase<Grabber>(self, io);
+  io.Field(self.kick.x, "kick.x");
+  io.Field(self.kick.y, "kick.y");
 }
 
-void Charger::WriteTo(ObjectOutput& out) const {
-  Grabber::WriteTo(out);
-  out.Field(kick.x, "kick.x");
-  out.Field(kick.y, "kick.y");
-}
+void Charger::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Charger::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Portal::Portal(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
     : Grabber(inner, settings), nextStage(nextStage) {}
@@ -58,15 +57,15 @@ bool Portal::ReadyToRelease() {
   return false;
 }
 
-void Portal::ReadFrom(ObjectInput& in) {
-  Grabber::ReadFrom(in);
-  in.Field(nextStage, "nextStage");
+template <class Self, class IO>
+void Portal::Fields(Self& self, IO& io) {
+  StreamBase<Grabber>(self, io);
+  io.Field(self.nextStage, "nextStage");
 }
 
-void Portal::WriteTo(ObjectOutput& out) const {
-  Grabber::WriteTo(out);
-  out.Field(nextStage, "nextStage");
-}
+void Portal::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Portal::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Teleporter::Teleporter(GameComponent* inner, const GrabberSettings& settings, Point destination)
     : Grabber(inner, settings), destination(destination) {}
@@ -87,17 +86,16 @@ bool Teleporter::ReadyToRelease() {
   return true;
 }
 
-void Teleporter::ReadFrom(ObjectInput& in) {
-  Grabber::ReadFrom(in);
-  in.Field(destination.x, "destination.x");
-  in.Field(destination.y, "destination.y");
+template <class Self, class IO>
+void Teleporter::Fields(Self& self, IO& io) {
+  StreamBase<Grabber>(self, io);
+  io.Field(self.destination.x, "destination.x");
+  io.Field(self.destination.y, "destination.y");
 }
 
-void Teleporter::WriteTo(ObjectOutput& out) const {
-  Grabber::WriteTo(out);
-  out.Field(destination.x, "destination.x");
-  out.Field(destination.y, "destination.y");
-}
+void Teleporter::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Teleporter::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 ExitDoor::ExitDoor(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
     : Grabber(inner, settings), nextStage(nextStage) {}
@@ -119,12 +117,12 @@ bool ExitDoor::ReadyToRelease() {
   return true;
 }
 
-void ExitDoor::ReadFrom(ObjectInput& in) {
-  Grabber::ReadFrom(in);
-  in.Field(nextStage, "nextStage");
+template <class Self, class IO>
+void ExitDoor::Fields(Self& self, IO& io) {
+  StreamBase<Grabber>(self, io);
+  io.Field(self.nextStage, "nextStage");
 }
 
-void ExitDoor::WriteTo(ObjectOutput& out) const {
-  Grabber::WriteTo(out);
-  out.Field(nextStage, "nextStage");
-}
+void ExitDoor::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ExitDoor::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

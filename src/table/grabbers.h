@@ -22,6 +22,8 @@ class Charger : public Grabber {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Vector kick;
 };
 
@@ -39,6 +41,8 @@ class Portal : public Grabber {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t nextStage = 0;
 };
 
@@ -59,6 +63,8 @@ class Teleporter : public Grabber {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   Point destination;
   LineWalker walker{kStep};
 };
@@ -81,5 +87,7 @@ class ExitDoor : public Grabber {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t nextStage = 0;
 };

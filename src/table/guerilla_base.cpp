@@ -51,16 +51,17 @@ Object* GuerillaBase::Clone() const {
   return NILOBJECT;
 }
 
+template <class Self, class IO>
+void GuerillaBase::Fields(Self& self, IO& io) {
+  StreamBase<Barracks>(self, io);
+  io.Field(self.interval, "interval");
+  io.Member(self.factories, "factories");
+}
+
 void GuerillaBase::ReadFrom(ObjectInput& in) {
-  Barracks::ReadFrom(in);
-  in.Field(interval, "interval");
   factories.FlushDestroy();
-  in.Member(factories, "factories");
+  Fields(*this, in);
   cursor = 0;
 }
 
-void GuerillaBase::WriteTo(ObjectOutput& out) const {
-  Barracks::WriteTo(out);
-  out.Field(interval, "interval");
-  out.Member(factories, "factories");
-}
+void GuerillaBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -28,6 +28,8 @@ class GuerillaBase : public Barracks {
   void Forget(Performer& performer) override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // After the last of a wave: the pause, then the wave from its first factory.
   void RestartIfCleared();
   bool HasFactoriesLeft() const { return cursor < factories.GetItemsInContainer(); }

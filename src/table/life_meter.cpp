@@ -136,11 +136,16 @@ void LifeMeter::NextPhase() {
   PeekPhase()->Enter(*this);
 }
 
+template <class Self, class IO>
+void LifeMeter::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.hitPoints, "hitPoints");
+  io.Field(self.repeat, "repeat");
+  io.Shared(self.phases, "phases");
+}
+
 void LifeMeter::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(hitPoints, "hitPoints");
-  in.Field(repeat, "repeat");
-  phases.ReadFrom(in, "phases");
+  Fields(*this, in);
   if (!phases.IsSet()) {
     return;
   }
@@ -155,12 +160,7 @@ void LifeMeter::ReadFrom(ObjectInput& in) {
   delete it;
 }
 
-void LifeMeter::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(hitPoints, "hitPoints");
-  out.Field(repeat, "repeat");
-  phases.WriteTo(out, "phases");
-}
+void LifeMeter::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 REGISTER_STREAMABLE(LifeMeter);
 REGISTER_STREAMABLE(LifeSpecial);

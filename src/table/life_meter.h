@@ -48,6 +48,8 @@ class LifeMeter : public GameDecorator {
   void Hit(int32_t damage);
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Begin();
   void NextPhase();
 

@@ -47,19 +47,17 @@ bool NormalHP::IsOver(LifeMeter& meter) {
   return meter.hitPoints < 1;
 }
 
-void NormalHP::ReadFrom(ObjectInput& in) {
-  LifeState::ReadFrom(in);
-  in.Field(hitPoints, "hitPoints");
-  in.Field(scorePerHit, "scorePerHit");
-  in.Member(hitSound, "hitSound");
+template <class Self, class IO>
+void NormalHP::Fields(Self& self, IO& io) {
+  StreamBase<LifeState>(self, io);
+  io.Field(self.hitPoints, "hitPoints");
+  io.Field(self.scorePerHit, "scorePerHit");
+  io.Member(self.hitSound, "hitSound");
 }
 
-void NormalHP::WriteTo(ObjectOutput& out) const {
-  LifeState::WriteTo(out);
-  out.Field(hitPoints, "hitPoints");
-  out.Field(scorePerHit, "scorePerHit");
-  out.Member(hitSound, "hitSound");
-}
+void NormalHP::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void NormalHP::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 PlayHP::PlayHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound, const char* script)
     : NormalHP(hitPoints, scorePerHit, hitSound), script(script) {}
@@ -76,15 +74,15 @@ void PlayHP::Flash(LifeMeter& meter) {
   meter.flash = LifeMeter::kFlashTicks;
 }
 
-void PlayHP::ReadFrom(ObjectInput& in) {
-  NormalHP::ReadFrom(in);
-  in.Member(script, "script");
+template <class Self, class IO>
+void PlayHP::Fields(Self& self, IO& io) {
+  StreamBase<NormalHP>(self, io);
+  io.Member(self.script, "script");
 }
 
-void PlayHP::WriteTo(ObjectOutput& out) const {
-  NormalHP::WriteTo(out);
-  out.Member(script, "script");
-}
+void PlayHP::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void PlayHP::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void RockShield::Enter(LifeMeter& meter) {
   meter.flash = meter.PlayOnSelf("Ready");

@@ -43,6 +43,8 @@ class NormalHP : public LifeState {
   int32_t PeekScorePerHit() const { return scorePerHit; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t hitPoints = 0;
   int32_t scorePerHit = 0;
   SoundEffectTrack hitSound;
@@ -65,6 +67,8 @@ class PlayHP : public NormalHP {
   const ObjString& PeekScript() const { return script; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   ObjString script;
 };
 

@@ -66,15 +66,15 @@ void SelectStart::Select(int32_t entry) {
   MoveTo(kMenu[selection].cursor);
 }
 
-void SelectStart::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Member(moveSound, "moveSound");
+template <class Self, class IO>
+void SelectStart::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Member(self.moveSound, "moveSound");
 }
 
-void SelectStart::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Member(moveSound, "moveSound");
-}
+void SelectStart::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void SelectStart::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 OpenSelect::OpenSelect(GameComponent* inner, OrderedCollection& factories) : GameDecorator(inner) {
   for (int32_t i = 0; i < factories.GetItemsInContainer(); ++i) screens.Add(factories.At(i));
@@ -110,15 +110,15 @@ void OpenSelect::Open(int32_t index) {
   if (!IsNil(screen)) field->Add(screen);
 }
 
-void OpenSelect::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Member(screens, "screens");
+template <class Self, class IO>
+void OpenSelect::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Member(self.screens, "screens");
 }
 
-void OpenSelect::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Member(screens, "screens");
-}
+void OpenSelect::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void OpenSelect::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 QuitSelect::QuitSelect(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPressKind); }
 

@@ -25,6 +25,8 @@ class SelectStart : public GameDecorator {
   int32_t PeekSelection() const { return selection; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Select(int32_t entry);
 
   int32_t selection = 0;
@@ -50,6 +52,8 @@ class OpenSelect : public GameDecorator {
   Object* Clone() const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void Open(int32_t index);
 
   OrderedCollection screens;

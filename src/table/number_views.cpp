@@ -55,19 +55,22 @@ void NumberView<T>::OnBroadcast(BroadcastEvent* event) {
 }
 
 template <class T>
+template <class Self, class IO>
+void NumberView<T>::Fields(Self& self, IO& io) {
+  StreamBase<GameView>(self, io);
+  io.Field(self.value, "value");
+  io.Field(self.width, "width");
+  io.Member(self.font, "font");
+}
+
+template <class T>
 void NumberView<T>::ReadFrom(ObjectInput& in) {
-  GameView::ReadFrom(in);
-  in.Field(value, "value");
-  in.Field(width, "width");
-  in.Member(font, "font");
+  Fields(*this, in);
 }
 
 template <class T>
 void NumberView<T>::WriteTo(ObjectOutput& out) const {
-  GameView::WriteTo(out);
-  out.Field(value, "value");
-  out.Field(width, "width");
-  out.Member(font, "font");
+  Fields(*this, out);
 }
 
 template class NumberView<int32_t>;

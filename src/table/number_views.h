@@ -26,6 +26,8 @@ class NumberView : public GameView {
   T PeekValue() const { return value; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t width = 0;
   T value{};
   BitmapFont font;

@@ -73,14 +73,13 @@ void FloatingPause::Dismiss() {
   direction = 0;
 }
 
-void FloatingPause::ReadFrom(ObjectInput& in) {
-  Pause::ReadFrom(in);
-  in.Field(offset, "offset");
-  in.Field(direction, "direction");
+template <class Self, class IO>
+void FloatingPause::Fields(Self& self, IO& io) {
+  StreamBase<Pause>(self, io);
+  io.Field(self.offset, "offset");
+  io.Field(self.direction, "direction");
 }
 
-void FloatingPause::WriteTo(ObjectOutput& out) const {
-  Pause::WriteTo(out);
-  out.Field(offset, "offset");
-  out.Field(direction, "direction");
-}
+void FloatingPause::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void FloatingPause::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

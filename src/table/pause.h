@@ -47,6 +47,8 @@ class FloatingPause : public Pause {
   int32_t PeekDirection() const { return direction; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t offset = 0;
   int32_t direction = 0;
 };

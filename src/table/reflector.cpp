@@ -51,14 +51,13 @@ void Reflector::OnTimer(TimerEvent* event) {
   PeekCore()->RemoveContext(&highlight);
 }
 
-void Reflector::ReadFrom(ObjectInput& in) {
-  Sensor::ReadFrom(in);
-  in.Field(kickAngle, "kickAngle");
-  in.Member(hitSound, "hitSound");
+template <class Self, class IO>
+void Reflector::Fields(Self& self, IO& io) {
+  StreamBase<Sensor>(self, io);
+  io.Field(self.kickAngle, "kickAngle");
+  io.Member(self.hitSound, "hitSound");
 }
 
-void Reflector::WriteTo(ObjectOutput& out) const {
-  Sensor::WriteTo(out);
-  out.Field(kickAngle, "kickAngle");
-  out.Member(hitSound, "hitSound");
-}
+void Reflector::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Reflector::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -32,6 +32,8 @@ class Reflector : public Sensor {
   const DrawContext& PeekHighlight() const { return highlight; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   double kickAngle = 0.0;
   int32_t litCountdown = 0;
   HighLightContext highlight;

@@ -64,20 +64,20 @@ Object* RotationBase::Clone() const {
   return NILOBJECT;
 }
 
+template <class Self, class IO>
+void RotationBase::Fields(Self& self, IO& io) {
+  StreamBase<Barracks>(self, io);
+  io.Field(self.interval, "interval");
+  io.Member(self.listA, "listA");
+  io.Member(self.listB, "listB");
+}
+
 void RotationBase::ReadFrom(ObjectInput& in) {
-  Barracks::ReadFrom(in);
-  in.Field(interval, "interval");
   listA.FlushDestroy();
   listB.FlushDestroy();
-  in.Member(listA, "listA");
-  in.Member(listB, "listB");
+  Fields(*this, in);
   onB = false;
   cursor = 0;
 }
 
-void RotationBase::WriteTo(ObjectOutput& out) const {
-  Barracks::WriteTo(out);
-  out.Field(interval, "interval");
-  out.Member(listA, "listA");
-  out.Member(listB, "listB");
-}
+void RotationBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

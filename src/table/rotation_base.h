@@ -29,6 +29,8 @@ class RotationBase : public Barracks {
   void Forget(Performer& performer) override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // After the last of a wave: the pause, then the other wave.
   void RotateIfCleared();
   const List& Current() const { return onB ? listB : listA; }

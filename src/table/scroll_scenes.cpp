@@ -34,17 +34,16 @@ void OffsetScene::Redraw() {
   if (TestState(Displayed)) SetState(Displayed, true);
 }
 
-void OffsetScene::ReadFrom(ObjectInput& in) {
-  StillView::ReadFrom(in);
-  in.Field(offset.x, "offsetX");
-  in.Field(offset.y, "offsetY");
+template <class Self, class IO>
+void OffsetScene::Fields(Self& self, IO& io) {
+  StreamBase<StillView>(self, io);
+  io.Field(self.offset.x, "offsetX");
+  io.Field(self.offset.y, "offsetY");
 }
 
-void OffsetScene::WriteTo(ObjectOutput& out) const {
-  StillView::WriteTo(out);
-  out.Field(offset.x, "offsetX");
-  out.Field(offset.y, "offsetY");
-}
+void OffsetScene::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void OffsetScene::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void ScrollScene::Draw(DrawTarget&) { picture.DrawAt(offset.x, offset.y); }
 
@@ -102,17 +101,17 @@ void PeriodicScroller::OnTimer(TimerEvent* event) {
   Handle(packet);
 }
 
+template <class Self, class IO>
+void PeriodicScroller::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.period, "period");
+  io.Field(self.step.x, "stepX");
+  io.Field(self.step.y, "stepY");
+}
+
 void PeriodicScroller::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(period, "period");
-  in.Field(step.x, "stepX");
-  in.Field(step.y, "stepY");
+  Fields(*this, in);
   countdown = period;
 }
 
-void PeriodicScroller::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(period, "period");
-  out.Field(step.x, "stepX");
-  out.Field(step.y, "stepY");
-}
+void PeriodicScroller::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

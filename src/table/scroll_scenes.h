@@ -24,6 +24,10 @@ class OffsetScene : public StillView {
   void Redraw();
 
   Point offset;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // One picture moved inside its view.
@@ -63,6 +67,8 @@ class PeriodicScroller : public GameDecorator {
   Object* Clone() const override { return new PeriodicScroller(*this); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   int32_t period = 0;
   int32_t countdown = 0;
   Point step;

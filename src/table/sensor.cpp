@@ -24,15 +24,15 @@ void Sensor::OnCollideFrom(CollideEvent* event) {
   event->code = Code(MessageCode::KeepVelocity);
 }
 
-void Sensor::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(score, "score");
+template <class Self, class IO>
+void Sensor::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.score, "score");
 }
 
-void Sensor::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(score, "score");
-}
+void Sensor::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Sensor::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Gate::Gate(GameComponent* inner, int32_t score) : Sensor(inner, score) { AddOwnMask(kTimerKind); }
 
@@ -66,12 +66,12 @@ bool OneShot::Sense(GameComponent&) {
   return true;
 }
 
-void OneShot::ReadFrom(ObjectInput& in) {
-  Sensor::ReadFrom(in);
-  in.Member(hitSound, "hitSound");
+template <class Self, class IO>
+void OneShot::Fields(Self& self, IO& io) {
+  StreamBase<Sensor>(self, io);
+  io.Member(self.hitSound, "hitSound");
 }
 
-void OneShot::WriteTo(ObjectOutput& out) const {
-  Sensor::WriteTo(out);
-  out.Member(hitSound, "hitSound");
-}
+void OneShot::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void OneShot::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

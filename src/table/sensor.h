@@ -22,6 +22,10 @@ class Sensor : public GameDecorator {
 
  protected:
   int32_t score = 0;
+
+ private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
 };
 
 // A one-way gate: it lets through a ball heading up-left or left, plays
@@ -58,5 +62,7 @@ class OneShot : public Sensor {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   SoundEffectTrack hitSound;
 };

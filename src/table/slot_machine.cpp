@@ -115,18 +115,15 @@ void SlotWindow::SlowDown() {
   }
 }
 
-void SlotWindow::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(base, "base");
-  in.Field(reserved, "reserved");
-  in.Field(step.x, "stepX");
-  in.Field(step.y, "stepY");
+template <class Self, class IO>
+void SlotWindow::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.base, "base");
+  io.Field(self.reserved, "reserved");
+  io.Field(self.step.x, "stepX");
+  io.Field(self.step.y, "stepY");
 }
 
-void SlotWindow::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(base, "base");
-  out.Field(reserved, "reserved");
-  out.Field(step.x, "stepX");
-  out.Field(step.y, "stepY");
-}
+void SlotWindow::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void SlotWindow::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

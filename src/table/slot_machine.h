@@ -51,6 +51,8 @@ class SlotWindow : public GameDecorator {
   Point PeekStep() const { return step; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   using Phase = void (SlotWindow::*)();
   void SpeedUp();
   void Run();

@@ -21,15 +21,15 @@ void Friction::OnCommand(CommandEvent* event) {
   *v = *v - *v * static_cast<double>(factor);
 }
 
-void Friction::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(factor, "factor");
+template <class Self, class IO>
+void Friction::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.factor, "factor");
 }
 
-void Friction::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(factor, "factor");
-}
+void Friction::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Friction::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Guide::Guide(GameComponent* inner, int32_t unused) : GameDecorator(inner), unused(unused) {
   AddOwnMask(kCollideFromKind);
@@ -47,12 +47,12 @@ void Guide::OnCollideFrom(CollideEvent* event) {
   event->code = Code(MessageCode::Slide);
 }
 
-void Guide::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(unused, "unused");
+template <class Self, class IO>
+void Guide::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.unused, "unused");
 }
 
-void Guide::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(unused, "unused");
-}
+void Guide::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void Guide::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

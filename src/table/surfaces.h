@@ -20,6 +20,8 @@ class Friction : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   float factor = 0.0f;
 };
 
@@ -38,6 +40,8 @@ class Guide : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   // Stage files carry it; nothing uses it.
   int32_t unused = 0;
 };

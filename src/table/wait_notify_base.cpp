@@ -41,18 +41,19 @@ void WaitNotifyBase::PerformerEnded(Performer&) {
   Post(ended);
 }
 
-void WaitNotifyBase::ReadFrom(ObjectInput& in) {
-  Barracks::ReadFrom(in);
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("current"));
-  current = component != nullptr ? component : NilComponent();
-  in.Member(factory, "factory");
-  countdown = 0;
-  // A performer placed on the stage with the spawner must report its end too.
-  if (auto* performer = dynamic_cast<Performer*>(component)) performer->AddDeathObserver(*this);
+template <class Self, class IO>
+void WaitNotifyBase::Fields(Self& self, IO& io) {
+  StreamBase<Barracks>(self, io);
+  io.Reference(self.current, "current");
+  io.Member(self.factory, "factory");
 }
 
-void WaitNotifyBase::WriteTo(ObjectOutput& out) const {
-  Barracks::WriteTo(out);
-  out.WriteObject(current, "current");
-  out.Member(factory, "factory");
+void WaitNotifyBase::ReadFrom(ObjectInput& in) {
+  Fields(*this, in);
+  if (current == nullptr) current = NilComponent();
+  countdown = 0;
+  // A performer placed on the stage with the spawner must report its end too.
+  if (auto* performer = dynamic_cast<Performer*>(current)) performer->AddDeathObserver(*this);
 }
+
+void WaitNotifyBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -26,6 +26,8 @@ class WaitNotifyBase : public Barracks {
   void Forget(Performer&) override { current = NilComponent(); }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   GameComponent* current = NilComponent();
   GameObjectFactory factory;
 };

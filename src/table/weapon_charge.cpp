@@ -46,15 +46,15 @@ void WeaponSpecial::OnCollideTo(CollideEvent* event) {
   Deliver(*event->touched, damage);
 }
 
-void WeaponSpecial::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Field(power, "power");
+template <class Self, class IO>
+void WeaponSpecial::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Field(self.power, "power");
 }
 
-void WeaponSpecial::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Field(power, "power");
-}
+void WeaponSpecial::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void WeaponSpecial::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 ExtraLife::ExtraLife(StreamableInit init) : GameDecorator(init), tokens(streamableInit) {}
 
@@ -78,15 +78,15 @@ void ExtraLife::OnNotify(NotifyEvent* event) {
   playground->Add(token);
 }
 
-void ExtraLife::ReadFrom(ObjectInput& in) {
-  GameDecorator::ReadFrom(in);
-  in.Member(tokens, "tokens");
+template <class Self, class IO>
+void ExtraLife::Fields(Self& self, IO& io) {
+  StreamBase<GameDecorator>(self, io);
+  io.Member(self.tokens, "tokens");
 }
 
-void ExtraLife::WriteTo(ObjectOutput& out) const {
-  GameDecorator::WriteTo(out);
-  out.Member(tokens, "tokens");
-}
+void ExtraLife::ReadFrom(ObjectInput& in) { Fields(*this, in); }
+
+void ExtraLife::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 REGISTER_STREAMABLE(WeaponSpecial);
 REGISTER_STREAMABLE(ExtraLife);

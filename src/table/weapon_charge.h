@@ -25,6 +25,8 @@ class WeaponSpecial : public GameDecorator {
   int32_t PeekCharge() const { return charge; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   void PlayOnSelf(const char* name);
 
   int32_t power = 0;
@@ -47,5 +49,7 @@ class ExtraLife : public GameDecorator {
   const GameObjectFactory& PeekTokens() const { return tokens; }
 
  private:
+  template <class Self, class IO>
+  static void Fields(Self& self, IO& io);
   GameObjectFactory tokens;
 };
