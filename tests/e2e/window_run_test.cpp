@@ -186,13 +186,19 @@ size_t StagesEnded(const TempDir& dir) {
   return size_t(std::count(log.begin(), log.end(), '\n'));
 }
 
-// A player at the window: `act` until the game has ended `stages` stages
-// (at most `seconds` of wall-clock time).
+// A player at the window: `act` every `every` seconds until the game has
+// ended `stages` stages (at most `seconds` of wall-clock time). Acting no
+// more often than a stage needs keeps keys meant for one stage from
+// reaching the next.
 template <class Act>
-bool PlayUntil(const TempDir& dir, size_t stages, double seconds, Act act) {
-  for (double waited = 0; StagesEnded(dir) < stages; waited += 0.5) {
+bool PlayUntil(const TempDir& dir, size_t stages, double seconds, double every, Act act) {
+  double idle = every;
+  for (double waited = 0; StagesEnded(dir) < stages; waited += 0.5, idle += 0.5) {
     if (waited > seconds) return false;
-    act();
+    if (idle >= every) {
+      act();
+      idle = 0;
+    }
     Pause(0.5);
   }
   return true;
@@ -211,19 +217,20 @@ TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) 
     return [&display = display, name] { display.Xdotool(std::string("key ") + name); };
   };
   // The logo, the story, the title's New Game.
-  ASSERT_TRUE(PlayUntil(dir, 3, 60, key("Return")));
+  ASSERT_TRUE(PlayUntil(dir, 3, 60, 1.0, key("Return")));
   // The table: the plunger pulled and let go, the flippers now and then,
   // until the last ball is lost.
   int turn = 0;
-  ASSERT_TRUE(PlayUntil(dir, 4, 180, [&] {
+  ASSERT_TRUE(PlayUntil(dir, 4, 180, 0.5, [&] {
     display.Xdotool(++turn % 3 == 0 ? "keydown Shift_L keydown Shift_R sleep 0.15 keyup Shift_L keyup Shift_R"
                                     : "keydown Return sleep 0.8 keyup Return");
   }));
   // The lost table's word, the slot machine's lever.
-  ASSERT_TRUE(PlayUntil(dir, 6, 60, key("Return")));
+  ASSERT_TRUE(PlayUntil(dir, 6, 60, 4.0, key("Return")));
   // A name in the high-score table.
-  ASSERT_TRUE(PlayUntil(dir, 7, 60, key("z e d Return")));
-  // The title again: down to Exit, which ends the game.
+  ASSERT_TRUE(PlayUntil(dir, 7, 60, 10.0, key("z e d Return")));
+  // The title again, once it has opened: down to Exit, which ends the game.
+  Pause(3.0);
   display.Xdotool("key --delay 300 Down Down Down Return");
   ASSERT_EQ(game.Wait(60), 0);
   ASSERT_TRUE(dir.Exists("hiscore.res"));
