@@ -119,3 +119,24 @@ TEST(BuiltDataRunTest, PlaysFromTheLogoThroughTheSnakeTableToTheHighScoresAndExi
 }
 
 }  // namespace
+
+// The built-in player over the game's own data, with the settings a new
+// player starts with (so the music plays too): it gets past the first table
+// to the hub, loses a game to the slot machine, and nothing is reported.
+TEST(BuiltDataRunTest, TheBuiltInPlayerReachesTheHubAndTheChanceStageWithoutAReport) {
+  const char* data = std::getenv("JADEFLIP_GAMEDATA");
+  const char* bin = std::getenv("JADEFLIP_BIN");
+  ASSERT_NE(data, nullptr);
+  ASSERT_NE(bin, nullptr);
+  TempDir dir;
+  std::filesystem::copy(data, dir.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(std::filesystem::path(bin) / "../defaults/Setup.ini", dir.Path() / "Setup.ini");
+
+  const GameRun run = RunGame(dir, "--ticks 40000 --autoplay --stage-log stages.txt");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  const std::vector<uint8_t> bytes = dir.Read("stages.txt");
+  const std::string log(bytes.begin(), bytes.end());
+  for (const char* stage : {" main.stg ", " chance.stg ", " yscore.stg "})
+    EXPECT_NE(log.find(stage), std::string::npos) << stage << " not reached:\n" << log;
+}
