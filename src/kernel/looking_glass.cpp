@@ -8,6 +8,7 @@
 #include "graphics/painter.h"
 #include "graphics/palette_control.h"
 #include "graphics/video_medium.h"
+#include "kernel/game_state.h"
 #include "kernel/playground.h"
 #include "kernel/stage_host.h"
 #include "platform/dos_file.h"
@@ -26,13 +27,8 @@ LookingGlass* currentGlass = nullptr;
 // Tools read stage files without a screen: then only the data is read.
 bool ScreenIsUp() { return platform::Machine::Exists() && BufferMedium::CanvasSize() != 0; }
 uint32_t lastTick = 0;
-int32_t pauseCount = 0;
-int32_t lastSelection = 0;
 
 }  // namespace
-
-int32_t& PauseCount() { return pauseCount; }
-int32_t& LastSelection() { return lastSelection; }
 
 LookingGlass* LookingGlass::Current() { return currentGlass; }
 
@@ -192,7 +188,7 @@ void LookingGlass::OnCommand(CommandEvent* event) {
   if (event->command == MessageCode::EndStage) {
     exitCode = event->value;
   } else if (event->command == MessageCode::RememberSelection) {
-    lastSelection = event->value;
+    GameState::Current().lastSelection = event->value;
   }
 }
 

@@ -73,11 +73,6 @@ inline MsgPkt* NilPacket() { return reinterpret_cast<MsgPkt*>(NILOBJECT); }
 // Posts a copy of the packet to the current stage root.
 void Post(MsgPkt& packet);
 
-// While not 0 the play field stands still.
-int32_t& PauseCount();
-// The last menu selection, set by a RememberSelection command.
-int32_t& LastSelection();
-
 // Reads a stage root (the LookingGlass fields at the top of a stage file)
 // into a new LookingGlass, which the caller owns; the stream's state tells
 // whether the file was whole.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "kernel/collision_detector.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/performer.h"
@@ -149,7 +150,7 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
   }
   if (inPlay) report.balls.push_back(ball);
   report.answer = stage.PeekExitCode();
-  report.selection = LastSelection();
+  report.selection = GameState::Current().lastSelection;
   return report;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/motion_fixture.h"
 #include "kernel/packets.h"
@@ -80,8 +81,8 @@ inline Notices TakeNotices(LookingGlass& glass) {
 
 // A stage root for what spawners post, and an empty play field.
 struct Field {
-  Field() { PauseCount() = 0; }
-  ~Field() { PauseCount() = 0; }
+  Field() { GameState::Current().pauseCount = 0; }
+  ~Field() { GameState::Current().pauseCount = 0; }
 
   stage::ScriptedHost host;
   LookingGlass glass{Rect{0, 0, 320, 240}};

@@ -9,6 +9,7 @@
 
 #include "counting_host.h"
 #include "graphics/bitmap_font.h"
+#include "kernel/game_state.h"
 #include "kernel/game_view.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
@@ -67,8 +68,8 @@ inline BitmapFont SmallFont() { return BitmapFont(new BitmapFontRep(4, 6)); }
 
 // A stage root to post to, a card of 3 lives, and the play field moving.
 struct CardStage {
-  CardStage() { PauseCount() = 0; }
-  ~CardStage() { PauseCount() = 0; }
+  CardStage() { GameState::Current().pauseCount = 0; }
+  ~CardStage() { GameState::Current().pauseCount = 0; }
 
   stage::ScriptedHost host;
   LookingGlass glass{Rect{0, 0, 320, 240}};
