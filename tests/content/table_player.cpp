@@ -141,9 +141,8 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
         ++p;
       }
     }
-    for (MsgPkt* packet = stage.NextPacket(); packet != NilPacket(); packet = stage.NextPacket()) {
+    while (const std::unique_ptr<MsgPkt> packet = stage.NextPacket()) {
       stage.Handle(*packet);
-      delete packet;
       if (stage.PeekExitCode() != 0) break;
     }
     report.ticks = tick + 1;

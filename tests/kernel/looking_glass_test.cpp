@@ -41,9 +41,8 @@ class Stage : public ::testing::Test {
 
   // Handles whatever is waiting, as the loop does, without waiting for more.
   void Pump() {
-    for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
+    while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
       glass.Handle(*p);
-      delete p;
     }
   }
 

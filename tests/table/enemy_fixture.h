@@ -70,11 +70,10 @@ inline void EndPerformer(Performer& performer, MessageCode code) {
 using Notices = std::vector<std::pair<int32_t, const GameComponent*>>;
 inline Notices TakeNotices(LookingGlass& glass) {
   Notices notices;
-  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
-    const auto* notify = dynamic_cast<const NotifyPkt*>(p);
+  while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
+    const auto* notify = dynamic_cast<const NotifyPkt*>(p.get());
     notices.emplace_back(notify != nullptr ? notify->event.code : -1,
                          notify != nullptr ? notify->event.sender : nullptr);
-    delete p;
   }
   return notices;
 }

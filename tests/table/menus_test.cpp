@@ -76,12 +76,11 @@ TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
     EXPECT_EQ(GameState::Current().pauseCount, s.pauses) << s.key;
     EXPECT_EQ(glass.QueuedPackets(), s.posted) << s.key;
   }
-  MsgPkt* posted = glass.NextPacket();
-  auto* command = dynamic_cast<CommandPkt*>(posted);
+  const std::unique_ptr<MsgPkt> posted = glass.NextPacket();
+  auto* command = dynamic_cast<CommandPkt*>(posted.get());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->event.command, 1);
   EXPECT_EQ(command->event.value, 2);
-  delete posted;
 }
 
 struct Switcher {

@@ -39,13 +39,12 @@ class ScriptedView : public GameView {
 // The posted packets, taken from the stage, as "command|notify code value".
 inline std::vector<std::string> TakePosted(LookingGlass& glass) {
   std::vector<std::string> posted;
-  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
-    if (auto* c = dynamic_cast<CommandPkt*>(p)) {
+  while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
+    if (auto* c = dynamic_cast<CommandPkt*>(p.get())) {
       posted.push_back("command " + std::to_string(c->event.command) + " " + std::to_string(c->event.value));
-    } else if (auto* n = dynamic_cast<NotifyPkt*>(p)) {
+    } else if (auto* n = dynamic_cast<NotifyPkt*>(p.get())) {
       posted.push_back("notify " + std::to_string(n->event.code) + " " + std::to_string(n->event.value));
     }
-    delete p;
   }
   return posted;
 }
