@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "audio/sound_effect_track.h"
-#include "e2e/game_run.h"
-#include "e2e/table_stages.h"
 #include "foundation/ordered_collection.h"
 #include "kernel/actor.h"
 #include "kernel/game_object_factory.h"
@@ -22,7 +20,9 @@
 #include "kernel/tracker_commands.h"
 #include "kernel/views.h"
 #include "platform/scan_codes.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
+#include "support/table_stages.h"
 #include "table/high_score_file.h"
 #include "table/menus.h"
 #include "table/pause.h"

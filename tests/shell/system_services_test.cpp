@@ -13,9 +13,9 @@
 #include "platform/pit.h"
 #include "platform/scan_codes.h"
 #include "platform/vga.h"
-#include "setup/temp_dir.h"
-#include "shell/stage_files.h"
 #include "shell/stage_sequencer.h"
+#include "support/stage_files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
