@@ -1,4 +1,5 @@
-# The subsystem libraries. Their classes register themselves with the class
+# The subsystem libraries, in dependency order (src/<name>; tests/<name> holds
+# each one's suite). Their classes register themselves with the class
 # factory from static objects, so every link takes them whole: a class no code
 # names must still be known by name when a stream asks for it.
 set(JADEFLIP_SUBSYSTEMS platform foundation graphics audio kernel table shell setup)

@@ -2,7 +2,8 @@
 
 // Runs the registered benchmarks and prints "NAME: ours/peer = R" for each
 // comparison, R being the ratio of the two CPU times per iteration (the
-// machine may be shared, which inflates wall-clock times unevenly).
+// machine may be shared, which inflates wall-clock times unevenly). A
+// benchmark run with repetitions counts by its median.
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +23,17 @@ struct Comparison {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // A benchmark is named by its function and arguments ("BM_Read/1000"),
+    // whatever it was run with; the aggregates follow the repetitions, so a
+    // median replaces them.
     for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) {
+        name += '/';
+        name += run.run_name.args;
+      }
+      times_[name] = run.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

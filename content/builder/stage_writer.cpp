@@ -6,6 +6,7 @@
 #include "foundation/object_stream.h"
 #include "graphics/painter.h"
 #include "graphics/palette_control.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "kernel/views.h"
@@ -16,7 +17,7 @@ StageWriter::StageWriter(std::string fileName)
     : fileName_(std::move(fileName)), pictures_(palette_, true), root_(new LookingGlass(kScreen)) {
   // Menus placed now must not open a screen of their own: the stage file
   // holds only what the source puts in it.
-  LastSelection() = -1;
+  GameState::Current().lastSelection = -1;
 }
 
 StageWriter::~StageWriter() { delete root_; }

@@ -1,6 +1,7 @@
 #include "audio/sound_player.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 #include "audio/fade_out_track.h"
@@ -15,11 +16,11 @@ constexpr std::streamoff kSignatureOffset = 1080;
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(int32_t rate, int32_t) : playing_(new AudioGroup) {
+SoundPlayer::SoundPlayer(int32_t rate, int32_t) : playing_(std::make_unique<AudioGroup>()) {
   rate_ = std::clamp(rate, kMinRate, kMaxRate);
 }
 
-SoundPlayer::~SoundPlayer() { delete playing_; }
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::PlayModule(std::ifstream& file, int32_t repeat) {
   char signature[4] = {};
@@ -30,16 +31,15 @@ void SoundPlayer::PlayModule(std::ifstream& file, int32_t repeat) {
     return;
   }
   file.seekg(0);
-  auto* song = new ModuleSong(file, repeat);
+  auto song = std::make_unique<ModuleSong>(file, repeat);
   // A file that claims to be a module but does not hold a whole one plays
   // nothing, like any other file that is not a module.
   if (!song->IsPlayable()) {
-    delete song;
     file.close();
     return;
   }
   Lock lock;
-  playing_->Add(song);
+  playing_->Add(song.release());
 }
 
 void SoundPlayer::Play(const AudioTrack& track) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iosfwd>
+#include <memory>
 
 #include "audio/audio_group.h"
 
@@ -51,7 +52,7 @@ class SoundPlayer {
   AudioGroup& Playing() { return *playing_; }
 
  private:
-  AudioGroup* playing_;
+  std::unique_ptr<AudioGroup> playing_;
   static int32_t rate_;
   static int32_t lockCount_;
 };

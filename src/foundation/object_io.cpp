@@ -1,6 +1,7 @@
 #include "foundation/object_io.h"
 
 #include <cstring>
+#include <memory>
 
 #include "foundation/dictionary.h"
 #include "foundation/factory.h"
@@ -21,12 +22,12 @@ constexpr int32_t kMaxDepth = 256;
 
 }  // namespace
 
-ObjectInput::ObjectInput(std::ios& stream) : ObjectIO(stream), objects_(new OrderedCollection()) {
+ObjectInput::ObjectInput(std::ios& stream) : ObjectIO(stream), objects_(std::make_unique<OrderedCollection>()) {
   objects_->Add(NILOBJECT);
   standing_.push_back(Standing::Read);
 }
 
-ObjectInput::~ObjectInput() { delete objects_; }
+ObjectInput::~ObjectInput() = default;
 
 int32_t ObjectInput::ObjectsRead() const { return objects_->GetItemsInContainer(); }
 
@@ -166,7 +167,7 @@ bool ObjectInput::Claim(int32_t index, Hold hold) {
   return free;
 }
 
-ObjectOutput::ObjectOutput(std::ios& stream) : ObjectIO(stream), objects_(new IdentityMap()) {
+ObjectOutput::ObjectOutput(std::ios& stream) : ObjectIO(stream), objects_(std::make_unique<IdentityMap>()) {
   objects_->ValueRef(*NILOBJECT) = new ObjectInt(0);
 }
 
@@ -174,7 +175,6 @@ ObjectOutput::~ObjectOutput() {
   // The map owns the indices, not the objects written.
   MapIterator indices(*objects_);
   while (indices.HasMore()) delete indices.Next();
-  delete objects_;
 }
 
 void ObjectOutput::Field(int32_t value, const char*) { Write(&value, sizeof value); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ios>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -149,7 +150,7 @@ class ObjectInput : public ObjectIO {
   bool Claim(int32_t index, Hold hold);
 
   int32_t depth_ = 0;
-  OrderedCollection* objects_;
+  std::unique_ptr<OrderedCollection> objects_;
   // By index, like objects_.
   std::vector<Standing> standing_;
 };
@@ -191,7 +192,7 @@ class ObjectOutput : public ObjectIO {
 
  private:
   int32_t depth_ = 0;
-  IdentityMap* objects_;
+  std::unique_ptr<IdentityMap> objects_;
 };
 
 // In a class's Fields: the stream form of its base class, before its own.

@@ -8,6 +8,7 @@
 #include "graphics/painter.h"
 #include "graphics/palette_control.h"
 #include "graphics/video_medium.h"
+#include "kernel/game_state.h"
 #include "kernel/playground.h"
 #include "kernel/stage_host.h"
 #include "platform/dos_file.h"
@@ -26,13 +27,8 @@ LookingGlass* currentGlass = nullptr;
 // Tools read stage files without a screen: then only the data is read.
 bool ScreenIsUp() { return platform::Machine::Exists() && BufferMedium::CanvasSize() != 0; }
 uint32_t lastTick = 0;
-int32_t pauseCount = 0;
-int32_t lastSelection = 0;
 
 }  // namespace
-
-int32_t& PauseCount() { return pauseCount; }
-int32_t& LastSelection() { return lastSelection; }
 
 LookingGlass* LookingGlass::Current() { return currentGlass; }
 
@@ -58,9 +54,7 @@ void LookingGlass::SetModule(const char* name, int32_t repeatMode) {
 }
 
 LookingGlass::~LookingGlass() {
-  while (queue.GetItemsInContainer() > 0) {
-    delete queue.items.RemoveFirst();
-  }
+  queue.clear();
   // The children go while the stage is still current: they may ask for it.
   DeleteChildren();
   if (currentGlass == this) {
@@ -127,8 +121,8 @@ int32_t LookingGlass::Run() {
   SyncTicks();
   exitCode = 0;
   while (exitCode == 0) {
-    MsgPkt* packet = NextPacket();
-    if (packet == NilPacket()) {
+    const std::unique_ptr<MsgPkt> packet = NextPacket();
+    if (packet == nullptr) {
       host.Wait();
       continue;
     }
@@ -136,7 +130,6 @@ int32_t LookingGlass::Run() {
     if (packet->kind == kTimerKind) {
       Render();
     }
-    delete packet;
   }
   host.FadeOut(16);
   return exitCode;
@@ -144,19 +137,21 @@ int32_t LookingGlass::Run() {
 
 void LookingGlass::SyncTicks() { lastTick = StageHost::Current().TickCount(); }
 
-MsgPkt* LookingGlass::NextPacket() {
+std::unique_ptr<MsgPkt> LookingGlass::NextPacket() {
   // A packet fetch is a safe point: interrupts that fell due arrive here.
   if (platform::Machine::Exists()) {
     platform::Machine::Current().Poll();
   }
-  if (queue.GetItemsInContainer() > 0) {
-    return static_cast<MsgPkt*>(queue.items.RemoveFirst());
+  if (!queue.empty()) {
+    std::unique_ptr<MsgPkt> first = std::move(queue.front());
+    queue.pop_front();
+    return first;
   }
   StageHost& host = StageHost::Current();
   int32_t code = 0;
   int32_t pressed = 0;
   if (host.TakeKey(code, pressed)) {
-    return new KeyPkt(pressed, code);
+    return std::make_unique<KeyPkt>(pressed, code);
   }
   const uint32_t count = host.TickCount();
   // Unsigned: a wrapped counter still gives the true number of ticks.
@@ -164,9 +159,9 @@ MsgPkt* LookingGlass::NextPacket() {
   if (elapsed != 0) {
     lastTick = count;
     TickPalettes(static_cast<int32_t>(elapsed));
-    return new TimerPkt(elapsed);
+    return std::make_unique<TimerPkt>(elapsed);
   }
-  return NilPacket();
+  return nullptr;
 }
 
 void LookingGlass::Render() {
@@ -186,13 +181,13 @@ void LookingGlass::Render() {
   dirty.Clear();
 }
 
-void LookingGlass::Post(MsgPkt& packet) { queue.items.Add(packet.Clone()); }
+void LookingGlass::Post(MsgPkt& packet) { queue.emplace_back(static_cast<MsgPkt*>(packet.Clone())); }
 
 void LookingGlass::OnCommand(CommandEvent* event) {
   if (event->command == MessageCode::EndStage) {
     exitCode = event->value;
   } else if (event->command == MessageCode::RememberSelection) {
-    lastSelection = event->value;
+    GameState::Current().lastSelection = event->value;
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 #include "foundation/list.h"
 #include "foundation/obj_string.h"
@@ -29,8 +31,8 @@ class LookingGlass : public GameGroup {
   int32_t Run();
   // Time starts now: the next timer packet counts from here.
   static void SyncTicks();
-  // The next packet to handle, or NilPacket() when nothing waits.
-  MsgPkt* NextPacket();
+  // The next packet to handle, or nullptr when nothing waits.
+  std::unique_ptr<MsgPkt> NextPacket();
   // Repaints the dirty region and copies it to the screen.
   void Render();
   void Post(MsgPkt& packet);
@@ -47,7 +49,7 @@ class LookingGlass : public GameGroup {
   int32_t PeekRepeat() const { return repeat; }
   const ObjString& PeekModuleName() const { return moduleName; }
   const Region& PeekDirty() const { return dirty; }
-  int32_t QueuedPackets() const { return queue.GetItemsInContainer(); }
+  int32_t QueuedPackets() const { return static_cast<int32_t>(queue.size()); }
   // The visible window's bottom-left corner on the virtual screen.
   Point WindowOrigin() const { return {dirty.Bounds().x0, dirty.Bounds().y0}; }
 
@@ -63,20 +65,12 @@ class LookingGlass : public GameGroup {
   ObjString moduleName;
   int32_t exitCode = 0;
   int32_t windowMoved = 0;
-  Queue queue;
+  std::deque<std::unique_ptr<MsgPkt>> queue;
   Region dirty;
 };
 
-// NILOBJECT where a packet is expected; only compared, never called.
-inline MsgPkt* NilPacket() { return reinterpret_cast<MsgPkt*>(NILOBJECT); }
-
 // Posts a copy of the packet to the current stage root.
 void Post(MsgPkt& packet);
-
-// While not 0 the play field stands still.
-int32_t& PauseCount();
-// The last menu selection, set by a RememberSelection command.
-int32_t& LastSelection();
 
 // Reads a stage root (the LookingGlass fields at the top of a stage file)
 // into a new LookingGlass, which the caller owns; the stream's state tells

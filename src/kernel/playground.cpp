@@ -6,6 +6,7 @@
 #include "foundation/report.h"
 #include "graphics/draw_target.h"
 #include "graphics/video_medium.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 
@@ -107,7 +108,7 @@ Point Playground::ScrollBy(Point delta) {
 
 void Playground::Handle(MsgPkt& packet) {
   if (auto* timer = dynamic_cast<TimerPkt*>(&packet)) {
-    if (PauseCount() == 0) {
+    if (GameState::Current().pauseCount == 0) {
       // However long the frame took, the field moves at most a few ticks at once.
       TimerPkt paced(std::min<uint32_t>(timer->event.ticks, kMaxTicks));
       GameGroup::Handle(paced);
@@ -115,7 +116,7 @@ void Playground::Handle(MsgPkt& packet) {
     }
     return;
   }
-  if ((packet.kind & (kKeyPressKind | kKeyReleaseKind)) != 0 && PauseCount() != 0) {
+  if ((packet.kind & (kKeyPressKind | kKeyReleaseKind)) != 0 && GameState::Current().pauseCount != 0) {
     return;
   }
   GameGroup::Handle(packet);

@@ -14,8 +14,6 @@ Polygon::Polygon(int32_t length, const Point* points) : refcount(1) {
   CHECK_TEXT(length > 0 && points[0] == points[length - 1], "polygon[0] == polygon[length-1]");
 }
 
-Polygon::~Polygon() { delete fRep; }
-
 void Polygon::PrintOn(std::ostream& os) const {
   for (const Point& p : fRep->points) os << '(' << p.x << ", " << p.y << ')';
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/object.h"
@@ -21,7 +22,7 @@ class Polygon : public Object {
   Polygon(int32_t length, const Point* points);
   Polygon(const Polygon&) = delete;
   Polygon& operator=(const Polygon&) = delete;
-  ~Polygon() override;
+  ~Polygon() override = default;
 
   void PrintOn(std::ostream& os) const override;
   // Polygons are shared, never copied: reported, answers NILOBJECT.
@@ -30,7 +31,7 @@ class Polygon : public Object {
   void WriteTo(ObjectOutput& out) const override;
 
   int32_t refcount = 0;
-  Rep* fRep = new Rep;
+  const std::unique_ptr<Rep> fRep = std::make_unique<Rep>();
 };
 
 // An outline handle that shares its polygon.

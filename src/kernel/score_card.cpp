@@ -1,5 +1,6 @@
 #include "kernel/score_card.h"
 
+#include <memory>
 #include <ostream>
 
 #include "foundation/report.h"
@@ -27,12 +28,10 @@ void DeliverCopy(GameComponent& subscriber, T copy) {
 
 template <class T>
 void ScoreCard::ValuePublisher<T>::Broadcast() {
-  Iterator* it = subscribers.InitIterator();
-  while (it->HasMore()) {
+  const std::unique_ptr<Iterator> it(subscribers.InitIterator());
+  for (; it->HasMore(); it->Next()) {
     DeliverCopy(static_cast<GameComponent&>(*it->Current()), value);
-    it->Next();
   }
-  delete it;
 }
 
 template <class T>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/game_group.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "platform/key_names.h"
 #include "platform/keyboard_controller.h"
@@ -141,7 +142,7 @@ void Autoplayer::Look(GameGroup& stage, uint32_t tick) {
   looked_ = true;
   lastLook_ = tick;
   const StageSurvey survey = Survey(stage);
-  if (PauseCount() > 0) {
+  if (GameState::Current().pauseCount > 0) {
     // The quit question the player asked for; a pause it did not ask for
     // belongs to whoever watches.
     if (quitting_ && survey.quitQuestion != nullptr && survey.quitQuestion->TestState(GameComponent::Shown)) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/object_stream.h"
+#include "kernel/score_card.h"
 #include "platform/dos_file.h"
 #include "platform/entry.h"
 #include "platform/program_hooks.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   Object* second = pauseReader.ReadOwned("pause");
   shell::SetPauseComponents(first, second);
   shell::FillStageTable();
-  shell::SystemServices::scoreCard->NewGame();
+  ScoreCard::Current()->NewGame();
   shell::RunStages();
   return 0;
 }

@@ -9,7 +9,7 @@
 namespace shell {
 
 bool ServicesHost::TakeKey(int32_t& scanCode, int32_t& pressed) {
-  InterruptKeyboard& keyboard = *SystemServices::keyboard;
+  InterruptKeyboard& keyboard = *SystemServices::Keyboard();
   if (!keyboard.HasKey()) return false;
   KeyEvent event{};
   keyboard.GetKey(event);
@@ -18,7 +18,7 @@ bool ServicesHost::TakeKey(int32_t& scanCode, int32_t& pressed) {
   return true;
 }
 
-uint32_t ServicesHost::TickCount() { return SystemServices::timer->TickCount(); }
+uint32_t ServicesHost::TickCount() { return SystemServices::Timer()->TickCount(); }
 
 void ServicesHost::Wait() {
   // The stage is between packets: a whole tree the player can look at.
@@ -28,23 +28,21 @@ void ServicesHost::Wait() {
 }
 
 void ServicesHost::PlayModule(std::ifstream& file, int32_t repeat) {
-  SystemServices::soundPlayer->PlayModule(file, repeat);
+  SystemServices::Player()->PlayModule(file, repeat);
 }
 
-void ServicesHost::FadeOut(int32_t steps) { SystemServices::soundPlayer->FadeOut(steps); }
+void ServicesHost::FadeOut(int32_t steps) { SystemServices::Player()->FadeOut(steps); }
 
-void ServicesHost::PlaySound(const AudioTrack& track) { SystemServices::soundPlayer->Play(track); }
+void ServicesHost::PlaySound(const AudioTrack& track) { SystemServices::Player()->Play(track); }
 
-void ServicesHost::ClearResources() { SystemServices::resources->DestroyResources(); }
+void ServicesHost::ClearResources() { SystemServices::Resources()->DestroyResources(); }
 
-bool ServicesHost::IsSilent() const {
-  return dynamic_cast<const NoSoundPlayer*>(SystemServices::soundPlayer) != nullptr;
-}
+bool ServicesHost::IsSilent() const { return dynamic_cast<const NoSoundPlayer*>(SystemServices::Player()) != nullptr; }
 
-Object* ServicesHost::FindResource(const ObjString& name) { return SystemServices::resources->FindResource(name); }
+Object* ServicesHost::FindResource(const ObjString& name) { return SystemServices::Resources()->FindResource(name); }
 
 void ServicesHost::RegisterResource(const ObjString& name, Object* object) {
-  SystemServices::resources->RegisterResource(name, object);
+  SystemServices::Resources()->RegisterResource(name, object);
 }
 
 }  // namespace shell

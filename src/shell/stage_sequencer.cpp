@@ -6,7 +6,9 @@
 
 #include "foundation/object_stream.h"
 #include "foundation/report.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
+#include "kernel/score_card.h"
 #include "platform/dos_file.h"
 #include "platform/entry.h"
 #include "shell/autoplayer.h"
@@ -57,7 +59,7 @@ int32_t PlayStage(const char* fileName, bool withPause, AnswerHook then) {
     glass->Add(pauseComponents[1]);
   }
   playingPause = withPause ? dynamic_cast<const Pause*>(pauseComponents[0]) : nullptr;
-  if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::timer->TickCount());
+  if (Autoplayer* player = Autoplayer::Current()) player->StageBegins(fileName, SystemServices::Timer()->TickCount());
   int32_t index = glass->Run();
   platform::LogStage(fileName, index);
   playingPause = nullptr;
@@ -112,7 +114,7 @@ int32_t RunGhostExit() {
 int32_t RunChance() {
   if (RunStageFile(kChance, false) != kChanceTaken) return Code(StageIndex::HighScores);
   StageTable[Code(StageIndex::Chance)] = StageTable[Code(StageIndex::HighScores)];
-  SystemServices::scoreCard->AddLives(1);
+  ScoreCard::Current()->AddLives(1);
   return Code(StageIndex::Main);
 }
 
@@ -174,18 +176,20 @@ void RunStages() {
   }
 }
 
-bool PWouldPause() { return playingPause != nullptr && !playingPause->IsPaused() && PauseCount() == 0; }
+bool PWouldPause() {
+  return playingPause != nullptr && !playingPause->IsPaused() && GameState::Current().pauseCount == 0;
+}
 
 int32_t RunStageFile(const char* fileName, bool withPause) { return PlayStage(fileName, withPause, nullptr); }
 
 void RunXball() {
-  SystemServices::scoreCard->Stash();
+  ScoreCard::Current()->Stash();
   RunStageFile(kXball, false);
 }
 
 int32_t RunBonusAward() {
-  SystemServices::scoreCard->Stash();
-  SystemServices::scoreCard->AddScore(kBonusAward);
+  ScoreCard::Current()->Stash();
+  ScoreCard::Current()->AddScore(kBonusAward);
   return StageTable[Code(StageIndex::Bonus)]();
 }
 

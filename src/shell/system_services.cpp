@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <new>
 #include <string>
-#include <utility>
 
 #include "audio/sound_effect_track.h"
 #include "foundation/report.h"
@@ -15,14 +14,15 @@
 
 namespace shell {
 
-RealModeSelectors SystemServices::selectors;
-VideoMedium* SystemServices::screen = nullptr;
-BufferMedium* SystemServices::canvas = nullptr;
-InterruptKeyboard* SystemServices::keyboard = nullptr;
-SoundPlayer* SystemServices::soundPlayer = nullptr;
-VerticalNonDisplayTimer* SystemServices::timer = nullptr;
-ScoreCard* SystemServices::scoreCard = nullptr;
-ResourceRegistry* SystemServices::resources = nullptr;
+RealModeSelectors SystemServices::selectors_;
+std::unique_ptr<VideoMedium> SystemServices::screen_;
+std::unique_ptr<BufferMedium> SystemServices::canvas_;
+std::unique_ptr<InterruptKeyboard> SystemServices::keyboard_;
+std::unique_ptr<SoundPlayer> SystemServices::soundPlayer_;
+std::unique_ptr<VerticalNonDisplayTimer> SystemServices::timer_;
+std::unique_ptr<ScoreCard> SystemServices::scoreCard_;
+std::unique_ptr<ResourceRegistry> SystemServices::resources_;
+std::unique_ptr<GameState> SystemServices::gameState_;
 
 namespace {
 
@@ -79,15 +79,17 @@ SystemServices::SystemServices(const char* settingsFileName) {
 }
 
 void SystemServices::StartServices(const char* settingsFileName) {
-  selectors = {Selector(0x0040), Selector(0xA000), Selector(0xB000), Selector(0xB800)};
-  screen = new VideoMedium(nullptr);
-  canvas = new BufferMedium(kCanvasBytes);
-  keyboard = new InterruptKeyboard;
-  soundPlayer = CreateSoundPlayer(ReadSoundCardSettings(settingsFileName));
-  timer = new VerticalNonDisplayTimer;
-  timerCallbackBefore = timer->SetCallback(&TickService);
-  scoreCard = new ScoreCard(kNewGameLives);
-  resources = new ResourceRegistry;
+  selectors_ = {Selector(0x0040), Selector(0xA000), Selector(0xB000), Selector(0xB800)};
+  screen_ = std::make_unique<VideoMedium>(nullptr);
+  canvas_ = std::make_unique<BufferMedium>(kCanvasBytes);
+  keyboard_ = std::make_unique<InterruptKeyboard>();
+  soundPlayer_.reset(CreateSoundPlayer(ReadSoundCardSettings(settingsFileName)));
+  timer_ = std::make_unique<VerticalNonDisplayTimer>();
+  timerCallbackBefore = timer_->SetCallback(&TickService);
+  scoreCard_ = std::make_unique<ScoreCard>(kNewGameLives);
+  resources_ = std::make_unique<ResourceRegistry>();
+  gameState_ = std::make_unique<GameState>();
+  GameState::Install(gameState_.get());
   StageHost::Install(&host);
   SoundEffectTrack::SetResources(&host);
 }
@@ -95,20 +97,22 @@ void SystemServices::StartServices(const char* settingsFileName) {
 void SystemServices::Teardown() {
   StageHost::Install(nullptr);
   SoundEffectTrack::SetResources(nullptr);
+  GameState::Install(nullptr);
   // The timer's callback outlives it; it must not call into services that are gone.
-  if (timer != nullptr) timer->SetCallback(timerCallbackBefore);
-  delete std::exchange(timer, nullptr);
-  delete std::exchange(soundPlayer, nullptr);
-  delete std::exchange(keyboard, nullptr);
-  delete std::exchange(canvas, nullptr);
-  delete std::exchange(screen, nullptr);
-  delete std::exchange(scoreCard, nullptr);
-  delete std::exchange(resources, nullptr);
+  if (timer_ != nullptr) timer_->SetCallback(timerCallbackBefore);
+  timer_.reset();
+  soundPlayer_.reset();
+  keyboard_.reset();
+  canvas_.reset();
+  screen_.reset();
+  scoreCard_.reset();
+  resources_.reset();
+  gameState_.reset();
 }
 
 void SystemServices::TickService() {
   VideoMedium::ApplyPendingWindow();
-  soundPlayer->Update();
+  soundPlayer_->Update();
 }
 
 }  // namespace shell

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "audio/sound_player.h"
 #include "graphics/buffer_medium.h"
 #include "graphics/video_medium.h"
+#include "kernel/game_state.h"
 #include "kernel/score_card.h"
 #include "shell/interrupt_keyboard.h"
 #include "shell/resource_registry.h"
@@ -36,14 +38,26 @@ class SystemServices {
   // The timer's callback: the pending screen window, then the sound.
   static void TickService();
 
-  static RealModeSelectors selectors;
-  static VideoMedium* screen;
-  static BufferMedium* canvas;
-  static InterruptKeyboard* keyboard;
-  static SoundPlayer* soundPlayer;
-  static VerticalNonDisplayTimer* timer;
-  static ScoreCard* scoreCard;
-  static ResourceRegistry* resources;
+  // The services, each nullptr outside StartServices .. Teardown. The score
+  // card is reached as every stage reaches it, through ScoreCard::Current.
+  static const RealModeSelectors& Selectors() { return selectors_; }
+  static VideoMedium* Screen() { return screen_.get(); }
+  static BufferMedium* Canvas() { return canvas_.get(); }
+  static InterruptKeyboard* Keyboard() { return keyboard_.get(); }
+  static SoundPlayer* Player() { return soundPlayer_.get(); }
+  static VerticalNonDisplayTimer* Timer() { return timer_.get(); }
+  static ResourceRegistry* Resources() { return resources_.get(); }
+
+ private:
+  static RealModeSelectors selectors_;
+  static std::unique_ptr<VideoMedium> screen_;
+  static std::unique_ptr<BufferMedium> canvas_;
+  static std::unique_ptr<InterruptKeyboard> keyboard_;
+  static std::unique_ptr<SoundPlayer> soundPlayer_;
+  static std::unique_ptr<VerticalNonDisplayTimer> timer_;
+  static std::unique_ptr<ScoreCard> scoreCard_;
+  static std::unique_ptr<ResourceRegistry> resources_;
+  static std::unique_ptr<GameState> gameState_;
 };
 
 }  // namespace shell

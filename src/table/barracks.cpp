@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/object_io.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/playground.h"
@@ -51,7 +52,7 @@ void Barracks::OnNotify(NotifyEvent* event) {
 
 void Barracks::Handle(MsgPkt& packet) {
   // A paused game holds the waves back, but what is inside still runs.
-  if (packet.kind == kTimerKind && PauseCount() > 0) {
+  if (packet.kind == kTimerKind && GameState::Current().pauseCount > 0) {
     if ((innerMask & kTimerKind) != 0) inner->Handle(packet);
     return;
   }

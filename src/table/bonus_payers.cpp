@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/factory.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/score_card.h"
@@ -55,7 +56,7 @@ PopupBonus::PopupBonus(GameComponent* inner) : BonusPayer(inner) { AddOwnMask(kC
 
 PopupBonus::~PopupBonus() {
   if (showing != 0) {
-    --PauseCount();
+    --GameState::Current().pauseCount;
   }
 }
 
@@ -67,7 +68,7 @@ void PopupBonus::OnCommand(CommandEvent* event) {
   if (event->value != 1) {
     if (showing != 0) {
       showing = 0;
-      --PauseCount();
+      --GameState::Current().pauseCount;
     }
     return;
   }
@@ -83,7 +84,7 @@ void PopupBonus::OnCommand(CommandEvent* event) {
   // A second bonus while one shows keeps the play field held once.
   if (showing == 0) {
     showing = 1;
-    ++PauseCount();
+    ++GameState::Current().pauseCount;
   }
   PlayOnSelf("Begin");
   BroadcastRun();

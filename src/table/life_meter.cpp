@@ -1,5 +1,6 @@
 #include "table/life_meter.h"
 
+#include <memory>
 #include <string_view>
 
 #include "foundation/factory.h"
@@ -149,7 +150,7 @@ void LifeMeter::ReadFrom(ObjectInput& in) {
   if (!phases.IsSet()) {
     return;
   }
-  Iterator* it = phases->InitIterator();
+  const std::unique_ptr<Iterator> it(phases->InitIterator());
   for (; it->HasMore(); it->Next()) {
     // Only phases may stand in the list: anything else is a broken stage.
     if (!CHECK(dynamic_cast<LifeState*>(it->Current()) != nullptr)) {
@@ -157,7 +158,6 @@ void LifeMeter::ReadFrom(ObjectInput& in) {
       break;
     }
   }
-  delete it;
 }
 
 void LifeMeter::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

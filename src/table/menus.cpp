@@ -4,6 +4,7 @@
 #include "foundation/object_io.h"
 #include "foundation/report.h"
 #include "kernel/game_object_factory.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/playground.h"
@@ -97,7 +98,7 @@ void OpenSelect::OnCommand(CommandEvent* event) {
 
 void OpenSelect::SetOwner(GameComponent* owner) {
   GameDecorator::SetOwner(owner);
-  if (!IsNil(owner) && LastSelection() >= 0) Open(LastSelection());
+  if (!IsNil(owner) && GameState::Current().lastSelection >= 0) Open(GameState::Current().lastSelection);
 }
 
 void OpenSelect::Open(int32_t index) {
@@ -137,12 +138,12 @@ void QuitYesNo::OnKey(KeyEvent* event) {
   if (event->pressed == 0) return;
   if (!TestState(Shown)) {
     if (event->code != scan::kEsc) return;
-    ++PauseCount();
+    ++GameState::Current().pauseCount;
     SetState(Shown, true);
     return;
   }
   if (event->code != scan::kY && event->code != scan::kN) return;
-  --PauseCount();
+  --GameState::Current().pauseCount;
   SetState(Shown, false);
   if (event->code == scan::kY) {
     CommandPkt leave(MessageCode::EndStage, Code(StageIndex::Title));

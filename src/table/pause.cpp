@@ -2,6 +2,7 @@
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "platform/scan_codes.h"
@@ -15,11 +16,11 @@ void Pause::OnKey(KeyEvent* event) {
   if (paused == 0) {
     paused = 1;
     ShowPanel(true);
-    ++PauseCount();
+    ++GameState::Current().pauseCount;
   } else {
     paused = 0;
     ShowPanel(false);
-    --PauseCount();
+    --GameState::Current().pauseCount;
   }
 }
 
@@ -27,7 +28,7 @@ void Pause::Dismiss() {
   if (paused == 0) return;
   paused = 0;
   ShowPanel(false);
-  --PauseCount();
+  --GameState::Current().pauseCount;
 }
 
 void Pause::ShowPanel(bool) {}

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "audio/audio_test_support.h"
-#include "audio/module_builder.h"
+#include "support/module_builder.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "audio/audio_test_support.h"
-#include "audio/module_builder.h"
 #include "audio/render_player.h"
+#include "support/module_builder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "audio/audio_test_support.h"
-#include "audio/module_builder.h"
 #include "audio/render_player.h"
+#include "support/module_builder.h"
 
 namespace {
 

@@ -80,9 +80,8 @@ class Table {
   void Tick(int32_t ticks = 1) {
     for (int32_t i = 0; i < ticks && stage->PeekExitCode() == 0; ++i) {
       ++host.ticks;
-      for (MsgPkt* packet = stage->NextPacket(); packet != NilPacket(); packet = stage->NextPacket()) {
+      while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
         stage->Handle(*packet);
-        delete packet;
         if (stage->PeekExitCode() != 0) break;
       }
     }

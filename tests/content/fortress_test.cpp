@@ -53,9 +53,8 @@ class Fortress : public testing::Test {
   void Tick(int32_t ticks) {
     for (int32_t i = 0; i < ticks; ++i) {
       ++host.ticks;
-      for (MsgPkt* packet = stage->NextPacket(); packet != NilPacket(); packet = stage->NextPacket()) {
+      while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
         stage->Handle(*packet);
-        delete packet;
       }
     }
   }

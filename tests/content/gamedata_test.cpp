@@ -13,10 +13,10 @@
 #include <set>
 #include <sstream>
 
-#include "e2e/game_run.h"
-#include "e2e/table_stages.h"
 #include "platform/png_reader.h"
-#include "setup/temp_dir.h"
+#include "support/game_run.h"
+#include "support/table_stages.h"
+#include "support/temp_dir.h"
 #include "table/pinball_options.h"
 
 namespace fs = std::filesystem;

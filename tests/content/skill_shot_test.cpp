@@ -40,9 +40,8 @@ Shot Play(uint32_t hold) {
     if (tick == kPull) host.keys.push_back({scan::kEnter, 1});
     if (tick == kPull + hold) host.keys.push_back({scan::kEnter, 0});
     ++host.ticks;
-    for (MsgPkt* packet = stage->NextPacket(); packet != NilPacket(); packet = stage->NextPacket()) {
+    while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
       stage->Handle(*packet);
-      delete packet;
       if (stage->PeekExitCode() != 0) break;
     }
   }

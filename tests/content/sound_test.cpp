@@ -13,12 +13,12 @@
 
 #include "audio/render_player.h"
 #include "audio/sound_effect_track.h"
-#include "setup/temp_dir.h"
 #include "sound/filters.h"
 #include "sound/finish.h"
 #include "sound/oscillators.h"
 #include "sound/sound_build.h"
 #include "sound/wau_file.h"
+#include "support/temp_dir.h"
 #include "table/pinball_options.h"
 
 namespace sound {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "kernel/collision_detector.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/performer.h"
@@ -140,16 +141,15 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
         ++p;
       }
     }
-    for (MsgPkt* packet = stage.NextPacket(); packet != NilPacket(); packet = stage.NextPacket()) {
+    while (const std::unique_ptr<MsgPkt> packet = stage.NextPacket()) {
       stage.Handle(*packet);
-      delete packet;
       if (stage.PeekExitCode() != 0) break;
     }
     report.ticks = tick + 1;
   }
   if (inPlay) report.balls.push_back(ball);
   report.answer = stage.PeekExitCode();
-  report.selection = LastSelection();
+  report.selection = GameState::Current().lastSelection;
   return report;
 }
 

@@ -17,12 +17,12 @@
 #include <sstream>
 #include <string>
 
-#include "e2e/table_stages.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "platform/port_settings.h"
-#include "setup/temp_dir.h"
-#include "shell/stage_files.h"
+#include "support/stage_files.h"
+#include "support/table_stages.h"
+#include "support/temp_dir.h"
 #include "table/high_score_file.h"
 
 namespace fs = std::filesystem;

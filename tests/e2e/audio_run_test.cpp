@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "audio/module_builder.h"
 #include "audio/sample_file.h"
-#include "e2e/game_run.h"
 #include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/module_builder.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "audio/sound_effect_track.h"
-#include "e2e/game_run.h"
-#include "e2e/table_stages.h"
 #include "foundation/ordered_collection.h"
 #include "kernel/actor.h"
 #include "kernel/game_object_factory.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/message_codes.h"
 #include "kernel/playground.h"
 #include "kernel/tracker_commands.h"
 #include "kernel/views.h"
 #include "platform/scan_codes.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
+#include "support/table_stages.h"
 #include "table/high_score_file.h"
 #include "table/menus.h"
 #include "table/pause.h"
@@ -53,9 +54,9 @@ void WriteTitle() {
                                                                  {{"Quit", {post(MessageCode::OpenScreen, 0)}}})))));
   // Built without a selection, or the switcher would open a screen now as
   // well as when the game reads it.
-  LastSelection() = -1;
+  GameState::Current().lastSelection = -1;
   glass->Add(new OpenSelect(new TranslucentView({0, 0, 1, 1}), screens));
-  LastSelection() = 0;
+  GameState::Current().lastSelection = 0;
   stage_files::WriteGlass("title.stg", *glass);
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/game_run.h"
 #include "platform/png_reader.h"
+#include "support/game_run.h"
 #include "table/high_score_file.h"
 
 namespace {

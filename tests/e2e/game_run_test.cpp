@@ -1,6 +1,6 @@
 // The game on stages built in code: what a stage shows, how a stage ends the
 // game, and what broken data does.
-#include "e2e/game_run.h"
+#include "support/game_run.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "foundation/dictionary.h"
 #include "kernel/tracker_commands.h"
 #include "platform/png_reader.h"
-#include "shell/stage_files.h"
 #include "shell/stage_sequencer.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/game_run.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

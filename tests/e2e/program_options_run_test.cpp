@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "e2e/game_run.h"
 #include "platform/png_reader.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "e2e/game_run.h"
 #include "kernel/message_codes.h"
 #include "platform/png_reader.h"
-#include "shell/stage_files.h"
 #include "shell/stage_sequencer.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "e2e/game_run.h"
 #include "kernel/message_codes.h"
 #include "setup/settings_bytes.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "e2e/game_run.h"
+#include "support/game_run.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "e2e/game_run.h"
 #include "kernel/message_codes.h"
 #include "kernel/palette_fade_type.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "audio/sound_effect_track.h"
-#include "e2e/game_run.h"
-#include "e2e/table_stages.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "kernel/views.h"
 #include "platform/png_reader.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
+#include "support/table_stages.h"
 #include "table/grabbers.h"
 #include "table/high_score_file.h"
 #include "table/pause.h"

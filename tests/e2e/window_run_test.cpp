@@ -11,14 +11,14 @@
 #include <iterator>
 #include <memory>
 
-#include "e2e/game_run.h"
-#include "e2e/table_stages.h"
 #include "e2e/x_display.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "kernel/views.h"
 #include "platform/png_reader.h"
-#include "shell/stage_files.h"
+#include "support/game_run.h"
+#include "support/stage_files.h"
+#include "support/table_stages.h"
 #include "table/pause.h"
 
 namespace {

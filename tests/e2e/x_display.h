@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 // An Xvfb server on a free display, stopped with the object.
 class XDisplay {

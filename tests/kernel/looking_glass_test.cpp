@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "graphics/draw_target.h"
+#include "kernel/game_state.h"
 #include "kernel/playground.h"
 #include "kernel/stage_fixture.h"
 #include "kernel/views.h"
@@ -36,13 +37,12 @@ class Stage : public ::testing::Test {
     Log().clear();
     glass.SetState(GameComponent::Displayed, true);
   }
-  ~Stage() override { PauseCount() = 0; }
+  ~Stage() override { GameState::Current().pauseCount = 0; }
 
   // Handles whatever is waiting, as the loop does, without waiting for more.
   void Pump() {
-    for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
+    while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
       glass.Handle(*p);
-      delete p;
     }
   }
 
@@ -112,7 +112,7 @@ TEST_F(Stage, PauseStopsTheFieldButNotTheRoot) {
   menu->SetZ(5);
   glass.Add(menu);
   LookingGlass::SyncTicks();
-  PauseCount() = 1;
+  GameState::Current().pauseCount = 1;
   host.keys = {{scan::kRight, 1}};
   host.ticks += 3;
   CommandPkt command(kFirstCommand, 0);
@@ -121,7 +121,7 @@ TEST_F(Stage, PauseStopsTheFieldButNotTheRoot) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:command50", "menu:key77", "menu:timer3"}));
 
   Log().clear();
-  PauseCount() = 0;
+  GameState::Current().pauseCount = 0;
   host.keys = {{scan::kRight, 1}};
   host.ticks += 2;
   Pump();
@@ -137,7 +137,7 @@ TEST_F(Stage, RunEndsOnlyOnANonzeroExitAndFadesTheMusic) {
   glass.Post(select);
   glass.Post(leave);
   EXPECT_EQ(glass.Run(), Code(StageIndex::Quit));
-  EXPECT_EQ(LastSelection(), 4);
+  EXPECT_EQ(GameState::Current().lastSelection, 4);
   EXPECT_EQ(host.modulePlays, (std::vector<std::pair<bool, int32_t>>{{false, 2}}));
   EXPECT_EQ(host.fades, (std::vector<int32_t>{16}));
   EXPECT_EQ(glass.QueuedPackets(), 0);

@@ -101,12 +101,11 @@ TEST_F(CommandTest, PostQueuesACommandForTheStage) {
   OnTracker* tracker = NewTracker({0, 0, 4, 4});
   EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Quit)).Execute(*tracker);
   ASSERT_EQ(glass.QueuedPackets(), 1);
-  MsgPkt* packet = glass.NextPacket();
-  auto* command = dynamic_cast<CommandPkt*>(packet);
+  const std::unique_ptr<MsgPkt> packet = glass.NextPacket();
+  auto* command = dynamic_cast<CommandPkt*>(packet.get());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->event.command, Code(MessageCode::EndStage));
   EXPECT_EQ(command->event.value, Code(StageIndex::Quit));
-  delete packet;
   delete tracker;
 }
 

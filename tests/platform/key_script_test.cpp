@@ -7,7 +7,7 @@
 
 #include "platform/key_names.h"
 #include "platform/scan_codes.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {

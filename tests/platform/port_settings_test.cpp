@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {

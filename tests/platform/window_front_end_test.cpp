@@ -17,7 +17,7 @@
 #include "platform/ports.h"
 #include "platform/program_hooks.h"
 #include "platform/vga.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {

@@ -8,9 +8,9 @@
 #include "setup/radio_list_window.h"
 #include "setup/settings_chunks.h"
 #include "setup/sound_dialog.h"
-#include "setup/temp_dir.h"
 #include "setup/toolkit/application.h"
 #include "setup/toolkit/button.h"
+#include "support/temp_dir.h"
 
 namespace {
 

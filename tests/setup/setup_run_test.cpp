@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "setup/settings_bytes.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <set>
 #include <vector>
 
-#include "e2e/table_stages.h"
 #include "kernel/packets.h"
 #include "kernel/playground.h"
 #include "kernel/score_card.h"
@@ -16,6 +15,7 @@
 #include "platform/scan_codes.h"
 #include "shell/autoplay_keys.h"
 #include "shell/autoplay_survey.h"
+#include "support/table_stages.h"
 #include "table/grabbers.h"
 #include "table/plunger.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "setup/settings_bytes.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 

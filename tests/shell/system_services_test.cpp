@@ -13,9 +13,9 @@
 #include "platform/pit.h"
 #include "platform/scan_codes.h"
 #include "platform/vga.h"
-#include "setup/temp_dir.h"
-#include "shell/stage_files.h"
 #include "shell/stage_sequencer.h"
+#include "support/stage_files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ class GameServices : public ::testing::Test {
 };
 
 TEST_F(GameServices, ANewGameHasNoScoreAndThreeLives) {
-  EXPECT_EQ(SystemServices::scoreCard->Score(), 0.0);
-  EXPECT_EQ(SystemServices::scoreCard->Lives(), 3);
+  EXPECT_EQ(ScoreCard::Current()->Score(), 0.0);
+  EXPECT_EQ(ScoreCard::Current()->Lives(), 3);
 }
 
 TEST_F(GameServices, TheStagesTakeKeysAndTicksFromTheServices) {
@@ -82,16 +82,16 @@ TEST_F(GameServices, EachTickMovesTheScreenToTheWindowAskedFor) {
 
 TEST_F(GameServices, TheBonusAwardStashesTheScoreThenAddsTenThousandAndPlaysTheBonusStage) {
   Stage("bonus.stg", Code(StageIndex::DragonExit));
-  SystemServices::scoreCard->AddScore(500.0);
+  ScoreCard::Current()->AddScore(500.0);
   EXPECT_EQ(shell::RunBonusAward(), Code(StageIndex::DragonExit));
-  EXPECT_EQ(SystemServices::scoreCard->Score(), 10000.0);
+  EXPECT_EQ(ScoreCard::Current()->Score(), 10000.0);
 }
 
 TEST_F(GameServices, TheExtraBallStageStashesTheScoreAndItsAnswerIsDropped) {
   Stage("xball.stg", Code(StageIndex::Snake));
-  SystemServices::scoreCard->AddScore(500.0);
+  ScoreCard::Current()->AddScore(500.0);
   shell::RunXball();
-  EXPECT_EQ(SystemServices::scoreCard->Score(), 0.0);
+  EXPECT_EQ(ScoreCard::Current()->Score(), 0.0);
 }
 
 TEST_F(GameServices, AChanceTakenGivesALifeAndMainThenTheHighScoresTakeItsPlace) {
@@ -107,12 +107,12 @@ TEST_F(GameServices, AChanceTakenGivesALifeAndMainThenTheHighScoresTakeItsPlace)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chanceAnswer);
     shell::FillStageTable();
-    SystemServices::scoreCard->NewGame();
+    ScoreCard::Current()->NewGame();
     Stage("chance.stg", c.chanceAnswer);
     shell::StageRunner& chance = StageTable[Code(StageIndex::Chance)];
     const shell::StageRunner first = chance;
     EXPECT_EQ(chance(), c.expected);
-    EXPECT_EQ(SystemServices::scoreCard->Lives(), c.lives);
+    EXPECT_EQ(ScoreCard::Current()->Lives(), c.lives);
     EXPECT_EQ(chance == StageTable[Code(StageIndex::HighScores)], c.replaced);
     EXPECT_EQ(chance == first, !c.replaced);
   }
@@ -170,8 +170,9 @@ TEST(SystemServicesTest, TheTeardownRestoresTheMachineOnce) {
     EXPECT_EQ(machine.GetVector(0x09), keyboard);
     EXPECT_EQ(machine.Pit().Period(), 65536u);
     EXPECT_EQ(machine.Vga().BiosMode(), 0x03);
-    EXPECT_EQ(SystemServices::screen, nullptr);
-    EXPECT_EQ(SystemServices::resources, nullptr);
+    EXPECT_EQ(SystemServices::Screen(), nullptr);
+    EXPECT_EQ(ScoreCard::Current(), nullptr);
+    EXPECT_EQ(SystemServices::Resources(), nullptr);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/game_group.h"
+#include "kernel/game_state.h"
 #include "table/number_views.h"
 #include "table/scripted_view.h"
 
@@ -59,7 +60,7 @@ TEST_F(Bonus, TheEndOfBallBonusIsShownThenPaidAHundredATick) {
   card.AddBT(3);
   SendCommand(popup, MessageCode::BallDrained, 1);
   EXPECT_TRUE(popup.IsShowing());
-  EXPECT_EQ(PauseCount(), 1);
+  EXPECT_EQ(GameState::Current().pauseCount, 1);
   EXPECT_EQ(panel.script->played, (std::vector<std::string>{"Begin"}));
   EXPECT_EQ(panel.Shown(), (std::vector<std::string>{"5000", "1200", "200", "3", "2"}));
   EXPECT_EQ(card.Hits() + card.BM() + card.BT(), 0);
@@ -76,10 +77,10 @@ TEST_F(Bonus, TheEndOfBallBonusIsShownThenPaidAHundredATick) {
   SendTimer(popup, 5);
   EXPECT_EQ(card.Score(), 6200.0);
   // Still showing until the drain's next word; then the play field moves.
-  EXPECT_EQ(PauseCount(), 1);
+  EXPECT_EQ(GameState::Current().pauseCount, 1);
   SendCommand(popup, MessageCode::BallDrained, 0);
   EXPECT_FALSE(popup.IsShowing());
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
 }
 
 TEST_F(Bonus, NoBonusWhenACounterIsEmpty) {
@@ -99,7 +100,7 @@ TEST_F(Bonus, NoBonusWhenACounterIsEmpty) {
     EXPECT_EQ(card.BM(), c.bm);
     EXPECT_EQ(card.BT(), c.bt);
     SendCommand(popup, MessageCode::BallDrained, 0);
-    EXPECT_EQ(PauseCount(), 0) << c.hits;
+    EXPECT_EQ(GameState::Current().pauseCount, 0) << c.hits;
   }
 }
 
@@ -110,9 +111,9 @@ TEST_F(Bonus, APopupDestroyedWhileShowingLetsThePlayFieldMove) {
     card.AddBM(1);
     card.AddBT(1);
     SendCommand(popup, MessageCode::BallDrained, 1);
-    EXPECT_EQ(PauseCount(), 1);
+    EXPECT_EQ(GameState::Current().pauseCount, 1);
   }
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
 }
 
 TEST_F(Bonus, TheTransferAfterABonusStageRestoresTheCardAndPaysWholeHundreds) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/motion_fixture.h"
 #include "kernel/packets.h"
@@ -69,19 +70,18 @@ inline void EndPerformer(Performer& performer, MessageCode code) {
 using Notices = std::vector<std::pair<int32_t, const GameComponent*>>;
 inline Notices TakeNotices(LookingGlass& glass) {
   Notices notices;
-  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
-    const auto* notify = dynamic_cast<const NotifyPkt*>(p);
+  while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
+    const auto* notify = dynamic_cast<const NotifyPkt*>(p.get());
     notices.emplace_back(notify != nullptr ? notify->event.code : -1,
                          notify != nullptr ? notify->event.sender : nullptr);
-    delete p;
   }
   return notices;
 }
 
 // A stage root for what spawners post, and an empty play field.
 struct Field {
-  Field() { PauseCount() = 0; }
-  ~Field() { PauseCount() = 0; }
+  Field() { GameState::Current().pauseCount = 0; }
+  ~Field() { GameState::Current().pauseCount = 0; }
 
   stage::ScriptedHost host;
   LookingGlass glass{Rect{0, 0, 320, 240}};

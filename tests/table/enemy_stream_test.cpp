@@ -134,12 +134,11 @@ TEST(EnemyStream, AWaitingSpawnerReadWithItsPerformerHearsOfItsEnd) {
   EndPerformer(*performer, MessageCode::EndActor);
   EXPECT_TRUE(IsNil(copy->PeekCurrent()));
   ASSERT_EQ(f.glass.QueuedPackets(), 1);
-  MsgPkt* posted = f.glass.NextPacket();
-  auto* notify = dynamic_cast<NotifyPkt*>(posted);
+  const std::unique_ptr<MsgPkt> posted = f.glass.NextPacket();
+  auto* notify = dynamic_cast<NotifyPkt*>(posted.get());
   ASSERT_NE(notify, nullptr);
   EXPECT_EQ(notify->event.code, 1002);
   EXPECT_EQ(notify->event.sender, copy);
-  delete posted;
 }
 
 }  // namespace

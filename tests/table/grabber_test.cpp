@@ -28,10 +28,9 @@ struct GrabStage {
   Commands TakePosted() {
     Commands posted;
     while (glass.QueuedPackets() > 0) {
-      MsgPkt* packet = glass.NextPacket();
-      if (auto* command = dynamic_cast<CommandPkt*>(packet))
+      const std::unique_ptr<MsgPkt> packet = glass.NextPacket();
+      if (auto* command = dynamic_cast<CommandPkt*>(packet.get()))
         posted.push_back({command->event.command, command->event.value});
-      delete packet;
     }
     return posted;
   }

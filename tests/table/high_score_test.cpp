@@ -241,9 +241,8 @@ TEST_F(HighScoreTable, TheTypedNameIsSavedIntoTheNewEntryAndEndPlays) {
   Screen screen(50000);
   for (int32_t key : {scan::kA, scan::kN, scan::kN, scan::kEnter}) t4::Press(*screen.names[1], key);  // A N N Enter
   ASSERT_EQ(glass.QueuedPackets(), 1);
-  MsgPkt* entered = glass.NextPacket();
+  const std::unique_ptr<MsgPkt> entered = glass.NextPacket();
   Deliver(*screen.table, *entered);
-  delete entered;
   EXPECT_TRUE(SameTable(high_score_file::Load("hiscore.res"), Table{{{90000, "ANN"}, {50000, "ANN"}, {5000, "CY"}}}));
   EXPECT_EQ(screen.table->PeekTable().records[1].isNew, 0);
   EXPECT_EQ(screen.scripts->played, std::vector<std::string>{"End"});

@@ -178,10 +178,9 @@ TEST_F(Lives, BTWrapAndExtraBallCatchEachGiveOneLifeAndAToken) {
   card.AddBT(1);
   EXPECT_TRUE(kicker->CanGrab(ball));
   int32_t notifications = 0;
-  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
+  while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
     ++notifications;
     Deliver(*extraLife, *p);
-    delete p;
   }
   EXPECT_EQ(notifications, 2);
   EXPECT_EQ(card.Lives(), lives + 2);

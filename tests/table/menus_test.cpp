@@ -5,6 +5,7 @@
 #include "counting_host.h"
 #include "foundation/report_capture.h"
 #include "kernel/game_object_factory.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/playground.h"
 #include "platform/scan_codes.h"
@@ -55,7 +56,7 @@ TEST(QuitSelect, TheFirstKeyPlaysQuitAndLaterKeysAreNotTaken) {
 
 TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
   LookingGlass glass(Rect{0, 0, 320, 240});
-  PauseCount() = 0;
+  GameState::Current().pauseCount = 0;
   auto* question = new QuitYesNo(Rect{10, 10, 50, 30}, Bitmap());
   glass.Add(question);
   const struct {
@@ -72,15 +73,14 @@ TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
   for (const auto& s : steps) {
     Press(*question, s.key);
     EXPECT_EQ(question->TestState(GameComponent::Shown), s.shown) << s.key;
-    EXPECT_EQ(PauseCount(), s.pauses) << s.key;
+    EXPECT_EQ(GameState::Current().pauseCount, s.pauses) << s.key;
     EXPECT_EQ(glass.QueuedPackets(), s.posted) << s.key;
   }
-  MsgPkt* posted = glass.NextPacket();
-  auto* command = dynamic_cast<CommandPkt*>(posted);
+  const std::unique_ptr<MsgPkt> posted = glass.NextPacket();
+  auto* command = dynamic_cast<CommandPkt*>(posted.get());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->event.command, 1);
   EXPECT_EQ(command->event.value, 2);
-  delete posted;
 }
 
 struct Switcher {
@@ -99,7 +99,7 @@ struct Switcher {
 };
 
 TEST(OpenSelect, OpensTheLastSelectedScreenAndSwitchesOnCommand20) {
-  LastSelection() = 1;
+  GameState::Current().lastSelection = 1;
   Switcher s;
   s.glass.Add(s.switcher);
   ASSERT_EQ(s.field->CountChildren(), 1);
@@ -113,11 +113,11 @@ TEST(OpenSelect, OpensTheLastSelectedScreenAndSwitchesOnCommand20) {
   CommandPkt missing(MessageCode::OpenScreen, 7);
   Deliver(*s.switcher, missing);
   EXPECT_EQ(s.field->CountChildren(), 0);
-  LastSelection() = -1;
+  GameState::Current().lastSelection = -1;
 }
 
 TEST(OpenSelect, WithoutASelectionOpensNothingAndCannotBeCopied) {
-  LastSelection() = -1;
+  GameState::Current().lastSelection = -1;
   Switcher s;
   s.glass.Add(s.switcher);
   EXPECT_EQ(s.field->CountChildren(), 0);
@@ -128,12 +128,12 @@ TEST(OpenSelect, WithoutASelectionOpensNothingAndCannotBeCopied) {
 }
 
 TEST(FloatingPause, PSlidesThePanelDownToRestAndBackUpOutOfView) {
-  PauseCount() = 0;
+  GameState::Current().pauseCount = 0;
   auto* panel = new ScriptProbe(Rect{0, 240, 40, 260});  // 20 pixels high, above the screen
   FloatingPause pause(panel);
   EXPECT_FALSE(pause.TestState(GameComponent::Shown));
   Press(pause, scan::kP);
-  EXPECT_EQ(PauseCount(), 1);
+  EXPECT_EQ(GameState::Current().pauseCount, 1);
   EXPECT_TRUE(pause.TestState(GameComponent::Shown));
   const struct {
     uint32_t ticks;
@@ -146,7 +146,7 @@ TEST(FloatingPause, PSlidesThePanelDownToRestAndBackUpOutOfView) {
   }
   EXPECT_EQ(pause.PeekDirection(), 0);
   Press(pause, scan::kP);
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
   const struct {
     uint32_t ticks;
     int32_t y;
@@ -161,14 +161,14 @@ TEST(FloatingPause, PSlidesThePanelDownToRestAndBackUpOutOfView) {
 }
 
 TEST(FloatingPause, DismissEndsAPauseAndPutsThePanelBackAtOnce) {
-  PauseCount() = 0;
+  GameState::Current().pauseCount = 0;
   FloatingPause pause(new ScriptProbe(Rect{0, 240, 40, 260}));
   pause.Dismiss();  // not paused: nothing happens
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
   Press(pause, scan::kP);
   t4::Tick(pause, 7);
   pause.Dismiss();
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
   EXPECT_FALSE(pause.IsPaused());
   EXPECT_FALSE(pause.TestState(GameComponent::Shown));
   EXPECT_EQ(pause.PeekPosition().y, 240);
@@ -176,7 +176,7 @@ TEST(FloatingPause, DismissEndsAPauseAndPutsThePanelBackAtOnce) {
   t4::Tick(pause, 30);
   EXPECT_EQ(pause.PeekPosition().y, 240);
   pause.Dismiss();
-  EXPECT_EQ(PauseCount(), 0);
+  EXPECT_EQ(GameState::Current().pauseCount, 0);
 }
 
 }  // namespace

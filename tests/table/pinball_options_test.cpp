@@ -10,7 +10,7 @@
 #include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
 #include "platform/scan_codes.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 #include "table/scene_probe.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "counting_host.h"
 #include "graphics/bitmap_font.h"
+#include "kernel/game_state.h"
 #include "kernel/game_view.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
@@ -38,13 +39,12 @@ class ScriptedView : public GameView {
 // The posted packets, taken from the stage, as "command|notify code value".
 inline std::vector<std::string> TakePosted(LookingGlass& glass) {
   std::vector<std::string> posted;
-  for (MsgPkt* p = glass.NextPacket(); p != NilPacket(); p = glass.NextPacket()) {
-    if (auto* c = dynamic_cast<CommandPkt*>(p)) {
+  while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
+    if (auto* c = dynamic_cast<CommandPkt*>(p.get())) {
       posted.push_back("command " + std::to_string(c->event.command) + " " + std::to_string(c->event.value));
-    } else if (auto* n = dynamic_cast<NotifyPkt*>(p)) {
+    } else if (auto* n = dynamic_cast<NotifyPkt*>(p.get())) {
       posted.push_back("notify " + std::to_string(n->event.code) + " " + std::to_string(n->event.value));
     }
-    delete p;
   }
   return posted;
 }
@@ -67,8 +67,8 @@ inline BitmapFont SmallFont() { return BitmapFont(new BitmapFontRep(4, 6)); }
 
 // A stage root to post to, a card of 3 lives, and the play field moving.
 struct CardStage {
-  CardStage() { PauseCount() = 0; }
-  ~CardStage() { PauseCount() = 0; }
+  CardStage() { GameState::Current().pauseCount = 0; }
+  ~CardStage() { GameState::Current().pauseCount = 0; }
 
   stage::ScriptedHost host;
   LookingGlass glass{Rect{0, 0, 320, 240}};

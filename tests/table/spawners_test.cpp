@@ -7,6 +7,7 @@
 
 #include "enemy_fixture.h"
 #include "foundation/report_capture.h"
+#include "kernel/game_state.h"
 #include "table/army_base.h"
 #include "table/game_player_base.h"
 #include "table/guerilla_base.h"
@@ -331,11 +332,11 @@ TEST(Barracks, EverySpawnerWaitsWhileTheGameIsPausedButItsInsideRuns) {
     Field f;
     std::unique_ptr<Barracks> base(make());
     auto& inside = dynamic_cast<Tape&>(*base->PeekInner());
-    PauseCount() = 1;
+    GameState::Current().pauseCount = 1;
     Tick(*base, 3);
     EXPECT_TRUE(Standing(f.field).empty()) << name;
     EXPECT_EQ(inside.ticks, std::vector<uint32_t>{3}) << name;
-    PauseCount() = 0;
+    GameState::Current().pauseCount = 0;
     Tick(*base);
     EXPECT_FALSE(Standing(f.field).empty()) << name;
   }

@@ -11,6 +11,7 @@
 #include "foundation/stream_bytes.h"
 #include "graphics/pictures.h"
 #include "kernel/game_object_factory.h"
+#include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/views.h"
 #include "table/edit_signature.h"
@@ -44,7 +45,7 @@ TEST(MenuAndSceneStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
   const fs::path dir = fs::temp_directory_path() / ("t4_streams_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::current_path(dir);
-  LastSelection() = -1;
+  GameState::Current().lastSelection = -1;
   const struct {
     const char* name;
     std::function<Object*()> make;

@@ -1,4 +1,4 @@
-#include "e2e/table_stages.h"
+#include "support/table_stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +25,8 @@
 #include "kernel/vector_tracker.h"
 #include "kernel/views.h"
 #include "platform/scan_codes.h"
-#include "shell/stage_files.h"
 #include "shell/stage_sequencer.h"
+#include "support/stage_files.h"
 #include "table/edit_signature.h"
 #include "table/flipper.h"
 #include "table/grabbers.h"

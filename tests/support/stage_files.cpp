@@ -1,4 +1,4 @@
-#include "shell/stage_files.h"
+#include "support/stage_files.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "e2e/game_run.h"
+#include "support/game_run.h"
 
 #include <sys/wait.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/stage_files.h"
+#include "support/stage_files.h"
 
 GameRun RunTool(const TempDir& dir, const char* program, const std::string& arguments) {
   // The limit only ends a hang: a sanitized build on a busy machine takes its time.

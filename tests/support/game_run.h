@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/picture.h"
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 struct GameRun {
   int status = -1;

@@ -1,4 +1,4 @@
-#include "setup/temp_dir.h"
+#include "support/temp_dir.h"
 
 #include <stdlib.h>
 

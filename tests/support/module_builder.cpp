@@ -1,4 +1,4 @@
-#include "audio/module_builder.h"
+#include "support/module_builder.h"
 
 #include <algorithm>
 
