@@ -227,8 +227,10 @@ TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) 
   }));
   // The lost table's word, the slot machine's lever.
   ASSERT_TRUE(PlayUntil(dir, 6, 60, 4.0, key("Return")));
-  // A name in the high-score table.
-  ASSERT_TRUE(PlayUntil(dir, 7, 60, 10.0, key("z e d Return")));
+  // A name in the high-score table, once it has opened and found the score
+  // good enough; a name it took ends the stage some seconds later.
+  Pause(2.0);
+  ASSERT_TRUE(PlayUntil(dir, 7, 90, 30.0, key("z e d Return")));
   // The title again, once it has opened: down to Exit, which ends the game.
   Pause(3.0);
   display.Xdotool("key --delay 300 Down Down Down Return");
