@@ -73,7 +73,7 @@ GameComponent* OptionsScreen(StageWriter& stage) {
   for (int i = 0; i < 4; ++i) DrawPixelText(panel.Cr(), rows[i], 22, kRowTop[i], Steel(palette));
   DrawPixelText(panel.Cr(), "TUNE", kValueX - 44, kRowTop[1], Steel(palette, 12));
   DrawPixelText(panel.Cr(), "SOUND", kValueX - 50, kRowTop[2], Steel(palette, 12));
-  paint::Text(panel.Cr(), "Up/Down choose   Left/Right change   Enter play", 14, kHintBaseline, 8.5,
+  paint::Text(panel.Cr(), "Up/Down choose  Left/Right change  Enter play", 18, kHintBaseline, 8,
               palette.At(ui::kSteel + 5));
   auto* group = new GameGroup(kScreen);
   group->Add(new StillView(kPanel, stage.Shape(panel, false)));
