@@ -12,7 +12,7 @@
 #include "kernel/views.h"
 #include "stages/fortress.h"
 #include "stages/stages.h"
-#include "tables/outline.h"
+#include "tables/boss_table.h"
 #include "tables/table_art.h"
 
 namespace content {
@@ -22,7 +22,6 @@ namespace {
 using fortress::Layout;
 using fortress::TheLayout;
 using tables::FieldFrame;
-using tables::KickFace;
 
 const int kHeight = fortress::kField.Height();
 const FieldFrame kWhole{fortress::kField};
@@ -144,19 +143,12 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   cairo_rectangle(cr, l.trolleyAt.x - 4, kHeight - (l.trolleyAt.y + 6), l.railLength + fortress::kTrolleySize.x + 8, 3);
   paint::LitGradient(cr, 0, kHeight - l.trolleyAt.y - 6, 320, 3, kSteel, kDeckDark);
   paint::FillOutlined(cr, kInk);
-  // The plunger lane's floor.
-  paint::Colour(cr, {18, 18, 24});
-  cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
-  cairo_fill(cr);
   // Bumper sockets.
   for (const Vector c : l.bumperCentres) {
     paint::Glow(cr, c.x + 3, kHeight - c.y + 3, fortress::kBumperRadius + 6, {0, 0, 0}, 0.6);
   }
-  for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kGunmetal, kInk);
-  for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kSteel, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.arch, kGunmetal, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, {110, 70, 20}, kInk);
-  for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {110, 70, 20}, kInk);
+  tables::PaintFrame(cr, kWhole, l.frame, {kGunmetal, kSteel, kGunmetal, {110, 70, 20}, {110, 70, 20}, kInk},
+                     {18, 18, 24});
   // Conduits from the foot to the works, in their cycling colours.
   const StagePalette& palette = stage.Palette();
   Conduit(cr, palette, {40, 200}, {100, 330});
@@ -184,30 +176,6 @@ void Bumper(cairo_t* cr, double cx, double cy) {
   cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
   paint::RadialGradient(cr, cx - 2, cy - 2, r - 5, {255, 240, 200}, kHazard);
   cairo_fill(cr);
-}
-
-std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
-    const KickFace& face = l.bumperWedges[i];
-    const Vector c = l.bumperCentres[i / fortress::kWedges];
-    const FieldFrame f{face.outline.rect};
-    Art art(face.outline.rect.Width(), face.outline.rect.Height());
-    cairo_t* cr = art.Cr();
-    std::vector<Point> wedge;
-    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-      const Point p = face.outline.shape.PointAt(k);
-      wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
-    }
-    // A little beyond the wedge, so that neighbours meet without a seam.
-    tables::PathOf(cr, f, wedge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke_preserve(cr);
-    cairo_clip(cr);
-    Bumper(cr, f.X(c.x), f.Y(c.y));
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
 }
 
 // The reactor core: an armoured housing round a glowing sphere, `glow` 0..1.
@@ -449,13 +417,8 @@ void BuildFortress(StageWriter& stage) {
   stage.Palette().Cycle(energy);
   fortress::Art art;
   art.field = FieldPicture(stage, l);
-  art.ball = tables::BallPictures(stage, kKit);
-  art.leftFlipper = tables::FlipperPictures(stage, true, kKit);
-  art.rightFlipper = tables::FlipperPictures(stage, false, kKit);
-  art.plunger = tables::PlungerPictures(stage, kKit);
-  art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
-  art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kHazard, kInk);
-  art.bumperWedges = Wedges(stage, l);
+  art.kit = tables::KitPictures(stage, l.frame, kKit, kHazard);
+  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, fortress::kWedges, Bumper);
   for (const double glow : {0.0, 0.5, 1.0, 0.5}) art.core.push_back(CorePicture(stage, l, glow));
   for (int step = 0; step < 5; ++step) {
     art.coreDeath.push_back(BurstPicture(stage, fortress::kCoreSize, step, 5, kCoreHot));
@@ -475,8 +438,7 @@ void BuildFortress(StageWriter& stage) {
   }
   for (const Rgb colour : {Rgb{255, 250, 200}, kHazard}) art.spark.push_back(SparkPicture(stage, colour));
   for (const bool firing : {false, true}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), firing));
-  art.swirl = tables::SwirlPictures(stage, fortress::kSwirlSize, kCoreDeep, kEnergy, 6);
-  art.panel = tables::PanelPictures(stage, kKit);
+  art.swirl = tables::SwirlPictures(stage, tables::kSwirlSize, kCoreDeep, kEnergy, 6);
   fortress::Assemble(stage, art);
   // The energy runs as long as the stage.
   stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kEnergyTicks, StagePalette::kCycleFirst,

@@ -1,4 +1,4 @@
-// The two boss tables as built into the game data, played in this process:
+// The boss tables as built into the game data, played in this process:
 // a ball left alone anywhere on the field falls to the drain between the
 // flippers or in an outlane, resting nowhere but on a flipper; a small
 // player keeps the ball going between the flippers and the top; the boss,
@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "content/table_player.h"
-#include "foundation/object_stream.h"
+#include "content/table_stage.h"
 #include "kernel/collision_detector.h"
 #include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
@@ -36,62 +35,18 @@ namespace {
 
 using table_player::Report;
 
-std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
-  const char* data = std::getenv("JADEFLIP_GAMEDATA");
-  if (data == nullptr) return nullptr;
-  std::ifstream file(std::string(data) + "/" + name, std::ios::binary);
-  if (!file) return nullptr;
-  ObjectStreamInput in(file);
-  return std::unique_ptr<LookingGlass>(ReadLookingGlass(in));
-}
+using table_stage::InChain;
+using table_stage::PerformersWith;
+using table_stage::ReadStage;
 
-// The first component of class T in a decorator chain, or nullptr.
-template <class T>
-T* InChain(GameComponent* component) {
-  while (!IsNil(component)) {
-    if (auto* found = dynamic_cast<T*>(component)) return found;
-    auto* decorator = dynamic_cast<GameDecorator*>(component);
-    if (decorator == nullptr) return nullptr;
-    component = decorator->PeekInner();
-  }
-  return nullptr;
-}
-
-// The performers on the field whose chain holds a T.
-template <class T>
-std::vector<Performer*> PerformersWith() {
-  std::vector<Performer*> found;
-  for (Playground::Cursor c(*Playground::Current(), false); c.Current() != nullptr; c.Forward()) {
-    Performer& p = Performer::Of(*c.Current());
-    if (InChain<T>(&p) != nullptr) found.push_back(&p);
-  }
-  return found;
-}
-
-// A table stage read from the data, run tick by tick.
-class Table {
+// A table whose ball the test moves about.
+class Table : public table_stage::Table {
  public:
-  explicit Table(const std::string& file) {
-    card.NewGame();
-    stage = ReadStage(file);
-    if (stage != nullptr) LookingGlass::SyncTicks();
-  }
-
-  void Tick(int32_t ticks = 1) {
-    for (int32_t i = 0; i < ticks && stage->PeekExitCode() == 0; ++i) {
-      ++host.ticks;
-      for (MsgPkt* packet = stage->NextPacket(); packet != NilPacket(); packet = stage->NextPacket()) {
-        stage->Handle(*packet);
-        delete packet;
-        if (stage->PeekExitCode() != 0) break;
-      }
-    }
-  }
+  using table_stage::Table::Table;
 
   Performer& Ball() {
-    for (Playground::Cursor c(*Playground::Current(), false); c.Current() != nullptr; c.Forward()) {
-      Performer& p = Performer::Of(*c.Current());
-      if (p.PeekCategory() == content::tables::kBalls) return p;
+    for (Performer* p : table_stage::Performers()) {
+      if (p->PeekCategory() == content::tables::kBalls) return *p;
     }
     ADD_FAILURE() << "no ball on the field";
     std::abort();
@@ -128,11 +83,6 @@ class Table {
     Ball().MoveTo(at);
     Motion().SetVelocity({0.0, 0.0});
   }
-
-  stage::Screen screen;
-  ScoreCard card{3};
-  table_player::Host host;
-  std::unique_ptr<LookingGlass> stage;
 };
 
 struct BossTable {
