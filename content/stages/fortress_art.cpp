@@ -143,19 +143,19 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   cairo_rectangle(cr, l.trolleyAt.x - 4, kHeight - (l.trolleyAt.y + 6), l.railLength + fortress::kTrolleySize.x + 8, 3);
   paint::LitGradient(cr, 0, kHeight - l.trolleyAt.y - 6, 320, 3, kSteel, kDeckDark);
   paint::FillOutlined(cr, kInk);
-  // Bumper sockets.
-  for (const Vector c : l.bumperCentres) {
-    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, fortress::kBumperRadius + 6, {0, 0, 0}, 0.6);
-  }
-  tables::PaintFrame(cr, kWhole, l.frame, {kGunmetal, kSteel, kGunmetal, {110, 70, 20}, {110, 70, 20}, kInk},
-                     {18, 18, 24});
-  // Conduits from the foot to the works, in their cycling colours.
+  // Conduits in the deck from the foot to the works, in their cycling colours.
   const StagePalette& palette = stage.Palette();
   Conduit(cr, palette, {40, 200}, {100, 330});
   Conduit(cr, palette, {256, 200}, {196, 330});
   Conduit(cr, palette, {148, 110}, {148, 200});
   Conduit(cr, palette, {100, 330}, {120, 345});
   Conduit(cr, palette, {196, 330}, {176, 345});
+  // Bumper sockets.
+  for (const Vector c : l.bumperCentres) {
+    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, fortress::kBumperRadius + 6, {0, 0, 0}, 0.6);
+  }
+  tables::PaintFrame(cr, kWhole, l.frame, {kGunmetal, kSteel, kGunmetal, {110, 70, 20}, {110, 70, 20}, kInk},
+                     {18, 18, 24});
   return stage.Opaque(art);
 }
 
