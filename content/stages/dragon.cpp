@@ -24,9 +24,8 @@ constexpr int32_t kImpScore = 500;
 constexpr int32_t kImpsAgain = 420;
 constexpr int32_t kImpInterval = 30;
 
-// Depths in the field: the imps in front of the boss, the flames over both.
-constexpr int32_t kFrontDepth = 2;
-constexpr int32_t kFlameDepth = 3;
+// Over the boss and the imps.
+constexpr int32_t kFlameDepth = kArenaFrontDepth + 1;
 
 Layout Make() {
   Layout l;
@@ -110,8 +109,9 @@ GameComponent* Dragon(const Layout& l, const Art& art) {
 
 GuerillaBase* Imps(const Layout& l, const Art& art) {
   List factories;
-  WaveFactories(MinionSequences(art.imp, 4, 8, 6), {l.impsAt, l.imps, l.impWalks, 1, kImpScore, false, kFrontDepth},
-                sound::kEnemySpawn, sound::kEnemyHit, factories);
+  WaveFactories(MinionSequences(art.imp, 4, 8, 6),
+                {l.impsAt, l.imps, l.impWalks, 1, kImpScore, false, kArenaFrontDepth}, sound::kEnemySpawn,
+                sound::kEnemyHit, factories);
   const Rect at{l.impsAt.x, l.impsAt.y, l.impsAt.x + 1, l.impsAt.y + 1};
   return new GuerillaBase(new TranslucentView(at), kImpsAgain, kImpInterval, &factories);
 }

@@ -230,21 +230,13 @@ void DrawDragon(cairo_t* cr, const Pose& p) {
   cairo_stroke(cr);
   Wing(cr, -1, p.wings);
   Wing(cr, 1, p.wings);
-  cairo_save(cr);
-  cairo_translate(cr, 50, 40);
-  cairo_scale(cr, 18, 21);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 40, 18, 21);
   paint::RadialGradient(cr, 44, 32, 26, {236, 80, 60}, kCrimsonDark);
   cairo_fill_preserve(cr);
   Ink(cr);
   cairo_stroke(cr);
   // Belly plates.
-  cairo_save(cr);
-  cairo_translate(cr, 50, 44);
-  cairo_scale(cr, 9, 14);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 44, 9, 14);
   paint::LitGradient(cr, 41, 30, 18, 28, {255, 226, 140}, {170, 100, 30});
   cairo_fill(cr);
   cairo_set_line_width(cr, 1);
@@ -482,36 +474,13 @@ void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
   tables::GemPictures(stage, tables::kSpecialSize, arena.specialOutline,
                       {kInk, {255, 120, 110}, kHot, {120, 0, 20}, {255, 220, 200}, kEmber, {255, 110, 100}}, a.special,
                       a.specialBreaks);
-  const int fw = arena.charger.Width();
-  const int fh = arena.charger.Height();
-  // The forge, cold, then glowing in turn.
-  std::vector<Bitmap> forge = tables::PicturesOf(stage, {fw, fh}, {0.2, 0.6, 1.0, 0.8}, [&](cairo_t* cr, double heat) {
-    paint::RoundedRect(cr, 0.5, 2.5, fw - 1, fh - 3, 2);
-    paint::LitGradient(cr, 0, 2, fw, fh - 2, kIron, {34, 30, 30});
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 3, 0.5, fw - 6, 4);
-    paint::Colour(cr, Mix({80, 20, 10}, kHot, heat));
-    cairo_fill(cr);
-    paint::Glow(cr, fw / 2.0, 2, 5 + 4 * heat, kEmber, 0.5 + 0.4 * heat);
-  });
-  a.charger = forge.front();
-  a.chargerGlows.assign(forge.begin() + 1, forge.end());
+  tables::ChargerPictures(stage, arena, {kInk, kIron, {34, 30, 30}, {80, 20, 10}, kHot, kEmber}, a);
   a.eye = tables::EyePictures(stage, [](cairo_t* cr, double look) {
     for (const double cx : {5.5, 16.5}) {
-      cairo_save(cr);
-      cairo_translate(cr, cx, 5);
-      cairo_scale(cr, 5, 3.2);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      tables::EllipsePath(cr, cx, 5, 5, 3.2);
       paint::RadialGradient(cr, cx, 5, 5, kHot, {220, 90, 10});
       cairo_fill(cr);
-      cairo_save(cr);
-      cairo_translate(cr, cx + look * 2.8, 5);
-      cairo_scale(cr, 0.9, 3);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      tables::EllipsePath(cr, cx + look * 2.8, 5, 0.9, 3);
       paint::Colour(cr, kInk);
       cairo_fill(cr);
     }

@@ -29,8 +29,6 @@ constexpr int32_t kSpiritsAgain = 360;
 constexpr int32_t kSpiritInterval = 40;
 // The least time the ghost stays away once it has faded.
 constexpr int32_t kAwayTicks = 90;
-// In front of the ghost.
-constexpr int32_t kFrontDepth = 2;
 
 Layout Make() {
   Layout l;
@@ -110,10 +108,10 @@ RotationBase* SpiritWaves(const Layout& l, const Art& art) {
   List wisps;
   List skulls;
   WaveFactories(MinionSequences(art.wisp, 5, 9, 6),
-                {l.spiritsAt, l.waveAStarts, l.waveA, 1, kSpiritScore, false, kFrontDepth}, sound::kEnemySpawn,
+                {l.spiritsAt, l.waveAStarts, l.waveA, 1, kSpiritScore, false, kArenaFrontDepth}, sound::kEnemySpawn,
                 sound::kEnemyHit, wisps);
   WaveFactories(MinionSequences(art.skull, 5, 9, 6),
-                {l.spiritsAt, l.waveBStarts, l.waveB, 2, kSpiritScore, true, kFrontDepth}, sound::kEnemySpawn,
+                {l.spiritsAt, l.waveBStarts, l.waveB, 2, kSpiritScore, true, kArenaFrontDepth}, sound::kEnemySpawn,
                 sound::kEnemyHit, skulls);
   const Rect at{l.spiritsAt.x, l.spiritsAt.y, l.spiritsAt.x + 1, l.spiritsAt.y + 1};
   return new RotationBase(new TranslucentView(at), kSpiritsAgain, kSpiritInterval, &wisps, &skulls);

@@ -242,20 +242,12 @@ void DrawGhost(cairo_t* cr, const Pose& p) {
   cairo_stroke(cr);
   // Hollow eyes and a mouth that opens to wail.
   for (const double side : {-1.0, 1.0}) {
-    cairo_save(cr);
-    cairo_translate(cr, 50 + side * 9, 32);
-    cairo_scale(cr, 4.5, 6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    tables::EllipsePath(cr, 50 + side * 9, 32, 4.5, 6);
     paint::Colour(cr, {16, 20, 50});
     cairo_fill(cr);
     paint::Glow(cr, 50 + side * 9, 33, 2.5, kEcto, 0.8);
   }
-  cairo_save(cr);
-  cairo_translate(cr, 50, 48);
-  cairo_scale(cr, 4 + 2 * p.mouth, 2 + 7 * p.mouth);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 48, 4 + 2 * p.mouth, 2 + 7 * p.mouth);
   paint::Colour(cr, {16, 20, 50});
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
@@ -270,11 +262,7 @@ Bitmap GhostCel(StageWriter& stage, const Pose& pose) {
 Bitmap WardCel(StageWriter& stage, double pulse) {
   return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) {
     DrawGhost(cr, {0, 0.2, 0.1, 0.55});
-    cairo_save(cr);
-    cairo_translate(cr, 50, 40);
-    cairo_scale(cr, 46, 34);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    tables::EllipsePath(cr, 50, 40, 46, 34);
     cairo_set_line_width(cr, 2 + 2 * pulse);
     paint::Colour(cr, Mix(kViolet, {240, 220, 255}, pulse));
     cairo_stroke(cr);
@@ -374,29 +362,10 @@ void Pictures(StageWriter& stage, const Layout& l, ghost::Art& art) {
       stage, tables::kSpecialSize, arena.specialOutline,
       {kInk, {170, 120, 255}, {240, 220, 255}, {50, 10, 100}, {240, 230, 255}, kViolet, {220, 200, 255}}, a.special,
       a.specialBreaks);
-  const int fw = arena.charger.Width();
-  const int fh = arena.charger.Height();
-  // The font, still, then shining in turn.
-  std::vector<Bitmap> font = tables::PicturesOf(stage, {fw, fh}, {0.1, 0.5, 1.0, 0.7}, [&](cairo_t* cr, double shine) {
-    paint::RoundedRect(cr, 0.5, 2.5, fw - 1, fh - 3, 3);
-    paint::LitGradient(cr, 0, 2, fw, fh - 2, {170, 170, 190}, {50, 50, 70});
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 3, 1, fw - 6, 3);
-    paint::Colour(cr, Mix({40, 70, 130}, kMoon, shine));
-    cairo_fill(cr);
-    paint::Glow(cr, fw / 2.0, 2, 4 + 4 * shine, kMoon, 0.4 + 0.5 * shine);
-  });
-  a.charger = font.front();
-  a.chargerGlows.assign(font.begin() + 1, font.end());
+  tables::ChargerPictures(stage, arena, {kInk, {170, 170, 190}, {50, 50, 70}, {40, 70, 130}, kMoon, kMoon}, a);
   a.eye = tables::EyePictures(stage, [](cairo_t* cr, double look) {
     for (const double cx : {7.0, 15.0}) {
-      cairo_save(cr);
-      cairo_translate(cr, cx, 5);
-      cairo_scale(cr, 3.4, 2.4);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      tables::EllipsePath(cr, cx, 5, 3.4, 2.4);
       paint::RadialGradient(cr, cx - 1, 4, 4, {255, 255, 240}, {150, 150, 150});
       cairo_fill(cr);
       cairo_arc(cr, cx + look * 1.8, 5, 1.4, 0, 2 * M_PI);

@@ -73,6 +73,25 @@ EyeArt EyePictures(StageWriter& stage, const std::function<void(cairo_t*, double
   return {looks[0], looks[1], looks[2]};
 }
 
+void ChargerPictures(StageWriter& stage, const Arena& arena, const ChargerColours& colours, ArenaArt& art) {
+  const int w = arena.charger.Width();
+  const int h = arena.charger.Height();
+  const auto draw = [&](cairo_t* cr, double heat) {
+    paint::RoundedRect(cr, 0.5, 2.5, w - 1, h - 3, 2);
+    paint::LitGradient(cr, 0, 2, w, h - 2, colours.basin, colours.basinShade);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    paint::Colour(cr, colours.ink);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 3, 0.5, w - 6, 3.5);
+    paint::Colour(cr, Mix(colours.cold, colours.hot, heat));
+    cairo_fill(cr);
+    paint::Glow(cr, w / 2.0, 2, 5 + 4 * heat, colours.glow, 0.45 + 0.45 * heat);
+  };
+  art.charger = PicturesOf(stage, {w, h}, {0.15}, draw).front();
+  art.chargerGlows = PicturesOf(stage, {w, h}, {0.55, 1.0, 0.75}, draw);
+}
+
 std::vector<Bitmap> CounterPictures(StageWriter& stage, const Arena& arena,
                                     const std::function<void(cairo_t*, int)>& draw) {
   return PicturesOf(stage, {arena.counter.Width(), arena.counter.Height()}, {0, 1, 2, 3, 4, 5, 6, 7},

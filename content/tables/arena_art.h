@@ -43,6 +43,18 @@ std::vector<Bitmap> PicturesOf(StageWriter& stage, Point size, const std::vector
 // An eye's pictures, kEyeSize: `draw` paints it looking at -1 (left), 0
 // (ahead) and 1 (right).
 EyeArt EyePictures(StageWriter& stage, const std::function<void(cairo_t*, double)>& draw);
+// The charger's pictures into `art`: a basin whose top glows from `cold`
+// to `hot` as it charges the ball, cool at rest, glowing in turn while it
+// holds the ball.
+struct ChargerColours {
+  Rgb ink;
+  Rgb basin;
+  Rgb basinShade;
+  Rgb cold;
+  Rgb hot;
+  Rgb glow;
+};
+void ChargerPictures(StageWriter& stage, const Arena& arena, const ChargerColours& colours, ArenaArt& art);
 // The counter's pictures, the arena's counter in size: `draw` paints it with
 // 0 to 7 lamps lit.
 std::vector<Bitmap> CounterPictures(StageWriter& stage, const Arena& arena,

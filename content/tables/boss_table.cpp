@@ -29,10 +29,7 @@ constexpr int32_t kChargerScore = 1000;
 constexpr int32_t kBlast = 3;
 constexpr int32_t kSpecialCharge = 5;  // one hit of a charged ball
 
-// Depths in the field: the boss, then what stands in front of it; the ball
-// (kBallDepth) passes over all, the eyes look out of the walls.
-constexpr int32_t kBossDepth = 1;
-constexpr int32_t kFrontDepth = 2;
+// Over the ball: the eyes look out of the walls.
 constexpr int32_t kEyeDepth = kBallDepth + 2;
 
 GameComponent* ArenaSpecial(const Arena& arena, const ArenaArt& art) {
@@ -118,15 +115,16 @@ GameComponent* PlaceArena(StageWriter& stage, const Arena& arena, const ArenaArt
   for (GameComponent* kicker : Kickers(arena.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(cast.boss, kBossDepth);
-  stage.Act(ArenaSpecial(arena, art), kFrontDepth);
-  stage.Act(ChargerAt(arena.charger, art.charger, art.chargerGlows, arena.chargerKick, kChargerScore), kFrontDepth);
+  stage.Act(cast.boss, kArenaBossDepth);
+  stage.Act(ArenaSpecial(arena, art), kArenaFrontDepth);
+  stage.Act(ChargerAt(arena.charger, art.charger, art.chargerGlows, arena.chargerKick, kChargerScore),
+            kArenaFrontDepth);
   std::vector<BaseObserver*> watchers = {Counter(arena, art)};
   watchers.insert(watchers.end(), cast.watchers.begin(), cast.watchers.end());
   for (BaseObserver* watcher : watchers) {
     cast.minions->AddObserver(*watcher);
     // An actor, so that it shows itself as the stage begins.
-    stage.Act(new Actor(watcher), kFrontDepth);
+    stage.Act(new Actor(watcher), kArenaFrontDepth);
   }
   stage.Act(cast.minions);
   GameComponent* ball = PlaceTable(stage, arena.frame, art.kit);

@@ -44,6 +44,10 @@ inline constexpr Rect kBossGauge{18, 78, 82, 88};
 inline constexpr Point kSpecialSize{18, 26};
 inline constexpr Point kEyeSize{22, 10};
 inline constexpr double kArenaBumperRadius = 14.0;
+// Depths in the field: the boss, then what stands in front of it (the
+// minions among them); the ball passes over all.
+inline constexpr int32_t kArenaBossDepth = 1;
+inline constexpr int32_t kArenaFrontDepth = 2;
 inline constexpr int kArenaWedges = 8;
 
 struct Arena {

@@ -36,6 +36,15 @@ void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& poin
   cairo_close_path(cr);
 }
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink) {
   cairo_save(cr);
   cairo_translate(cr, 3, 3);

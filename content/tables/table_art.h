@@ -34,6 +34,8 @@ struct FieldFrame {
 
 // The closed path through the points (field coordinates).
 void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points);
+// An ellipse round (cx, cy) as the path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A raised piece: a soft shadow down-right, a face lit from the top left,
 // an ink edge.
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink);
