@@ -47,6 +47,7 @@ constexpr int32_t kCoreUnderside = 6;
 constexpr int32_t kGearTicks = 5;
 constexpr int32_t kKickbackScore = 250;
 constexpr int32_t kKickbackHold = 30;
+constexpr int32_t kKickbackRecharge = 60 * 40;
 constexpr int32_t kDroneScore = 1000;
 constexpr int32_t kDroneHits = 2;
 constexpr int32_t kDroneBack = 400;
@@ -94,7 +95,7 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{8, 1000, "Life4"}, {8, 1500, "Life3"}, Shield(), {9, 2000, "Life2"}, {9, 3000, "Life1"}};
+  return {{16, 1000, "Life4"}, {16, 1500, "Life3"}, Shield(), {18, 2000, "Life2"}, {20, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
@@ -163,14 +164,16 @@ GameComponent* TurretBase(StageWriter& stage, Point at, const Art& art) {
 }
 
 // A kickback at the foot of an outlane: it catches the ball and fires it
-// back up into the field.
+// back up into the field, then lies dark a while, when a ball falls past
+// it into the drain.
 GameComponent* Kickback(const Rect& area, Vector kick, const Art& art) {
   const Shape shape = outline::Box(area.Width(), area.Height());
-  Celluloid* waiting = Cel(art.kickback[0], shape);
-  Anime* anime = Animation({area.x0, area.y0}, Sequences()
-                                                   .Once("Start", {{waiting, 1}})
-                                                   .Once("Grab", {{Cel(art.kickback[1], shape), kKickbackHold}})
-                                                   .Once("Release", {{waiting, 1}}));
+  Celluloid* armed = Cel(art.kickback[1], shape);
+  Anime* anime =
+      Animation({area.x0, area.y0}, Sequences()
+                                        .Once("Start", {{armed, 1}})
+                                        .Once("Grab", {{Cel(art.kickback[2], shape), kKickbackHold}})
+                                        .Once("Release", {{Cel(art.kickback[0]), kKickbackRecharge}, {armed, 1}}));
   auto* scripted = Scripted(anime, Scripts().Add("Release", {cmd::Sound(sound::kKicker)}));
   const GrabberSettings settings{kKickbackScore, kKickbackHold, Grabber::KeepShown, Grabber::Unchanged,
                                  Grabber::Unchanged};

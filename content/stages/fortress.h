@@ -68,7 +68,7 @@ struct Art {
   std::vector<Bitmap> turret;  // aiming
   std::vector<Bitmap> turretDeath;
   Bitmap plate;
-  std::vector<Bitmap> kickback;  // waiting, firing
+  std::vector<Bitmap> kickback;  // spent, armed, firing
   Bitmap trolley;
   std::vector<Bitmap> drone;  // hovering
   std::vector<Bitmap> droneDeath;

@@ -327,16 +327,13 @@ Bitmap TurretPicture(StageWriter& stage, double aim) {
   return stage.Shape(art);
 }
 
-// A kickback's pad, `area`'s size: dark, or lit as it fires.
-Bitmap KickbackPicture(StageWriter& stage, const Rect& area, bool firing) {
+// A kickback's pad, `area`'s size, lit `light` (0 spent, 1 armed, 2 firing).
+Bitmap KickbackPicture(StageWriter& stage, const Rect& area, int light) {
   Art art(area.Width(), area.Height());
   cairo_t* cr = art.Cr();
   cairo_rectangle(cr, 0.5, 0.5, area.Width() - 1, area.Height() - 1);
-  if (firing) {
-    paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), {255, 250, 200}, kHazard);
-  } else {
-    paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), kHazard, {110, 70, 10});
-  }
+  const Rgb faces[][2] = {{{70, 60, 40}, {30, 26, 20}}, {kHazard, {110, 70, 10}}, {{255, 250, 200}, kHazard}};
+  paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), faces[light][0], faces[light][1]);
   paint::FillOutlined(cr, kInk);
   return stage.Shape(art);
 }
@@ -437,7 +434,7 @@ void BuildFortress(StageWriter& stage) {
     art.droneDeath.push_back(BurstPicture(stage, fortress::kDroneSize, step, 3, {255, 200, 80}));
   }
   for (const Rgb colour : {Rgb{255, 250, 200}, kHazard}) art.spark.push_back(SparkPicture(stage, colour));
-  for (const bool firing : {false, true}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), firing));
+  for (const int light : {0, 1, 2}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), light));
   art.swirl = tables::SwirlPictures(stage, tables::kSwirlSize, kCoreDeep, kEnergy, 6);
   fortress::Assemble(stage, art);
   // The energy runs as long as the stage.

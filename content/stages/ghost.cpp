@@ -53,8 +53,8 @@ Layout Make() {
 // ward, two frantic. Each phase with a script is named after the phases
 // left, as the gauge shows them; the first begins with the stage.
 std::vector<BossPhase> GhostPhases() {
-  return {{5, 1000, ""},      {6, 1000, "Life5"}, Shield(),           {6, 1500, "Life4"},
-          {6, 1500, "Life3"}, Shield(),           {7, 2000, "Life2"}, {8, 2500, "Life1"}};
+  return {{9, 1000, ""}, {10, 1000, "Life5"}, Shield(),           {12, 1500, "Life4"}, {12, 1500, "Life3"},
+          Shield(),      {14, 2000, "Life2"}, {16, 2500, "Life1"}};
 }
 
 // A phase's script: the ghost comes back if it was away, wails, floats a
