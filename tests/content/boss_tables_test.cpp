@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -76,6 +77,14 @@ class Table : public table_stage::Table {
       if (frame.x0 <= at.x && frame.y0 <= at.y && at.x + size.x <= frame.x1 && at.y + size.y <= frame.y1) return true;
     }
     return false;
+  }
+
+  // The ball let go from the plunger, free to be moved about.
+  void Launch() {
+    host.keys.push_back({scan::kEnter, 1});
+    Tick(20);
+    host.keys.push_back({scan::kEnter, 0});
+    for (int32_t tick = 0; tick < 120 && Ball().TestState(GameComponent::Suspended); ++tick) Tick();
   }
 
   // The ball put at rest with its corner at `at`.
@@ -243,10 +252,7 @@ TEST_P(BossTables, TheBossSitsOutItsShieldsAndBeatenOpensThePortalToItsExit) {
   // The ball dropped onto the portal falls into its hole and leaves for the
   // exit.
   Performer& portal = *PerformersWith<Portal>().front();
-  table.host.keys.push_back({scan::kEnter, 1});
-  table.Tick(20);
-  table.host.keys.push_back({scan::kEnter, 0});
-  for (int32_t tick = 0; tick < 120 && table.Ball().TestState(GameComponent::Suspended); ++tick) table.Tick();
+  table.Launch();
   const Point at = portal.PeekPosition();
   const Point size = portal.PeekSize();
   table.Drop({at.x + size.x / 2 - content::tables::kBallSize / 2, at.y + size.y + 2});
@@ -260,6 +266,57 @@ INSTANTIATE_TEST_SUITE_P(Data, BossTables,
                                          BossTable{"boss.stg", 480, StageIndex::End, 5}),
                          [](const testing::TestParamInfo<BossTable>& info) {
                            std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// The special of the dragon's and the ghost's tables: a plain ball bounces
+// off it unharmed; a charged one breaks it, and its blast strikes the boss.
+class Specials : public testing::TestWithParam<const char*> {};
+
+TEST_P(Specials, OnlyAChargedBallBreaksTheSpecialWhoseBlastStrikesTheBoss) {
+  Table table(GetParam());
+  ASSERT_NE(table.stage, nullptr) << GetParam() << " is not in $JADEFLIP_GAMEDATA";
+  table.Tick(60);
+  table.Launch();
+  const std::vector<Performer*> specials = PerformersWith<LifeSpecial>();
+  ASSERT_EQ(specials.size(), 1u);
+  const Performer& special = *specials.front();
+  const LifeMeter* stone = InChain<LifeSpecial>(specials.front());
+  const LifeMeter* boss = nullptr;
+  for (Performer* p : PerformersWith<LifeMeter>()) {
+    if (InChain<GameGroup>(p) != nullptr) boss = InChain<LifeMeter>(p);
+  }
+  ASSERT_NE(boss, nullptr);
+  const int32_t whole = boss->hitPoints;
+  // Dropped straight onto its point, the ball is turned aside and falls past.
+  const Point top{special.PeekPosition().x + special.PeekSize().x / 2 - content::tables::kBallSize / 2,
+                  special.PeekPosition().y + special.PeekSize().y + 4};
+  const auto dropOnIt = [&] {
+    table.Drop(top);
+    bool turned = false;
+    for (int32_t tick = 0; tick < 90 && table.Ball().PeekPosition().y > special.PeekPosition().y; ++tick) {
+      table.Tick();
+      turned = turned || std::abs(table.Motion().PeekVelocity().x) > 0.1;
+    }
+    return turned;
+  };
+  // More plain hits than a charged ball's one would take.
+  for (int drop = 0; drop < 8; ++drop) EXPECT_TRUE(dropOnIt()) << "the ball did not meet the special";
+  EXPECT_EQ(stone->PeekPhaseIndex(), 0) << "a plain ball broke the special";
+  EXPECT_EQ(boss->hitPoints, whole);
+
+  CommandPkt charge(MessageCode::ChargeWeapon, 600);
+  Deliver(*table.Ball().PeekUtmostSkin(), charge);
+  dropOnIt();
+  // It breaks as the hit's flash ends.
+  table.Tick(30);
+  EXPECT_NE(stone->PeekPhaseIndex(), 0) << "a charged ball did not break the special";
+  EXPECT_LT(boss->hitPoints, whole) << "the special's blast missed the boss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, Specials, testing::Values("dragon.stg", "ghost.stg"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
 
