@@ -33,7 +33,7 @@ constexpr int32_t kAwayTicks = 90;
 Layout Make() {
   Layout l;
   // Peaked, so that a ball falling on its head rolls off.
-  l.arena = MakeArena({{18, 0}, {82, 0}, {96, 22}, {98, 46}, {84, 62}, {50, 76}, {16, 62}, {2, 46}, {4, 22}});
+  l.arena = MakeArena({{18, 0}, {82, 0}, {96, 22}, {98, 46}, {88, 62}, {50, 76}, {12, 62}, {2, 46}, {4, 22}});
   // Wave A: four wisps in a ring round the middle of the hall, one after the
   // other on the one path. Wave B: three skulls on two smaller rings, the
   // other way round.
