@@ -134,6 +134,24 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     cairo_fill(cr);
   }
   paint::Text(cr, "DECK 7", 122, kHeight - 208, 10, Scale(kSteel, 0.8));
+  // Lit arrows in the deck from the inlanes up to the turrets.
+  for (const int side : {-1, 1}) {
+    paint::Glow(cr, 148 + side * 53, kHeight - 226, 12, kHazard, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, 148 + side * 53, kHeight - 225);
+    cairo_rotate(cr, side * 0.18);
+    cairo_move_to(cr, 0, -10);
+    cairo_line_to(cr, 8, 2);
+    cairo_line_to(cr, 3, 1);
+    cairo_line_to(cr, 3, 9);
+    cairo_line_to(cr, -3, 9);
+    cairo_line_to(cr, -3, 1);
+    cairo_line_to(cr, -8, 2);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, -8, -10, 16, 19, {255, 236, 160}, {150, 90, 10});
+    paint::FillOutlined(cr, kInk);
+    cairo_restore(cr);
+  }
   // The works' bay.
   const Rect w = fortress::kWorks;
   paint::RoundedRect(cr, w.x0 - 6, kHeight - w.y1 - 6, w.Width() + 12, w.Height() + 12, 6);
