@@ -44,7 +44,8 @@ GameComponent* ArenaSpecial(const Arena& arena, const ArenaArt& art) {
 }
 
 // The counter lights a lamp for every wave of minions shot down to the last,
-// each one worth a bonus multiplier.
+// the third, the fifth and the seventh each worth a bonus multiplier: one
+// for each would make the bonus of a long ball count for half a minute.
 LitStar* Counter(const Arena& arena, const ArenaArt& art) {
   Sequences sequences;
   sequences.Once("Start", {{Cel(art.counter[0]), 1}});
@@ -52,7 +53,9 @@ LitStar* Counter(const Arena& arena, const ArenaArt& art) {
   const char* names[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Star"};
   for (int i = 0; i < 7; ++i) {
     sequences.Once(names[i], {{Cel(art.counter[i + 1]), 1}});
-    scripts.Add(names[i], {cmd::Sound(i == 6 ? sound::kExtraBallLit : sound::kStar), cmd::AddBonusMultiplier(1)});
+    std::vector<CommandType*> lit = {cmd::Sound(i == 6 ? sound::kExtraBallLit : sound::kStar)};
+    if (i > 0 && i % 2 == 0) lit.push_back(cmd::AddBonusMultiplier(1));
+    scripts.Add(names[i], lit);
   }
   return new LitStar(Scripted(Animation({arena.counter.x0, arena.counter.y0}, sequences), scripts));
 }
