@@ -47,7 +47,7 @@ constexpr int32_t kCoreUnderside = 6;
 constexpr int32_t kGearTicks = 5;
 constexpr int32_t kKickbackScore = 250;
 constexpr int32_t kKickbackHold = 30;
-constexpr int32_t kKickbackRecharge = 60 * 60;
+constexpr int32_t kKickbackRecharge = 60 * 90;
 constexpr int32_t kDroneScore = 1000;
 constexpr int32_t kDroneHits = 2;
 constexpr int32_t kDroneBack = 400;
@@ -95,7 +95,7 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{16, 1000, "Life4"}, {16, 1500, "Life3"}, Shield(), {18, 2000, "Life2"}, {20, 3000, "Life1"}};
+  return {{16, 1000, "Life4"}, {16, 1500, "Life3"}, Shield(), {18, 2000, "Life2"}, {22, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
