@@ -65,7 +65,7 @@ struct Arena {
   Rect charger;
   Vector chargerKick;
   std::vector<Point> eyes;  // bottom-left corners
-  Rect counter;
+  Rect counter;             // lights a lamp for every wave of minions shot down
 };
 
 // The arena round a boss of `bossOutline` (kBossSize).
