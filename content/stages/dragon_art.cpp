@@ -12,8 +12,8 @@
 #include "kernel/cycle_256_color.h"
 #include "kernel/views.h"
 #include "stages/dragon.h"
-#include "stages/dragon_layout.h"
 #include "stages/stages.h"
+#include "tables/arena_art.h"
 #include "tables/table_art.h"
 
 namespace content {
@@ -23,11 +23,10 @@ namespace {
 using dragon::Layout;
 using dragon::TheLayout;
 using tables::FieldFrame;
-using tables::KickFace;
 using tables::PictureOf;
 
-const int kHeight = dragon::kField.Height();
-const FieldFrame kWhole{dragon::kField};
+const int kHeight = tables::kArenaField.Height();
+const Point kBody = tables::kBossSize;
 
 const Rgb kInk{16, 8, 8};
 const Rgb kBasalt{66, 56, 62};
@@ -54,16 +53,18 @@ const tables::GaugeColours kGaugeColours{.ink = kInk,
 
 // Lava, dark to white-hot and back: the palette cycle turns these, so the
 // bands of heat run along the flow.
-std::vector<Rgb> LavaColours() {
-  std::vector<Rgb> colours;
-  for (int i = 0; i < 16; ++i) {
-    const double t = 0.5 - 0.5 * std::cos(i * 2 * M_PI / 16);
-    colours.push_back(t < 0.5 ? Mix({96, 12, 4}, {236, 84, 10}, t * 2)
-                              : Mix({236, 84, 10}, {255, 226, 120}, t * 2 - 1));
-  }
-  return colours;
-}
+const std::vector<Rgb> kLava = tables::CycleRamp({96, 12, 4}, {236, 84, 10}, {255, 226, 120}, 16);
 constexpr int32_t kLavaTicks = 5;
+const tables::PoolFlow kLavaFlow{.swell = 2.5,
+                                 .swellPeriod = 11,
+                                 .ripple = 1.5,
+                                 .ripplePeriod = 4.3,
+                                 .rippleRise = 1 / 3.0,
+                                 .seaFlow = 0.6,
+                                 .seaDrift = 0,
+                                 .channelWidth = 5,
+                                 .channelPeriod = 4,
+                                 .channelFlow = 0.5};
 
 void Ink(cairo_t* cr, double width = 1) {
   cairo_set_line_width(cr, width);
@@ -129,65 +130,32 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   // Heat over the crater and the sea.
   paint::Glow(cr, 148, kHeight - 408, 130, {255, 110, 30}, 0.45);
   paint::Glow(cr, 148, kHeight - 30, 150, {255, 90, 20}, 0.35);
-  // The plunger lane's floor.
-  paint::Colour(cr, {24, 16, 16});
-  cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
-  cairo_fill(cr);
-  // Sockets in the rock for the eyes, and the forge's niche.
-  for (const Point at : l.eyes) {
+  // Sockets in the rock for the eyes.
+  const tables::Arena& a = l.arena;
+  for (const Point at : a.eyes) {
     cairo_save(cr);
-    cairo_translate(cr, at.x + dragon::kEyeSize.x / 2.0, kHeight - at.y - dragon::kEyeSize.y / 2.0);
+    cairo_translate(cr, at.x + tables::kEyeSize.x / 2.0, kHeight - at.y - tables::kEyeSize.y / 2.0);
     cairo_scale(cr, 1.0, 0.55);
-    cairo_arc(cr, 0, 0, dragon::kEyeSize.x / 2.0 + 4, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, tables::kEyeSize.x / 2.0 + 4, 0, 2 * M_PI);
     cairo_restore(cr);
     paint::Colour(cr, {6, 2, 4});
     cairo_fill(cr);
   }
-  paint::RoundedRect(cr, l.forge.x0 - 1, kHeight - l.forge.y1 - 8, l.forge.Width() + 6, l.forge.Height() + 14, 3);
-  paint::Colour(cr, {10, 6, 6});
-  cairo_fill(cr);
-  paint::Glow(cr, l.forge.x0 + 10, kHeight - l.forge.y1, 22, kEmber, 0.35);
+  tables::PaintArenaFloor(cr, a, {10, 6, 6}, kEmber, 0.35);
   FlameArrow(cr, 48, 270, 110);
   FlameArrow(cr, 148, 206, 90);
   FlameArrow(cr, 148, 234, 90);
   FlameArrow(cr, 250, 270, 70);
-  for (const Vector c : l.bumperCentres) {
-    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, dragon::kBumperRadius + 6, {0, 0, 0}, 0.6);
-  }
-  for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kBasalt, kInk);
-  for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kBronze, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.arch, kBasalt, kInk);
-  for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {90, 30, 24}, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, kBronze, kInk);
-  tables::RaisedPiece(cr, kWhole, l.splitter, kBasalt, kInk);
-  // Lava last, in its exact cycling colours: the sea under the flippers, the
-  // crater behind the dragon, the pool of the heart stone and the channel
-  // between them.
-  cairo_save(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  const StagePalette& palette = stage.Palette();
-  for (int y = 0; y < 44; ++y) {
-    for (int x = 11; x < 286; ++x) {
-      const double wave = 2.5 * std::sin(x / 11.0) + 1.5 * std::sin(x / 4.3 + y / 3.0);
-      if (y > 34 + wave) continue;
-      tables::CyclePixel(cr, palette, kWhole, x, y, (44 - y) * 0.6 + wave);
-    }
-  }
-  tables::CyclePool(cr, palette, kWhole, {148, 398}, 112, 40);
-  tables::CyclePool(cr, palette, kWhole, {148, 326}, 34, 14);
-  for (int y = 336; y < 366; ++y) {
-    const double half = 5 + 2 * std::sin(y / 4.0);
-    for (int x = int(148 - half); x <= int(148 + half); ++x) {
-      tables::CyclePixel(cr, palette, kWhole, x, y, (366 - y) * 0.5 + x * 0.2);
-    }
-  }
-  cairo_restore(cr);
+  // Lava last: the sea under the flippers, the crater behind the dragon, the
+  // pool of the heart stone and the channel between them.
+  tables::PaintArena(cr, stage.Palette(), a, {kBasalt, kBronze, kBasalt, {90, 30, 24}, kBronze, kInk}, {24, 16, 16},
+                     kLavaFlow);
   return stage.Opaque(art);
 }
 
 // A bumper of lava rock: a dark crust round a glowing core.
 void Bumper(cairo_t* cr, double cx, double cy) {
-  const double r = dragon::kBumperRadius;
+  const double r = tables::kArenaBumperRadius;
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, {120, 100, 100}, kBasaltDark);
   cairo_fill_preserve(cr);
@@ -207,7 +175,7 @@ void Bumper(cairo_t* cr, double cx, double cy) {
   }
 }
 
-// The dragon as it stands in one cel (kBodySize, drawn y down).
+// The dragon as it stands in one cel (kBody, drawn y down).
 struct Pose {
   double wings = 0.0;  // how far the wing tips are raised, 0 to 1
   double rear = 0.0;   // the head drawn back and up
@@ -262,21 +230,13 @@ void DrawDragon(cairo_t* cr, const Pose& p) {
   cairo_stroke(cr);
   Wing(cr, -1, p.wings);
   Wing(cr, 1, p.wings);
-  cairo_save(cr);
-  cairo_translate(cr, 50, 40);
-  cairo_scale(cr, 18, 21);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 40, 18, 21);
   paint::RadialGradient(cr, 44, 32, 26, {236, 80, 60}, kCrimsonDark);
   cairo_fill_preserve(cr);
   Ink(cr);
   cairo_stroke(cr);
   // Belly plates.
-  cairo_save(cr);
-  cairo_translate(cr, 50, 44);
-  cairo_scale(cr, 9, 14);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 44, 9, 14);
   paint::LitGradient(cr, 41, 30, 18, 28, {255, 226, 140}, {170, 100, 30});
   cairo_fill(cr);
   cairo_set_line_width(cr, 1);
@@ -363,15 +323,15 @@ void DrawDragon(cairo_t* cr, const Pose& p) {
 }
 
 Bitmap DragonCel(StageWriter& stage, const Pose& pose) {
-  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) { DrawDragon(cr, pose); }));
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) { DrawDragon(cr, pose); }));
 }
 
 // The rock shell closing over the dragon: `t` from 0 (open) to 1 (shut).
 Bitmap ShellCel(StageWriter& stage, double t) {
-  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) {
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) {
     DrawDragon(cr, {0.2, 0.6, 0, 0, {255, 140, 60}});
-    const double w = dragon::kBodySize.x;
-    const double h = dragon::kBodySize.y;
+    const double w = kBody.x;
+    const double h = kBody.y;
     // Plates rise from the lava, two from each side and one from below.
     Random random(5);
     for (int k = 0; k < 5; ++k) {
@@ -403,7 +363,7 @@ Bitmap ShellCel(StageWriter& stage, double t) {
 
 // The beaten dragon: white-hot, then falling apart into smoke.
 Bitmap DeathCel(StageWriter& stage, int step) {
-  return stage.Shape(PictureOf(dragon::kBodySize.x, dragon::kBodySize.y, [&](cairo_t* cr) {
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) {
     const double fade = std::max(0.0, 1.0 - step / 5.0);
     if (fade > 0) {
       cairo_push_group(cr);
@@ -485,98 +445,70 @@ void Pictures(StageWriter& stage, const Layout& l, dragon::Art& art) {
                 DragonCel(stage, {0.9, 0.0, 1.0, 1.0})};
   for (const double t : {0.25, 0.5, 0.75, 1.0}) art.shell.push_back(ShellCel(stage, t));
   for (int step = 0; step < 7; ++step) art.death.push_back(DeathCel(stage, step));
-  art.gauge = tables::GaugePictures(stage, {dragon::kGauge.Width(), dragon::kGauge.Height()}, 6, kGaugeColours,
-                                    art.gaugeShielded);
   art.flame = FlamePictures(stage);
-  const int iw = dragon::kImpSize.x;
-  const int ih = dragon::kImpSize.y;
-  art.imp = {stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 0, false); })),
-             stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 1, false); })),
-             stage.Shape(PictureOf(iw, ih, [](cairo_t* cr) { DrawImp(cr, 0, true); }))};
-  for (int k = 0; k < 3; ++k) {
-    art.impAppears.push_back(stage.Shape(PictureOf(iw, ih, [k](cairo_t* cr) {
-      paint::Glow(cr, 8, 10, 3 + 3 * k, kEmber, 0.9);
-      if (k == 2) {
-        cairo_push_group(cr);
-        DrawImp(cr, 0, true);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.7);
-      }
-    })));
-    art.impBursts.push_back(stage.Shape(PictureOf(iw, ih, [k](cairo_t* cr) {
-      Random random(90 + k);
-      for (int e = 0; e < 7; ++e) {
-        const double a = e * 2 * M_PI / 7 + random.Between(0, 0.5);
-        const double d = 2 + 3 * k;
-        paint::Glow(cr, 8 + d * std::cos(a), 9 + d * std::sin(a), 3 - 0.5 * k, k < 2 ? kHot : kEmber, 0.9);
-      }
-    })));
-  }
-  tables::GemPictures(stage, dragon::kCrystalSize, l.crystalOutline,
-                      {kInk, {255, 120, 110}, kHot, {120, 0, 20}, {255, 220, 200}, kEmber, {255, 110, 100}},
-                      art.crystal, art.crystalBreaks);
-  const int fw = l.forge.Width();
-  const int fh = l.forge.Height();
-  const auto forge = [&](cairo_t* cr, double heat) {
-    paint::RoundedRect(cr, 0.5, 2.5, fw - 1, fh - 3, 2);
-    paint::LitGradient(cr, 0, 2, fw, fh - 2, kIron, {34, 30, 30});
+  const Point imp = tables::kMinionSize;
+  art.imp.walk = tables::PicturesOf(stage, imp, {0, 1, 2},
+                                    [](cairo_t* cr, double pose) { DrawImp(cr, pose == 1 ? 1 : 0, pose == 2); });
+  art.imp.appears = tables::PicturesOf(stage, imp, {0, 1, 2}, [](cairo_t* cr, double k) {
+    paint::Glow(cr, 8, 10, 3 + 3 * k, kEmber, 0.9);
+    if (k == 2) {
+      cairo_push_group(cr);
+      DrawImp(cr, 0, true);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 0.7);
+    }
+  });
+  art.imp.bursts = tables::PicturesOf(stage, imp, {0, 1, 2}, [](cairo_t* cr, double k) {
+    Random random(90 + static_cast<int>(k));
+    for (int e = 0; e < 7; ++e) {
+      const double a = e * 2 * M_PI / 7 + random.Between(0, 0.5);
+      const double d = 2 + 3 * k;
+      paint::Glow(cr, 8 + d * std::cos(a), 9 + d * std::sin(a), 3 - 0.5 * k, k < 2 ? kHot : kEmber, 0.9);
+    }
+  });
+
+  tables::ArenaArt& a = art.arena;
+  const tables::Arena& arena = l.arena;
+  a.gauge = tables::GaugePictures(stage, {tables::kBossGauge.Width(), tables::kBossGauge.Height()}, 6, kGaugeColours,
+                                  a.gaugeShielded);
+  tables::GemPictures(stage, tables::kSpecialSize, arena.specialOutline,
+                      {kInk, {255, 120, 110}, kHot, {120, 0, 20}, {255, 220, 200}, kEmber, {255, 110, 100}}, a.special,
+                      a.specialBreaks);
+  tables::ChargerPictures(stage, arena, {kInk, kIron, {34, 30, 30}, {80, 20, 10}, kHot, kEmber}, a);
+  a.eye = tables::EyePictures(stage, [](cairo_t* cr, double look) {
+    for (const double cx : {5.5, 16.5}) {
+      tables::EllipsePath(cr, cx, 5, 5, 3.2);
+      paint::RadialGradient(cr, cx, 5, 5, kHot, {220, 90, 10});
+      cairo_fill(cr);
+      tables::EllipsePath(cr, cx + look * 2.8, 5, 0.9, 3);
+      paint::Colour(cr, kInk);
+      cairo_fill(cr);
+    }
+  });
+  // The rune stone.
+  const int rw = arena.counter.Width();
+  const int rh = arena.counter.Height();
+  a.counter = tables::CounterPictures(stage, arena, [&](cairo_t* cr, int lit) {
+    paint::RoundedRect(cr, 0.5, 0.5, rw - 1, rh - 1, 3);
+    paint::LitGradient(cr, 0, 0, rw, rh, {110, 96, 96}, {36, 30, 32});
     cairo_fill_preserve(cr);
     Ink(cr);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 3, 0.5, fw - 6, 4);
-    paint::Colour(cr, Mix({80, 20, 10}, kHot, heat));
-    cairo_fill(cr);
-    paint::Glow(cr, fw / 2.0, 2, 5 + 4 * heat, kEmber, 0.5 + 0.4 * heat);
-  };
-  art.forge = stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { forge(cr, 0.2); }));
-  for (const double heat : {0.6, 1.0, 0.8}) {
-    art.forgeGlows.push_back(stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { forge(cr, heat); })));
-  }
-  const auto eye = [&](double look) {
-    return stage.Shape(PictureOf(dragon::kEyeSize.x, dragon::kEyeSize.y, [look](cairo_t* cr) {
-      for (const double cx : {5.5, 16.5}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, 5);
-        cairo_scale(cr, 5, 3.2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        paint::RadialGradient(cr, cx, 5, 5, kHot, {220, 90, 10});
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_translate(cr, cx + look * 2.8, 5);
-        cairo_scale(cr, 0.9, 3);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        paint::Colour(cr, kInk);
-        cairo_fill(cr);
-      }
-    }));
-  };
-  art.eye = {eye(-1), eye(0), eye(1)};
-  const int rw = l.runes.Width();
-  const int rh = l.runes.Height();
-  for (int lit = 0; lit <= 7; ++lit) {
-    art.runes.push_back(stage.Shape(PictureOf(rw, rh, [&](cairo_t* cr) {
-      paint::RoundedRect(cr, 0.5, 0.5, rw - 1, rh - 1, 3);
-      paint::LitGradient(cr, 0, 0, rw, rh, {110, 96, 96}, {36, 30, 32});
-      cairo_fill_preserve(cr);
-      Ink(cr);
+    for (int k = 0; k < 7; ++k) {
+      const double x = 5 + k * 9;
+      const double y = rh / 2.0 - 3;
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + (k % 2 ? 3 : -1), y + 3);
+      cairo_line_to(cr, x + 2, y + 6);
+      cairo_move_to(cr, x - 1, y + 3);
+      cairo_line_to(cr, x + 3, y + 2);
+      cairo_set_line_width(cr, 1.3);
+      paint::Colour(cr, k < lit ? kHot : Rgb{20, 14, 14});
       cairo_stroke(cr);
-      for (int k = 0; k < 7; ++k) {
-        const double x = 5 + k * 9;
-        cairo_move_to(cr, x, 3);
-        cairo_line_to(cr, x + (k % 2 ? 3 : -1), 6);
-        cairo_line_to(cr, x + 2, 9);
-        cairo_move_to(cr, x - 1, 6);
-        cairo_line_to(cr, x + 3, 5);
-        cairo_set_line_width(cr, 1.3);
-        paint::Colour(cr, k < lit ? kHot : Rgb{20, 14, 14});
-        cairo_stroke(cr);
-        if (k < lit) paint::Glow(cr, x + 1, 6, 4, kEmber, 0.5);
-      }
-    })));
-  }
-  art.swirl = tables::SwirlPictures(stage, dragon::kSwirlSize, {90, 10, 0}, kHot, 6);
+      if (k < lit) paint::Glow(cr, x + 1, y + 3, 4, kEmber, 0.5);
+    }
+  });
+  a.swirl = tables::SwirlPictures(stage, tables::kSwirlSize, {90, 10, 0}, kHot, 6);
 }
 
 const tables::KitColours kKit{.ink = kInk,
@@ -599,23 +531,18 @@ const tables::KitColours kKit{.ink = kInk,
 
 void BuildDragon(StageWriter& stage) {
   const Layout& l = TheLayout();
-  const std::vector<Rgb> lava = LavaColours();
-  stage.Palette().Cycle(lava);
+  stage.Palette().Cycle(kLava);
   dragon::Art art;
-  art.field = FieldPicture(stage, l);
-  art.ball = tables::BallPictures(stage, kKit);
-  art.leftFlipper = tables::FlipperPictures(stage, true, kKit);
-  art.rightFlipper = tables::FlipperPictures(stage, false, kKit);
-  art.plunger = tables::PlungerPictures(stage, kKit);
-  art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
-  art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kBronze, kInk);
-  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, dragon::kWedges, Bumper);
+  tables::ArenaArt& a = art.arena;
+  a.field = FieldPicture(stage, l);
+  a.kit = tables::KitPictures(stage, l.arena.frame, kKit, kBronze);
+  a.bumperWedges =
+      tables::WedgePictures(stage, l.arena.bumperWedges, l.arena.bumperCentres, tables::kArenaWedges, Bumper);
   Pictures(stage, l, art);
-  art.panel = tables::PanelPictures(stage, kKit);
   dragon::Assemble(stage, art);
   // The lava flows as long as the stage.
   stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kLavaTicks, StagePalette::kCycleFirst,
-                              -static_cast<int32_t>(lava.size())),
+                              -static_cast<int32_t>(kLava.size())),
             StageWriter::kBackground);
 }
 

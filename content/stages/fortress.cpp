@@ -22,17 +22,15 @@
 #include "table/grabbers.h"
 #include "table/wait_notify_base.h"
 #include "tables/boss.h"
-#include "tables/drain.h"
+#include "tables/boss_table.h"
+#include "tables/cels.h"
 #include "tables/enemies.h"
-#include "tables/flippers.h"
 
 namespace content::fortress {
 
 namespace {
 
 using namespace tables;
-
-constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
 
 constexpr int32_t kBumperScore = 150;
 constexpr int32_t kTurretScore = 750;
@@ -49,6 +47,7 @@ constexpr int32_t kCoreUnderside = 6;
 constexpr int32_t kGearTicks = 5;
 constexpr int32_t kKickbackScore = 250;
 constexpr int32_t kKickbackHold = 30;
+constexpr int32_t kKickbackRecharge = 60 * 90;
 constexpr int32_t kDroneScore = 1000;
 constexpr int32_t kDroneHits = 2;
 constexpr int32_t kDroneBack = 400;
@@ -62,10 +61,9 @@ constexpr int32_t kFrontDepth = 3;
 // Over the ball: what bursts in front of it.
 constexpr int32_t kBurstDepth = kBallDepth + 1;
 
-std::vector<Frame> Frames(const std::vector<Bitmap>& pictures, int32_t ticks, const Shape* outline = nullptr) {
-  std::vector<Frame> frames;
-  for (const Bitmap& picture : pictures) frames.push_back({outline ? Cel(picture, *outline) : Cel(picture), ticks});
-  return frames;
+// The pictures in turn, each shown `ticks`, with `outline` (none when null).
+std::vector<Frame> Shown(const std::vector<Bitmap>& pictures, int32_t ticks, const Shape* outline = nullptr) {
+  return Frames(Cels(pictures, outline), ticks);
 }
 
 Layout Make() {
@@ -97,15 +95,15 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{8, 1000, "Life4"}, {8, 1500, "Life3"}, Shield(), {9, 2000, "Life2"}, {9, 3000, "Life1"}};
+  return {{16, 1000, "Life4"}, {16, 1500, "Life3"}, Shield(), {18, 2000, "Life2"}, {22, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
   const Shape body = outline::Polygon(l.coreOutline);
-  std::vector<Frame> pulse = Frames(art.core, 8, &body);
-  std::vector<Frame> shielded = Frames({art.core.front()}, 150, &body);
+  std::vector<Frame> pulse = Shown(art.core, 8, &body);
+  std::vector<Frame> shielded = Shown({art.core.front()}, 150, &body);
   Anime* anime =
-      Animation({0, 0}, Sequences().Loop("Start", pulse).Once("Ready", shielded).Once("End", Frames(art.coreDeath, 8)));
+      Animation({0, 0}, Sequences().Loop("Start", pulse).Once("Ready", shielded).Once("End", Shown(art.coreDeath, 8)));
   const std::vector<BossPhase> phases = CorePhases();
   Anime* gauge = Animation({kGauge.x0, kGauge.y0}, GaugeSequences(phases, art.gauge, art.gaugeShielded));
   Scripts scripts;
@@ -120,7 +118,7 @@ GameComponent* Core(const Layout& l, const Art& art) {
 // down they race, split open with a blast at the core, and close again.
 // A spark thrown out under gravity; it goes out by itself.
 GameComponent* Spark(Vector velocity, const Art& art) {
-  Anime* anime = Animation({0, 0}, Sequences().Loop("Start", Frames(art.spark, 3)));
+  Anime* anime = Animation({0, 0}, Sequences().Loop("Start", Shown(art.spark, 3)));
   anime->SetZ(kBurstDepth);
   auto* scripted =
       Scripted(anime, Scripts().Add("Start", {cmd::Wait(kSparkTicks), cmd::Notify(MessageCode::EndActor, false)}));
@@ -128,10 +126,10 @@ GameComponent* Spark(Vector velocity, const Art& art) {
 }
 
 GameComponent* Works(const Art& art) {
-  std::vector<Frame> opening = Frames(art.split, 6);
+  std::vector<Frame> opening = Shown(art.split, 6);
   opening.back().ticks = 30;
-  Anime* anime = Animation({kWorks.x0, kWorks.y0},
-                           Sequences().Loop("Start", Frames(art.gears, kGearTicks)).Once("Split", opening));
+  Anime* anime =
+      Animation({kWorks.x0, kWorks.y0}, Sequences().Loop("Start", Shown(art.gears, kGearTicks)).Once("Split", opening));
   std::vector<CommandType*> split = {cmd::Sound(sound::kThunder), cmd::Wait(12)};
   const Point mouth{kWorks.Width() / 2, kWorks.Height() / 3};
   for (const Vector v : kSparks) split.push_back(cmd::Spawn(false, mouth, Spark(v, art)));
@@ -146,8 +144,8 @@ Performer* Turret(Point at, const Art& art) {
   const Shape shape = outline::Polygon({{3, 0}, {0, 10}, {6, 24}, {17, 30}, {28, 24}, {34, 10}, {31, 0}});
   Sequences sequences;
   sequences.Once("Start", {{Cel(art.turret.front(), shape), 12}})
-      .Loop("Aim", Frames(art.turret, 14, &shape))
-      .Once("End", Frames(art.turretDeath, 6));
+      .Loop("Aim", Shown(art.turret, 14, &shape))
+      .Once("End", Shown(art.turretDeath, 6));
   Anime* anime = Animation(at, sequences);
   auto* scripted =
       Scripted(anime, Scripts().Add("Start", {cmd::Sound(sound::kEnemySpawn), cmd::Wait(12), cmd::Play("Aim")}));
@@ -166,14 +164,16 @@ GameComponent* TurretBase(StageWriter& stage, Point at, const Art& art) {
 }
 
 // A kickback at the foot of an outlane: it catches the ball and fires it
-// back up into the field.
+// back up into the field, then lies dark a while, when a ball falls past
+// it into the drain.
 GameComponent* Kickback(const Rect& area, Vector kick, const Art& art) {
   const Shape shape = outline::Box(area.Width(), area.Height());
-  Celluloid* waiting = Cel(art.kickback[0], shape);
-  Anime* anime = Animation({area.x0, area.y0}, Sequences()
-                                                   .Once("Start", {{waiting, 1}})
-                                                   .Once("Grab", {{Cel(art.kickback[1], shape), kKickbackHold}})
-                                                   .Once("Release", {{waiting, 1}}));
+  Celluloid* armed = Cel(art.kickback[1], shape);
+  Anime* anime =
+      Animation({area.x0, area.y0}, Sequences()
+                                        .Once("Start", {{armed, 1}})
+                                        .Once("Grab", {{Cel(art.kickback[2], shape), kKickbackHold}})
+                                        .Once("Release", {{Cel(art.kickback[0]), kKickbackRecharge}, {armed, 1}}));
   auto* scripted = Scripted(anime, Scripts().Add("Release", {cmd::Sound(sound::kKicker)}));
   const GrabberSettings settings{kKickbackScore, kKickbackHold, Grabber::KeepShown, Grabber::Unchanged,
                                  Grabber::Unchanged};
@@ -188,8 +188,8 @@ GameComponent* DroneGantry(const Layout& l, const Art& art) {
   const Point at{l.trolleyAt.x + l.droneBelow.x, l.trolleyAt.y + l.droneBelow.y};
   Anime* drone = Animation(at, Sequences()
                                    .Once("Start", {{Cel(art.drone.front(), shape), 10}})
-                                   .Loop("Hover", Frames(art.drone, 5, &shape))
-                                   .Once("End", Frames(art.droneDeath, 6)));
+                                   .Loop("Hover", Shown(art.drone, 5, &shape))
+                                   .Once("End", Shown(art.droneDeath, 6)));
   auto* scripted =
       Scripted(drone, Scripts().Add("Start", {cmd::Sound(sound::kEnemySpawn), cmd::Wait(10), cmd::Play("Hover")}));
   GameComponent* prototype = Minion(scripted, kDroneHits, kDroneScore, sound::kEnemyHit, true);
@@ -230,24 +230,16 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Music(music::kBoss, -1);
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
-  PlaceFrame(stage, l.frame, {art.slingshots, art.laneGate}, {});
   for (size_t i = 0; i < l.kickbacks.size(); ++i) stage.Act(Kickback(l.kickbacks[i], l.kicks[i], art));
   for (GameComponent* kicker : Kickers(l.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(Flipper(l.frame.leftPivot, true, art.leftFlipper));
-  stage.Act(Flipper(l.frame.rightPivot, false, art.rightFlipper));
-  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
-  stage.Act(Drain(l.frame.drain, Code(StageIndex::Chance), sound::kDrain));
   stage.Act(Works(art), kWorksDepth);
   stage.Act(Core(l, art), kCoreDepth);
   stage.Act(Plate(l, art), kFrontDepth);
   for (const Point at : l.turrets) stage.Act(TurretBase(stage, at, art));
   stage.Act(DroneGantry(l, art), kFrontDepth);
-  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
-
-  stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
-  stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);
+  PlaceTable(stage, l.frame, art.kit);
 }
 
 }  // namespace content::fortress

@@ -12,11 +12,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/rect.h"
 #include "kernel/vector_math.h"
-#include "tables/ball.h"
 #include "tables/bumpers.h"
 #include "tables/frame.h"
-#include "tables/lane.h"
-#include "tables/panel.h"
+#include "tables/table_art.h"
 
 namespace content {
 class StageWriter;
@@ -36,8 +34,6 @@ inline constexpr Point kPlateSize{76, 8};
 inline constexpr Point kTrolleySize{14, 8};
 inline constexpr Point kDroneSize{18, 16};
 inline constexpr Point kSparkSize{4, 4};
-inline constexpr Point kSwirlSize{36, 28};
-inline constexpr Rect kSwirlHole{10, 8, 26, 20};
 inline constexpr double kBumperRadius = 13.0;
 inline constexpr int kWedges = 8;
 
@@ -61,12 +57,7 @@ const Layout& TheLayout();
 
 struct Art {
   Bitmap field;
-  tables::BallArt ball;
-  std::vector<Bitmap> leftFlipper;
-  std::vector<Bitmap> rightFlipper;
-  tables::PlungerArt plunger;
-  std::vector<Bitmap> slingshots;
-  Bitmap laneGate;
+  tables::KitArt kit;
   std::vector<Bitmap> bumperWedges;
   std::vector<Bitmap> core;       // pulsing
   std::vector<Bitmap> coreDeath;  // bursting
@@ -77,13 +68,12 @@ struct Art {
   std::vector<Bitmap> turret;  // aiming
   std::vector<Bitmap> turretDeath;
   Bitmap plate;
-  std::vector<Bitmap> kickback;  // waiting, firing
+  std::vector<Bitmap> kickback;  // spent, armed, firing
   Bitmap trolley;
   std::vector<Bitmap> drone;  // hovering
   std::vector<Bitmap> droneDeath;
   std::vector<Bitmap> spark;  // flickering
   std::vector<Bitmap> swirl;
-  tables::PanelArt panel;
 };
 
 void Assemble(StageWriter& stage, const Art& art);

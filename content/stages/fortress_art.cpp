@@ -12,7 +12,7 @@
 #include "kernel/views.h"
 #include "stages/fortress.h"
 #include "stages/stages.h"
-#include "tables/outline.h"
+#include "tables/boss_table.h"
 #include "tables/table_art.h"
 
 namespace content {
@@ -22,7 +22,6 @@ namespace {
 using fortress::Layout;
 using fortress::TheLayout;
 using tables::FieldFrame;
-using tables::KickFace;
 
 const int kHeight = fortress::kField.Height();
 const FieldFrame kWhole{fortress::kField};
@@ -135,6 +134,24 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     cairo_fill(cr);
   }
   paint::Text(cr, "DECK 7", 122, kHeight - 208, 10, Scale(kSteel, 0.8));
+  // Lit arrows in the deck from the inlanes up to the turrets.
+  for (const int side : {-1, 1}) {
+    paint::Glow(cr, 148 + side * 53, kHeight - 226, 12, kHazard, 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, 148 + side * 53, kHeight - 225);
+    cairo_rotate(cr, side * 0.18);
+    cairo_move_to(cr, 0, -10);
+    cairo_line_to(cr, 8, 2);
+    cairo_line_to(cr, 3, 1);
+    cairo_line_to(cr, 3, 9);
+    cairo_line_to(cr, -3, 9);
+    cairo_line_to(cr, -3, 1);
+    cairo_line_to(cr, -8, 2);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, -8, -10, 16, 19, {255, 236, 160}, {150, 90, 10});
+    paint::FillOutlined(cr, kInk);
+    cairo_restore(cr);
+  }
   // The works' bay.
   const Rect w = fortress::kWorks;
   paint::RoundedRect(cr, w.x0 - 6, kHeight - w.y1 - 6, w.Width() + 12, w.Height() + 12, 6);
@@ -144,26 +161,19 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   cairo_rectangle(cr, l.trolleyAt.x - 4, kHeight - (l.trolleyAt.y + 6), l.railLength + fortress::kTrolleySize.x + 8, 3);
   paint::LitGradient(cr, 0, kHeight - l.trolleyAt.y - 6, 320, 3, kSteel, kDeckDark);
   paint::FillOutlined(cr, kInk);
-  // The plunger lane's floor.
-  paint::Colour(cr, {18, 18, 24});
-  cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
-  cairo_fill(cr);
-  // Bumper sockets.
-  for (const Vector c : l.bumperCentres) {
-    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, fortress::kBumperRadius + 6, {0, 0, 0}, 0.6);
-  }
-  for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kGunmetal, kInk);
-  for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kSteel, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.arch, kGunmetal, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, {110, 70, 20}, kInk);
-  for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {110, 70, 20}, kInk);
-  // Conduits from the foot to the works, in their cycling colours.
+  // Conduits in the deck from the foot to the works, in their cycling colours.
   const StagePalette& palette = stage.Palette();
   Conduit(cr, palette, {40, 200}, {100, 330});
   Conduit(cr, palette, {256, 200}, {196, 330});
   Conduit(cr, palette, {148, 110}, {148, 200});
   Conduit(cr, palette, {100, 330}, {120, 345});
   Conduit(cr, palette, {196, 330}, {176, 345});
+  // Bumper sockets.
+  for (const Vector c : l.bumperCentres) {
+    paint::Glow(cr, c.x + 3, kHeight - c.y + 3, fortress::kBumperRadius + 6, {0, 0, 0}, 0.6);
+  }
+  tables::PaintFrame(cr, kWhole, l.frame, {kGunmetal, kSteel, kGunmetal, {110, 70, 20}, {110, 70, 20}, kInk},
+                     {18, 18, 24});
   return stage.Opaque(art);
 }
 
@@ -184,30 +194,6 @@ void Bumper(cairo_t* cr, double cx, double cy) {
   cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
   paint::RadialGradient(cr, cx - 2, cy - 2, r - 5, {255, 240, 200}, kHazard);
   cairo_fill(cr);
-}
-
-std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
-    const KickFace& face = l.bumperWedges[i];
-    const Vector c = l.bumperCentres[i / fortress::kWedges];
-    const FieldFrame f{face.outline.rect};
-    Art art(face.outline.rect.Width(), face.outline.rect.Height());
-    cairo_t* cr = art.Cr();
-    std::vector<Point> wedge;
-    for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-      const Point p = face.outline.shape.PointAt(k);
-      wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
-    }
-    // A little beyond the wedge, so that neighbours meet without a seam.
-    tables::PathOf(cr, f, wedge);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke_preserve(cr);
-    cairo_clip(cr);
-    Bumper(cr, f.X(c.x), f.Y(c.y));
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
 }
 
 // The reactor core: an armoured housing round a glowing sphere, `glow` 0..1.
@@ -359,16 +345,13 @@ Bitmap TurretPicture(StageWriter& stage, double aim) {
   return stage.Shape(art);
 }
 
-// A kickback's pad, `area`'s size: dark, or lit as it fires.
-Bitmap KickbackPicture(StageWriter& stage, const Rect& area, bool firing) {
+// A kickback's pad, `area`'s size, lit `light` (0 spent, 1 armed, 2 firing).
+Bitmap KickbackPicture(StageWriter& stage, const Rect& area, int light) {
   Art art(area.Width(), area.Height());
   cairo_t* cr = art.Cr();
   cairo_rectangle(cr, 0.5, 0.5, area.Width() - 1, area.Height() - 1);
-  if (firing) {
-    paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), {255, 250, 200}, kHazard);
-  } else {
-    paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), kHazard, {110, 70, 10});
-  }
+  const Rgb faces[][2] = {{{70, 60, 40}, {30, 26, 20}}, {kHazard, {110, 70, 10}}, {{255, 250, 200}, kHazard}};
+  paint::LitGradient(cr, 0, 0, area.Width(), area.Height(), faces[light][0], faces[light][1]);
   paint::FillOutlined(cr, kInk);
   return stage.Shape(art);
 }
@@ -449,13 +432,8 @@ void BuildFortress(StageWriter& stage) {
   stage.Palette().Cycle(energy);
   fortress::Art art;
   art.field = FieldPicture(stage, l);
-  art.ball = tables::BallPictures(stage, kKit);
-  art.leftFlipper = tables::FlipperPictures(stage, true, kKit);
-  art.rightFlipper = tables::FlipperPictures(stage, false, kKit);
-  art.plunger = tables::PlungerPictures(stage, kKit);
-  art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
-  art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kHazard, kInk);
-  art.bumperWedges = Wedges(stage, l);
+  art.kit = tables::KitPictures(stage, l.frame, kKit, kHazard);
+  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, fortress::kWedges, Bumper);
   for (const double glow : {0.0, 0.5, 1.0, 0.5}) art.core.push_back(CorePicture(stage, l, glow));
   for (int step = 0; step < 5; ++step) {
     art.coreDeath.push_back(BurstPicture(stage, fortress::kCoreSize, step, 5, kCoreHot));
@@ -474,9 +452,8 @@ void BuildFortress(StageWriter& stage) {
     art.droneDeath.push_back(BurstPicture(stage, fortress::kDroneSize, step, 3, {255, 200, 80}));
   }
   for (const Rgb colour : {Rgb{255, 250, 200}, kHazard}) art.spark.push_back(SparkPicture(stage, colour));
-  for (const bool firing : {false, true}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), firing));
-  art.swirl = tables::SwirlPictures(stage, fortress::kSwirlSize, kCoreDeep, kEnergy, 6);
-  art.panel = tables::PanelPictures(stage, kKit);
+  for (const int light : {0, 1, 2}) art.kickback.push_back(KickbackPicture(stage, l.kickbacks.front(), light));
+  art.swirl = tables::SwirlPictures(stage, tables::kSwirlSize, kCoreDeep, kEnergy, 6);
   fortress::Assemble(stage, art);
   // The energy runs as long as the stage.
   stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kEnergyTicks, StagePalette::kCycleFirst,

@@ -13,8 +13,8 @@
 #include "kernel/cycle_256_color.h"
 #include "kernel/views.h"
 #include "stages/ghost.h"
-#include "stages/ghost_layout.h"
 #include "stages/stages.h"
+#include "tables/arena_art.h"
 #include "tables/table_art.h"
 
 namespace content {
@@ -26,8 +26,9 @@ using ghost::TheLayout;
 using tables::FieldFrame;
 using tables::PictureOf;
 
-const int kHeight = ghost::kField.Height();
-const FieldFrame kWhole{ghost::kField};
+const int kHeight = tables::kArenaField.Height();
+const FieldFrame kWhole{tables::kArenaField};
+const Point kBody = tables::kBossSize;
 
 const Rgb kInk{6, 6, 16};
 const Rgb kStone{70, 76, 104};
@@ -54,16 +55,18 @@ const tables::GaugeColours kGaugeColours{.ink = kInk,
 
 // Ghost mist, from deep night to a pale green glow and back: the palette
 // cycle turns these, so the glow drifts through the mist.
-std::vector<Rgb> MistColours() {
-  std::vector<Rgb> colours;
-  for (int i = 0; i < 16; ++i) {
-    const double t = 0.5 - 0.5 * std::cos(i * 2 * M_PI / 16);
-    colours.push_back(t < 0.5 ? Mix({16, 24, 60}, {50, 110, 150}, t * 2)
-                              : Mix({50, 110, 150}, {170, 255, 220}, t * 2 - 1));
-  }
-  return colours;
-}
+const std::vector<Rgb> kMist = tables::CycleRamp({16, 24, 60}, {50, 110, 150}, {170, 255, 220}, 16);
 constexpr int32_t kMistTicks = 6;
+const tables::PoolFlow kMistFlow{.swell = 3,
+                                 .swellPeriod = 13,
+                                 .ripple = 1.5,
+                                 .ripplePeriod = 5.1,
+                                 .rippleRise = -0.25,
+                                 .seaFlow = 0.4,
+                                 .seaDrift = 0.05,
+                                 .channelWidth = 4,
+                                 .channelPeriod = 3,
+                                 .channelFlow = -0.5};
 
 void Ink(cairo_t* cr, double width = 1) {
   cairo_set_line_width(cr, width);
@@ -162,56 +165,24 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   Floor(cr);
   MoonWindow(cr, 60, 40);
   MoonWindow(cr, 236, 40);
-  // The plunger lane's floor.
-  paint::Colour(cr, {12, 10, 22});
-  cairo_rectangle(cr, 290, kHeight - (l.frame.height - 80), 19, l.frame.height - 80);
-  cairo_fill(cr);
+  const tables::Arena& a = l.arena;
   Random random(7);
-  for (const Point at : l.eyes) Portrait(cr, at, random);
-  // The font's niche, and the bell's beam.
-  paint::RoundedRect(cr, l.font.x0 - 1, kWhole.Y(l.font.y1) - 8, l.font.Width() + 6, l.font.Height() + 14, 3);
-  paint::Colour(cr, {8, 8, 20});
-  cairo_fill(cr);
-  paint::Glow(cr, l.font.x0 + 10, kWhole.Y(l.font.y1), 22, kMoon, 0.3);
+  for (const Point at : a.eyes) Portrait(cr, at, random);
+  // The bell's beam.
   cairo_rectangle(cr, l.bellAt.x - 4, kWhole.Y(l.bellAt.y + ghost::kBellSize.y) - 3, ghost::kBellSize.x + 8, 4);
   paint::LitGradient(cr, l.bellAt.x - 4, 0, ghost::kBellSize.x + 8, 4, kOak, Scale(kOak, 0.4));
   cairo_fill(cr);
-  for (const Vector c : l.lanternCentres) {
-    paint::Glow(cr, c.x + 3, kWhole.Y(c.y) + 3, ghost::kLanternRadius + 6, {0, 0, 0}, 0.6);
-  }
-  for (const auto& wall : l.frame.walls) tables::RaisedPiece(cr, kWhole, wall, kOak, kInk);
-  for (const auto& rail : l.frame.rails) tables::RaisedPiece(cr, kWhole, rail, kPewter, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.arch, kStone, kInk);
-  for (const auto& body : l.frame.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, {70, 40, 100}, kInk);
-  tables::RaisedPiece(cr, kWhole, l.frame.centrePost, kPewter, kInk);
-  tables::RaisedPiece(cr, kWhole, l.splitter, kStone, kInk);
-  // The mist last, in its exact cycling colours: under the flippers, the
-  // well the ghost rises from, the gem's pool and the wisp between them.
-  cairo_save(cr);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  const StagePalette& palette = stage.Palette();
-  for (int y = 0; y < 44; ++y) {
-    for (int x = 11; x < 286; ++x) {
-      const double wave = 3 * std::sin(x / 13.0) + 1.5 * std::sin(x / 5.1 - y / 4.0);
-      if (y > 34 + wave) continue;
-      tables::CyclePixel(cr, palette, kWhole, x, y, (44 - y) * 0.4 + wave + x * 0.05);
-    }
-  }
-  tables::CyclePool(cr, palette, kWhole, {148, 398}, 112, 40);
-  tables::CyclePool(cr, palette, kWhole, {148, 326}, 34, 14);
-  for (int y = 336; y < 366; ++y) {
-    const double half = 4 + 2 * std::sin(y / 3.0);
-    for (int x = int(148 - half); x <= int(148 + half); ++x) {
-      tables::CyclePixel(cr, palette, kWhole, x, y, (y - 336) * 0.5 + x * 0.2);
-    }
-  }
-  cairo_restore(cr);
+  tables::PaintArenaFloor(cr, a, {8, 8, 20}, kMoon, 0.3);
+  // The mist last: under the flippers, the well the ghost rises from, the
+  // gem's pool and the wisp between them.
+  tables::PaintArena(cr, stage.Palette(), a, {kOak, kPewter, kStone, {70, 40, 100}, kPewter, kInk}, {12, 10, 22},
+                     kMistFlow);
   return stage.Opaque(art);
 }
 
 // A lantern of ghost fire: an iron cage round a cold green flame.
 void Lantern(cairo_t* cr, double cx, double cy) {
-  const double r = ghost::kLanternRadius;
+  const double r = tables::kArenaBumperRadius;
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, {110, 116, 140}, kStoneDark);
   cairo_fill_preserve(cr);
@@ -232,7 +203,7 @@ void Lantern(cairo_t* cr, double cx, double cy) {
   cairo_stroke(cr);
 }
 
-// The ghost as it floats in one cel (kBodySize, drawn y down).
+// The ghost as it floats in one cel (kBody, drawn y down).
 struct Pose {
   double sway = 0.0;   // of the hem, -1 to 1
   double arms = 0.0;   // raised, 0 to 1
@@ -271,20 +242,12 @@ void DrawGhost(cairo_t* cr, const Pose& p) {
   cairo_stroke(cr);
   // Hollow eyes and a mouth that opens to wail.
   for (const double side : {-1.0, 1.0}) {
-    cairo_save(cr);
-    cairo_translate(cr, 50 + side * 9, 32);
-    cairo_scale(cr, 4.5, 6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    tables::EllipsePath(cr, 50 + side * 9, 32, 4.5, 6);
     paint::Colour(cr, {16, 20, 50});
     cairo_fill(cr);
     paint::Glow(cr, 50 + side * 9, 33, 2.5, kEcto, 0.8);
   }
-  cairo_save(cr);
-  cairo_translate(cr, 50, 48);
-  cairo_scale(cr, 4 + 2 * p.mouth, 2 + 7 * p.mouth);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  tables::EllipsePath(cr, 50, 48, 4 + 2 * p.mouth, 2 + 7 * p.mouth);
   paint::Colour(cr, {16, 20, 50});
   cairo_fill(cr);
   cairo_pop_group_to_source(cr);
@@ -292,18 +255,14 @@ void DrawGhost(cairo_t* cr, const Pose& p) {
 }
 
 Bitmap GhostCel(StageWriter& stage, const Pose& pose) {
-  return stage.Shape(PictureOf(ghost::kBodySize.x, ghost::kBodySize.y, [&](cairo_t* cr) { DrawGhost(cr, pose); }));
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) { DrawGhost(cr, pose); }));
 }
 
 // The ghost behind its ward: a ring of violet runes, `pulse` 0 to 1.
 Bitmap WardCel(StageWriter& stage, double pulse) {
-  return stage.Shape(PictureOf(ghost::kBodySize.x, ghost::kBodySize.y, [&](cairo_t* cr) {
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) {
     DrawGhost(cr, {0, 0.2, 0.1, 0.55});
-    cairo_save(cr);
-    cairo_translate(cr, 50, 40);
-    cairo_scale(cr, 46, 34);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    tables::EllipsePath(cr, 50, 40, 46, 34);
     cairo_set_line_width(cr, 2 + 2 * pulse);
     paint::Colour(cr, Mix(kViolet, {240, 220, 255}, pulse));
     cairo_stroke(cr);
@@ -316,7 +275,7 @@ Bitmap WardCel(StageWriter& stage, double pulse) {
 
 // The ghost passing away: rising into the moonlight as sparks.
 Bitmap DeathCel(StageWriter& stage, int step) {
-  return stage.Shape(PictureOf(ghost::kBodySize.x, ghost::kBodySize.y, [&](cairo_t* cr) {
+  return stage.Shape(PictureOf(kBody.x, kBody.y, [&](cairo_t* cr) {
     const double fade = std::max(0.0, 1.0 - step / 5.0);
     if (fade > 0) {
       cairo_save(cr);
@@ -378,110 +337,83 @@ void Pictures(StageWriter& stage, const Layout& l, ghost::Art& art) {
   for (const double alpha : {0.75, 0.5, 0.3, 0.12}) art.fade.push_back(GhostCel(stage, {0, 0.1, 0.3, alpha}));
   for (const double pulse : {0.0, 0.5, 1.0}) art.ward.push_back(WardCel(stage, pulse));
   for (int step = 0; step < 7; ++step) art.death.push_back(DeathCel(stage, step));
-  art.gauge =
-      tables::GaugePictures(stage, {ghost::kGauge.Width(), ghost::kGauge.Height()}, 6, kGaugeColours, art.gaugeWarded);
-  const int sw = ghost::kSpiritSize.x;
-  const int sh = ghost::kSpiritSize.y;
-  for (const double flicker : {0.0, 2.0, 1.0}) {
-    art.wisp.push_back(stage.Shape(PictureOf(sw, sh, [flicker](cairo_t* cr) { DrawWisp(cr, flicker); })));
-  }
-  for (const double grin : {0.0, 1.5, 0.0}) {
-    art.skull.push_back(stage.Shape(PictureOf(sw, sh, [grin](cairo_t* cr) { DrawSkull(cr, grin); })));
-  }
-  for (int k = 0; k < 3; ++k) {
-    art.spiritAppears.push_back(stage.Shape(
-        PictureOf(sw, sh, [k](cairo_t* cr) { paint::Glow(cr, 8, 10, 3 + 3 * k, kSpectre, 0.5 + 0.2 * k); })));
-    art.spiritFades.push_back(stage.Shape(PictureOf(sw, sh, [k](cairo_t* cr) {
-      Random random(80 + k);
-      for (int e = 0; e < 6; ++e) {
-        const double a = e * M_PI / 3 + random.Between(0, 0.5);
-        const double d = 2 + 3 * k;
-        paint::Glow(cr, 8 + d * std::cos(a), 9 + d * std::sin(a) - k * 2, 2.5 - 0.5 * k, kMoon, 0.9);
-      }
-    })));
-  }
+  const Point spirit = tables::kMinionSize;
+  art.wisp.walk = tables::PicturesOf(stage, spirit, {0.0, 2.0, 1.0}, DrawWisp);
+  art.skull.walk = tables::PicturesOf(stage, spirit, {0.0, 1.5, 0.0}, DrawSkull);
+  art.wisp.appears = tables::PicturesOf(stage, spirit, {0, 1, 2}, [](cairo_t* cr, double k) {
+    paint::Glow(cr, 8, 10, 3 + 3 * k, kSpectre, 0.5 + 0.2 * k);
+  });
+  art.wisp.bursts = tables::PicturesOf(stage, spirit, {0, 1, 2}, [](cairo_t* cr, double k) {
+    Random random(80 + static_cast<int>(k));
+    for (int e = 0; e < 6; ++e) {
+      const double a = e * M_PI / 3 + random.Between(0, 0.5);
+      const double d = 2 + 3 * k;
+      paint::Glow(cr, 8 + d * std::cos(a), 9 + d * std::sin(a) - k * 2, 2.5 - 0.5 * k, kMoon, 0.9);
+    }
+  });
+  art.skull.appears = art.wisp.appears;
+  art.skull.bursts = art.wisp.bursts;
+
+  tables::ArenaArt& a = art.arena;
+  const tables::Arena& arena = l.arena;
+  a.gauge = tables::GaugePictures(stage, {tables::kBossGauge.Width(), tables::kBossGauge.Height()}, 6, kGaugeColours,
+                                  a.gaugeShielded);
   tables::GemPictures(
-      stage, ghost::kGemSize, l.gemOutline,
-      {kInk, {170, 120, 255}, {240, 220, 255}, {50, 10, 100}, {240, 230, 255}, kViolet, {220, 200, 255}}, art.gem,
-      art.gemBreaks);
-  const int fw = l.font.Width();
-  const int fh = l.font.Height();
-  const auto font = [&](cairo_t* cr, double shine) {
-    paint::RoundedRect(cr, 0.5, 2.5, fw - 1, fh - 3, 3);
-    paint::LitGradient(cr, 0, 2, fw, fh - 2, {170, 170, 190}, {50, 50, 70});
+      stage, tables::kSpecialSize, arena.specialOutline,
+      {kInk, {170, 120, 255}, {240, 220, 255}, {50, 10, 100}, {240, 230, 255}, kViolet, {220, 200, 255}}, a.special,
+      a.specialBreaks);
+  tables::ChargerPictures(stage, arena, {kInk, {170, 170, 190}, {50, 50, 70}, {40, 70, 130}, kMoon, kMoon}, a);
+  a.eye = tables::EyePictures(stage, [](cairo_t* cr, double look) {
+    for (const double cx : {7.0, 15.0}) {
+      tables::EllipsePath(cr, cx, 5, 3.4, 2.4);
+      paint::RadialGradient(cr, cx - 1, 4, 4, {255, 255, 240}, {150, 150, 150});
+      cairo_fill(cr);
+      cairo_arc(cr, cx + look * 1.8, 5, 1.4, 0, 2 * M_PI);
+      paint::Colour(cr, kInk);
+      cairo_fill(cr);
+    }
+  });
+  // The candelabra.
+  const int cw = arena.counter.Width();
+  const int ch = arena.counter.Height();
+  a.counter = tables::CounterPictures(stage, arena, [&](cairo_t* cr, int lit) {
+    cairo_rectangle(cr, 1, ch - 4, cw - 2, 3);
+    paint::LitGradient(cr, 0, ch - 4, cw, 3, {255, 220, 130}, {110, 70, 20});
+    cairo_fill(cr);
+    for (int k = 0; k < 7; ++k) {
+      const double x = 5 + k * 9;
+      cairo_rectangle(cr, x - 1.5, ch - 10, 3, 6);
+      paint::LitGradient(cr, x - 1.5, ch - 10, 3, 6, {250, 245, 230}, {150, 140, 120});
+      cairo_fill(cr);
+      if (k < lit) {
+        paint::Glow(cr, x, ch - 12, 4, kCandle, 0.7);
+        cairo_move_to(cr, x, ch - 16);
+        cairo_curve_to(cr, x + 2, ch - 13, x + 1.5, ch - 11, x, ch - 11);
+        cairo_curve_to(cr, x - 1.5, ch - 11, x - 2, ch - 13, x, ch - 16);
+        paint::Colour(cr, {255, 250, 200});
+        cairo_fill(cr);
+      }
+    }
+  });
+  const int bw = ghost::kBellSize.x;
+  const int bh = ghost::kBellSize.y;
+  art.bell = tables::PicturesOf(stage, {bw, bh}, {0.0, -0.35, 0.0, 0.35}, [&](cairo_t* cr, double swing) {
+    cairo_translate(cr, bw / 2.0, 1);
+    cairo_rotate(cr, swing);
+    cairo_move_to(cr, -3, 1);
+    cairo_curve_to(cr, -6, 4, -6, 12, -8, 16);
+    cairo_line_to(cr, 8, 16);
+    cairo_curve_to(cr, 6, 12, 6, 4, 3, 1);
+    cairo_close_path(cr);
+    paint::LitGradient(cr, -8, 0, 16, 16, {255, 220, 140}, {110, 70, 20});
     cairo_fill_preserve(cr);
     Ink(cr);
     cairo_stroke(cr);
-    cairo_rectangle(cr, 3, 1, fw - 6, 3);
-    paint::Colour(cr, Mix({40, 70, 130}, kMoon, shine));
+    cairo_arc(cr, 0, 17.5, 1.8, 0, 2 * M_PI);
+    paint::Colour(cr, {90, 60, 20});
     cairo_fill(cr);
-    paint::Glow(cr, fw / 2.0, 2, 4 + 4 * shine, kMoon, 0.4 + 0.5 * shine);
-  };
-  art.font = stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { font(cr, 0.1); }));
-  for (const double shine : {0.5, 1.0, 0.7}) {
-    art.fontGlows.push_back(stage.Shape(PictureOf(fw, fh, [&](cairo_t* cr) { font(cr, shine); })));
-  }
-  const auto eye = [&](double look) {
-    return stage.Shape(PictureOf(ghost::kEyeSize.x, ghost::kEyeSize.y, [look](cairo_t* cr) {
-      for (const double cx : {7.0, 15.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, 5);
-        cairo_scale(cr, 3.4, 2.4);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        paint::RadialGradient(cr, cx - 1, 4, 4, {255, 255, 240}, {150, 150, 150});
-        cairo_fill(cr);
-        cairo_arc(cr, cx + look * 1.8, 5, 1.4, 0, 2 * M_PI);
-        paint::Colour(cr, kInk);
-        cairo_fill(cr);
-      }
-    }));
-  };
-  art.eye = {eye(-1), eye(0), eye(1)};
-  const int cw = l.candles.Width();
-  const int ch = l.candles.Height();
-  for (int lit = 0; lit <= 7; ++lit) {
-    art.candles.push_back(stage.Shape(PictureOf(cw, ch, [&](cairo_t* cr) {
-      cairo_rectangle(cr, 1, ch - 4, cw - 2, 3);
-      paint::LitGradient(cr, 0, ch - 4, cw, 3, {255, 220, 130}, {110, 70, 20});
-      cairo_fill(cr);
-      for (int k = 0; k < 7; ++k) {
-        const double x = 5 + k * 9;
-        cairo_rectangle(cr, x - 1.5, ch - 10, 3, 6);
-        paint::LitGradient(cr, x - 1.5, ch - 10, 3, 6, {250, 245, 230}, {150, 140, 120});
-        cairo_fill(cr);
-        if (k < lit) {
-          paint::Glow(cr, x, ch - 12, 4, kCandle, 0.7);
-          cairo_move_to(cr, x, ch - 16);
-          cairo_curve_to(cr, x + 2, ch - 13, x + 1.5, ch - 11, x, ch - 11);
-          cairo_curve_to(cr, x - 1.5, ch - 11, x - 2, ch - 13, x, ch - 16);
-          paint::Colour(cr, {255, 250, 200});
-          cairo_fill(cr);
-        }
-      }
-    })));
-  }
-  const int bw = ghost::kBellSize.x;
-  const int bh = ghost::kBellSize.y;
-  for (const double swing : {0.0, -0.35, 0.0, 0.35}) {
-    art.bell.push_back(stage.Shape(PictureOf(bw, bh, [&](cairo_t* cr) {
-      cairo_translate(cr, bw / 2.0, 1);
-      cairo_rotate(cr, swing);
-      cairo_move_to(cr, -3, 1);
-      cairo_curve_to(cr, -6, 4, -6, 12, -8, 16);
-      cairo_line_to(cr, 8, 16);
-      cairo_curve_to(cr, 6, 12, 6, 4, 3, 1);
-      cairo_close_path(cr);
-      paint::LitGradient(cr, -8, 0, 16, 16, {255, 220, 140}, {110, 70, 20});
-      cairo_fill_preserve(cr);
-      Ink(cr);
-      cairo_stroke(cr);
-      cairo_arc(cr, 0, 17.5, 1.8, 0, 2 * M_PI);
-      paint::Colour(cr, {90, 60, 20});
-      cairo_fill(cr);
-    })));
-  }
-  art.swirl = tables::SwirlPictures(stage, ghost::kSwirlSize, {30, 10, 70}, kSpectre, 6);
+  });
+  a.swirl = tables::SwirlPictures(stage, tables::kSwirlSize, {30, 10, 70}, kSpectre, 6);
 }
 
 const tables::KitColours kKit{.ink = kInk,
@@ -504,23 +436,18 @@ const tables::KitColours kKit{.ink = kInk,
 
 void BuildGhost(StageWriter& stage) {
   const Layout& l = TheLayout();
-  const std::vector<Rgb> mist = MistColours();
-  stage.Palette().Cycle(mist);
+  stage.Palette().Cycle(kMist);
   ghost::Art art;
-  art.field = FieldPicture(stage, l);
-  art.ball = tables::BallPictures(stage, kKit);
-  art.leftFlipper = tables::FlipperPictures(stage, true, kKit);
-  art.rightFlipper = tables::FlipperPictures(stage, false, kKit);
-  art.plunger = tables::PlungerPictures(stage, kKit);
-  art.slingshots = tables::SlingshotPictures(stage, l.frame.slingshots, kKit);
-  art.laneGate = tables::BandPicture(stage, l.frame.laneGate, kPewter, kInk);
-  art.lanternWedges = tables::WedgePictures(stage, l.lanternWedges, l.lanternCentres, ghost::kWedges, Lantern);
+  tables::ArenaArt& a = art.arena;
+  a.field = FieldPicture(stage, l);
+  a.kit = tables::KitPictures(stage, l.arena.frame, kKit, kPewter);
+  a.bumperWedges =
+      tables::WedgePictures(stage, l.arena.bumperWedges, l.arena.bumperCentres, tables::kArenaWedges, Lantern);
   Pictures(stage, l, art);
-  art.panel = tables::PanelPictures(stage, kKit);
   ghost::Assemble(stage, art, stage.FinalPalette());
   // The mist drifts as long as the stage.
   stage.Add(new Cycle256Color(new TranslucentView(Rect{0, 0, 1, 1}), kMistTicks, StagePalette::kCycleFirst,
-                              -static_cast<int32_t>(mist.size())),
+                              -static_cast<int32_t>(kMist.size())),
             StageWriter::kBackground);
 }
 

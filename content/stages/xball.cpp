@@ -54,16 +54,13 @@ const tables::KitColours kKit{.ink = kInk,
                               .capShade = kBrassDark,
                               .plungerHead = kBrass,
                               .plungerHeadShade = kBrassDark,
-                              .sling = {236, 228, 210},
-                              .slingShade = {150, 140, 120},
+                              .sling = {255, 236, 170},  // the kicker
+                              .slingShade = kBrassDark,
                               .charge = {120, 220, 255},
                               .panel = {44, 48, 60},
                               .popup = {30, 40, 70},
                               .label = kBrass,
                               .labelShade = kBrassDark};
-
-// What the ball's view keeps clear: the panel along the bottom.
-constexpr tables::BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
 
 // The pockets in the left wall, top to bottom: where each opening starts
 // (the next one up starts where it ends) and what it pays. The launch that
@@ -266,21 +263,6 @@ Bitmap LampPicture(StageWriter& stage, bool on) {
   return stage.Shape(art);
 }
 
-Bitmap KickerPicture(StageWriter& stage) {
-  const Rect r = kKicker.outline.rect;
-  Art art(r.Width(), r.Height());
-  cairo_t* cr = art.Cr();
-  cairo_new_path(cr);
-  for (int32_t k = 0; k < kKicker.outline.shape.Length(); ++k) {
-    const Point p = kKicker.outline.shape.PointAt(k);
-    cairo_line_to(cr, p.x, r.Height() - p.y);
-  }
-  cairo_close_path(cr);
-  paint::LitGradient(cr, 0, 0, r.Width(), r.Height(), {255, 236, 170}, kBrassDark);
-  cairo_fill(cr);
-  return stage.Shape(art);
-}
-
 }  // namespace
 
 void BuildSkillShot(StageWriter& stage) {
@@ -292,7 +274,8 @@ void BuildSkillShot(StageWriter& stage) {
             StageWriter::kBackground + 1);
   stage.Act(new StillView(kScreen, FieldPicture(stage)), StageWriter::kBackground + 2);
   for (const auto& wall : Walls()) stage.Act(tables::Wall(wall));
-  for (GameComponent* kicker : tables::Kickers({kKicker}, {KickerPicture(stage)}, kKickScore, sound::kKicker)) {
+  for (GameComponent* kicker :
+       tables::Kickers({kKicker}, tables::SlingshotPictures(stage, {kKicker}, kKit), kKickScore, sound::kKicker)) {
     stage.Act(kicker);
   }
   const Bitmap on = LampPicture(stage, true);
@@ -304,7 +287,8 @@ void BuildSkillShot(StageWriter& stage) {
   }
   stage.Act(Floor());
   stage.Act(tables::Plunger(tables::PlungerPictures(stage, kKit), sound::kPlungerPull, sound::kLaunch));
-  stage.Act(tables::Ball(ExitDoor::kRestart, tables::BallPictures(stage, kKit), kBallView), tables::kBallDepth);
+  stage.Act(tables::Ball(ExitDoor::kRestart, tables::BallPictures(stage, kKit), tables::kBallOverPanel),
+            tables::kBallDepth);
   const tables::PanelArt panel = tables::PanelPictures(stage, kKit);
   stage.Add(tables::ScorePanel(panel), StageWriter::kOverlay);
   // No drain here pays a bonus, but the popup's picture is made with the

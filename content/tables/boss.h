@@ -59,7 +59,10 @@ GameComponent* ChargerAt(const Rect& rect, const Bitmap& cold, const std::vector
                          int32_t score);
 
 // The portal a beaten boss opens: a looping swirl whose `hole` (in the
-// swirl's own coordinates) takes the ball and leaves the stage for `next`.
+// swirl's own coordinates) takes the ball and leaves the stage for `next`;
+// the swirl is kSwirlSize with its hole at kSwirlHole on every table.
+inline constexpr Point kSwirlSize{36, 28};
+inline constexpr Rect kSwirlHole{10, 8, 26, 20};
 GameComponent* ExitPortal(const std::vector<Bitmap>& swirl, const Rect& hole, int32_t next);
 
 }  // namespace content::tables

@@ -5,6 +5,7 @@
 
 #include "builder/animation.h"
 #include "builder/fail.h"
+#include "builder/outlines.h"
 #include "foundation/list.h"
 #include "kernel/actor.h"
 #include "kernel/performer.h"
@@ -13,6 +14,7 @@
 #include "table/life_meter.h"
 #include "table/life_states.h"
 #include "tables/ball.h"
+#include "tables/cels.h"
 
 namespace content::tables {
 
@@ -23,6 +25,16 @@ GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scoreP
   auto* meter = new LifeMeter(scripted, phases, 0);
   if (dodges) return new Recoiler(meter, kSolid, kBalls);
   return new Performer(meter, kSolid);
+}
+
+Sequences MinionSequences(const MinionArt& art, int32_t appearTicks, int32_t walkTicks, int32_t endTicks) {
+  // Round, so that a ball rolls off it.
+  const Shape shape = outline::Polygon({{4, 0}, {12, 0}, {16, 6}, {14, 16}, {8, 18}, {2, 16}, {0, 6}});
+  Sequences sequences;
+  sequences.Once("Start", Frames(Cels(art.appears, nullptr), appearTicks))
+      .Loop("Walk", Frames(Cels(art.walk, &shape), walkTicks))
+      .Once("End", Frames(Cels(art.bursts, nullptr), endTicks));
+  return sequences;
 }
 
 void WaveFactories(const Sequences& sequences, const WaveEntry& entry, const char* appearSound, const char* hitSound,

@@ -22,6 +22,19 @@ namespace content::tables {
 GameComponent* Minion(GameComponent* scripted, int32_t hitPoints, int32_t scorePerHit, const char* hitSound,
                       bool dodges);
 
+// A minion's pictures, kMinionSize: appearing, walking, and bursting when
+// beaten.
+inline constexpr Point kMinionSize{16, 18};
+struct MinionArt {
+  std::vector<Bitmap> appears;
+  std::vector<Bitmap> walk;
+  std::vector<Bitmap> bursts;
+};
+// Its sequences: "Start" (appearing; no outline yet, so that it takes hits
+// once it is there), "Walk" (looping) and "End", each picture shown
+// the given ticks in turn.
+Sequences MinionSequences(const MinionArt& art, int32_t appearTicks, int32_t walkTicks, int32_t endTicks);
+
 // A wave of minions for a spawner at `spawner`: each appears ("Start"),
 // walks its round ("Walk" shown meanwhile) and, beaten, plays "End".
 struct WaveEntry {

@@ -68,7 +68,7 @@ TableFrame MakeTableFrame(int32_t height) {
   const std::vector<Point> post = {{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}};
   f.walls.push_back(post);
   f.walls.push_back(Mirrored(post));
-  f.leftPivot = {81, 70};
+  f.leftPivot = {83, 70};
   f.rightPivot = Mirrored(f.leftPivot);
   f.drain = {11, 0, 286, 6};
   f.open = {11, 0, 286, height};

@@ -6,6 +6,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_font.h"
 #include "graphics/rect.h"
+#include "tables/ball.h"
 
 class GameComponent;
 
@@ -19,6 +20,8 @@ inline constexpr Point kLivesAt{178, 5};
 inline constexpr Point kBMAt{232, 5};
 inline constexpr Point kBTAt{290, 5};
 inline constexpr int32_t kScoreDigits = 9;
+// Where a table's view keeps its ball: clear of the panel.
+inline constexpr BallView kBallOverPanel{{0, 70, 320, 190}, {0, 60, 320, 200}};
 
 // The bonus popup and its numbers, relative to its bottom-left corner.
 inline constexpr Rect kPopup{70, 84, 250, 160};

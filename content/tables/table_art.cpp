@@ -36,6 +36,15 @@ void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& poin
   cairo_close_path(cr);
 }
 
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink) {
   cairo_save(cr);
   cairo_translate(cr, 3, 3);
@@ -51,6 +60,29 @@ void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>&
   cairo_fill_preserve(cr);
   Ink(cr, ink);
   cairo_stroke(cr);
+}
+
+void PaintFrame(cairo_t* cr, const FieldFrame& field, const TableFrame& frame, const FrameColours& colours,
+                Rgb laneFloor) {
+  // The lane's floor from the plunger to the top of its wall.
+  const double top = frame.height - 80;
+  paint::Colour(cr, laneFloor);
+  cairo_rectangle(cr, field.X(kLaneLeft), field.Y(top), kLaneRight - kLaneLeft, top);
+  cairo_fill(cr);
+  for (const auto& wall : frame.walls) RaisedPiece(cr, field, wall, colours.wall, colours.ink);
+  for (const auto& rail : frame.rails) RaisedPiece(cr, field, rail, colours.rail, colours.ink);
+  RaisedPiece(cr, field, frame.arch, colours.arch, colours.ink);
+  for (const auto& body : frame.slingshotBodies) RaisedPiece(cr, field, body, colours.slingshot, colours.ink);
+  RaisedPiece(cr, field, frame.centrePost, colours.post, colours.ink);
+}
+
+std::vector<Rgb> CycleRamp(Rgb dark, Rgb mid, Rgb bright, int count) {
+  std::vector<Rgb> colours;
+  for (int i = 0; i < count; ++i) {
+    const double t = 0.5 - 0.5 * std::cos(i * 2 * M_PI / count);
+    colours.push_back(t < 0.5 ? Mix(dark, mid, t * 2) : Mix(mid, bright, t * 2 - 1));
+  }
+  return colours;
 }
 
 void CyclePixel(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, int x, int y, double phase) {
@@ -305,6 +337,18 @@ PanelArt PanelPictures(StageWriter& stage, const KitColours& colours) {
   digits.height = 12;
   digits.colours = {ui::kWhite};
   return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
+}
+
+KitArt KitPictures(StageWriter& stage, const TableFrame& frame, const KitColours& colours, Rgb laneGate) {
+  KitArt art;
+  art.ball = BallPictures(stage, colours);
+  art.leftFlipper = FlipperPictures(stage, true, colours);
+  art.rightFlipper = FlipperPictures(stage, false, colours);
+  art.plunger = PlungerPictures(stage, colours);
+  art.slingshots = SlingshotPictures(stage, frame.slingshots, colours);
+  art.laneGate = BandPicture(stage, frame.laneGate, laneGate, colours.ink);
+  art.panel = PanelPictures(stage, colours);
+  return art;
 }
 
 Bitmap BandPicture(StageWriter& stage, const std::vector<Point>& band, Rgb colour, Rgb ink) {

@@ -14,6 +14,7 @@
 #include "kernel/vector_math.h"
 #include "tables/ball.h"
 #include "tables/bumpers.h"
+#include "tables/frame.h"
 #include "tables/lane.h"
 #include "tables/panel.h"
 
@@ -33,9 +34,25 @@ struct FieldFrame {
 
 // The closed path through the points (field coordinates).
 void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points);
+// An ellipse round (cx, cy) as the path.
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A raised piece: a soft shadow down-right, a face lit from the top left,
 // an ink edge.
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink);
+
+// The colours of a frame's raised parts.
+struct FrameColours {
+  Rgb wall;
+  Rgb rail;
+  Rgb arch;
+  Rgb slingshot;  // the bodies behind the rubbers
+  Rgb post;       // the centre post
+  Rgb ink;
+};
+// The frame's raised parts over a picture of the whole field, and the floor
+// of its plunger lane under them.
+void PaintFrame(cairo_t* cr, const FieldFrame& field, const TableFrame& frame, const FrameColours& colours,
+                Rgb laneFloor);
 
 // A picture `width` by `height` that `draw` paints (y down).
 template <class Draw>
@@ -44,6 +61,10 @@ Art PictureOf(int width, int height, Draw draw) {
   draw(art.Cr());
   return art;
 }
+
+// Colours for the palette's cycle: `count` of them from `dark` through `mid`
+// to `bright` and back, so that the cycle runs without a seam.
+std::vector<Rgb> CycleRamp(Rgb dark, Rgb mid, Rgb bright, int count);
 
 // One pixel in the palette's cycling range, the entry that `phase` picks:
 // as the cycle turns, the colours run along the phase.
@@ -117,6 +138,19 @@ std::vector<Bitmap> FlipperPictures(StageWriter& stage, bool left, const KitColo
 std::vector<Bitmap> SlingshotPictures(StageWriter& stage, const std::vector<KickFace>& faces,
                                       const KitColours& colours);
 PanelArt PanelPictures(StageWriter& stage, const KitColours& colours);
+
+// The pictures of a table's kit: what moves in its frame, the ball and the
+// panel; the lane gate in `laneGate`.
+struct KitArt {
+  BallArt ball;
+  std::vector<Bitmap> leftFlipper;  // one per pose
+  std::vector<Bitmap> rightFlipper;
+  PlungerArt plunger;
+  std::vector<Bitmap> slingshots;  // left, right rubbers
+  Bitmap laneGate;
+  PanelArt panel;
+};
+KitArt KitPictures(StageWriter& stage, const TableFrame& frame, const KitColours& colours, Rgb laneGate);
 // A plain bar filling the band (a gate).
 Bitmap BandPicture(StageWriter& stage, const std::vector<Point>& band, Rgb colour, Rgb ink);
 // A swirl of `size`, turning over `frames` pictures, dark in the middle.

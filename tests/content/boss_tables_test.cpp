@@ -1,4 +1,4 @@
-// The two boss tables as built into the game data, played in this process:
+// The boss tables as built into the game data, played in this process:
 // a ball left alone anywhere on the field falls to the drain between the
 // flippers or in an outlane, resting nowhere but on a flipper; a small
 // player keeps the ball going between the flippers and the top; the boss,
@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "content/table_player.h"
-#include "foundation/object_stream.h"
+#include "content/table_stage.h"
 #include "kernel/collision_detector.h"
 #include "kernel/game_group.h"
 #include "kernel/looking_glass.h"
@@ -36,61 +36,18 @@ namespace {
 
 using table_player::Report;
 
-std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
-  const char* data = std::getenv("JADEFLIP_GAMEDATA");
-  if (data == nullptr) return nullptr;
-  std::ifstream file(std::string(data) + "/" + name, std::ios::binary);
-  if (!file) return nullptr;
-  ObjectStreamInput in(file);
-  return std::unique_ptr<LookingGlass>(ReadLookingGlass(in));
-}
+using table_stage::InChain;
+using table_stage::PerformersWith;
+using table_stage::ReadStage;
 
-// The first component of class T in a decorator chain, or nullptr.
-template <class T>
-T* InChain(GameComponent* component) {
-  while (!IsNil(component)) {
-    if (auto* found = dynamic_cast<T*>(component)) return found;
-    auto* decorator = dynamic_cast<GameDecorator*>(component);
-    if (decorator == nullptr) return nullptr;
-    component = decorator->PeekInner();
-  }
-  return nullptr;
-}
-
-// The performers on the field whose chain holds a T.
-template <class T>
-std::vector<Performer*> PerformersWith() {
-  std::vector<Performer*> found;
-  for (Playground::Cursor c(*Playground::Current(), false); c.Current() != nullptr; c.Forward()) {
-    Performer& p = Performer::Of(*c.Current());
-    if (InChain<T>(&p) != nullptr) found.push_back(&p);
-  }
-  return found;
-}
-
-// A table stage read from the data, run tick by tick.
-class Table {
+// A table whose ball the test moves about.
+class Table : public table_stage::Table {
  public:
-  explicit Table(const std::string& file) {
-    card.NewGame();
-    stage = ReadStage(file);
-    if (stage != nullptr) LookingGlass::SyncTicks();
-  }
-
-  void Tick(int32_t ticks = 1) {
-    for (int32_t i = 0; i < ticks && stage->PeekExitCode() == 0; ++i) {
-      ++host.ticks;
-      while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
-        stage->Handle(*packet);
-        if (stage->PeekExitCode() != 0) break;
-      }
-    }
-  }
+  using table_stage::Table::Table;
 
   Performer& Ball() {
-    for (Playground::Cursor c(*Playground::Current(), false); c.Current() != nullptr; c.Forward()) {
-      Performer& p = Performer::Of(*c.Current());
-      if (p.PeekCategory() == content::tables::kBalls) return p;
+    for (Performer* p : table_stage::Performers()) {
+      if (p->PeekCategory() == content::tables::kBalls) return *p;
     }
     ADD_FAILURE() << "no ball on the field";
     std::abort();
@@ -122,16 +79,19 @@ class Table {
     return false;
   }
 
+  // The ball let go from the plunger, free to be moved about.
+  void Launch() {
+    host.keys.push_back({scan::kEnter, 1});
+    Tick(20);
+    host.keys.push_back({scan::kEnter, 0});
+    for (int32_t tick = 0; tick < 120 && Ball().TestState(GameComponent::Suspended); ++tick) Tick();
+  }
+
   // The ball put at rest with its corner at `at`.
   void Drop(Point at) {
     Ball().MoveTo(at);
     Motion().SetVelocity({0.0, 0.0});
   }
-
-  stage::Screen screen;
-  ScoreCard card{3};
-  table_player::Host host;
-  std::unique_ptr<LookingGlass> stage;
 };
 
 struct BossTable {
@@ -292,10 +252,7 @@ TEST_P(BossTables, TheBossSitsOutItsShieldsAndBeatenOpensThePortalToItsExit) {
   // The ball dropped onto the portal falls into its hole and leaves for the
   // exit.
   Performer& portal = *PerformersWith<Portal>().front();
-  table.host.keys.push_back({scan::kEnter, 1});
-  table.Tick(20);
-  table.host.keys.push_back({scan::kEnter, 0});
-  for (int32_t tick = 0; tick < 120 && table.Ball().TestState(GameComponent::Suspended); ++tick) table.Tick();
+  table.Launch();
   const Point at = portal.PeekPosition();
   const Point size = portal.PeekSize();
   table.Drop({at.x + size.x / 2 - content::tables::kBallSize / 2, at.y + size.y + 2});
@@ -309,6 +266,57 @@ INSTANTIATE_TEST_SUITE_P(Data, BossTables,
                                          BossTable{"boss.stg", 480, StageIndex::End, 5}),
                          [](const testing::TestParamInfo<BossTable>& info) {
                            std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// The special of the dragon's and the ghost's tables: a plain ball bounces
+// off it unharmed; a charged one breaks it, and its blast strikes the boss.
+class Specials : public testing::TestWithParam<const char*> {};
+
+TEST_P(Specials, OnlyAChargedBallBreaksTheSpecialWhoseBlastStrikesTheBoss) {
+  Table table(GetParam());
+  ASSERT_NE(table.stage, nullptr) << GetParam() << " is not in $JADEFLIP_GAMEDATA";
+  table.Tick(60);
+  table.Launch();
+  const std::vector<Performer*> specials = PerformersWith<LifeSpecial>();
+  ASSERT_EQ(specials.size(), 1u);
+  const Performer& special = *specials.front();
+  const LifeMeter* stone = InChain<LifeSpecial>(specials.front());
+  const LifeMeter* boss = nullptr;
+  for (Performer* p : PerformersWith<LifeMeter>()) {
+    if (InChain<GameGroup>(p) != nullptr) boss = InChain<LifeMeter>(p);
+  }
+  ASSERT_NE(boss, nullptr);
+  const int32_t whole = boss->hitPoints;
+  // Dropped straight onto its point, the ball is turned aside and falls past.
+  const Point top{special.PeekPosition().x + special.PeekSize().x / 2 - content::tables::kBallSize / 2,
+                  special.PeekPosition().y + special.PeekSize().y + 4};
+  const auto dropOnIt = [&] {
+    table.Drop(top);
+    bool turned = false;
+    for (int32_t tick = 0; tick < 90 && table.Ball().PeekPosition().y > special.PeekPosition().y; ++tick) {
+      table.Tick();
+      turned = turned || std::abs(table.Motion().PeekVelocity().x) > 0.1;
+    }
+    return turned;
+  };
+  // More plain hits than a charged ball's one would take.
+  for (int drop = 0; drop < 8; ++drop) EXPECT_TRUE(dropOnIt()) << "the ball did not meet the special";
+  EXPECT_EQ(stone->PeekPhaseIndex(), 0) << "a plain ball broke the special";
+  EXPECT_EQ(boss->hitPoints, whole);
+
+  CommandPkt charge(MessageCode::ChargeWeapon, 600);
+  Deliver(*table.Ball().PeekUtmostSkin(), charge);
+  dropOnIt();
+  // It breaks as the hit's flash ends.
+  table.Tick(30);
+  EXPECT_NE(stone->PeekPhaseIndex(), 0) << "a charged ball did not break the special";
+  EXPECT_LT(boss->hitPoints, whole) << "the special's blast missed the boss";
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, Specials, testing::Values("dragon.stg", "ghost.stg"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string name = info.param;
                            return name.substr(0, name.find('.'));
                          });
 

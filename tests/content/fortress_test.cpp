@@ -4,19 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <vector>
 
-#include "content/table_player.h"
-#include "foundation/object_stream.h"
-#include "kernel/looking_glass.h"
+#include "content/table_stage.h"
 #include "kernel/packets.h"
-#include "kernel/performer.h"
 #include "kernel/playground.h"
-#include "kernel/score_card.h"
-#include "kernel/stage_fixture.h"
 #include "table/boss_controller.h"
 #include "table/chrono_gear_box.h"
 #include "table/life_meter.h"
@@ -27,47 +19,16 @@ namespace {
 constexpr int32_t kTurretY = 318;
 constexpr int32_t kBlast = 3;
 
-template <class T>
-T* InChain(GameComponent* component) {
-  while (!IsNil(component)) {
-    if (auto* found = dynamic_cast<T*>(component)) return found;
-    auto* decorator = dynamic_cast<GameDecorator*>(component);
-    if (decorator == nullptr) return nullptr;
-    component = decorator->PeekInner();
-  }
-  return nullptr;
-}
+using table_stage::InChain;
 
 class Fortress : public testing::Test {
  protected:
-  void SetUp() override {
-    card.NewGame();
-    const char* data = std::getenv("JADEFLIP_GAMEDATA");
-    std::ifstream file(std::string(data != nullptr ? data : "gamedata") + "/boss.stg", std::ios::binary);
-    ASSERT_TRUE(file) << "no boss.stg in the game data";
-    ObjectStreamInput in(file);
-    stage.reset(ReadLookingGlass(in));
-    LookingGlass::SyncTicks();
-  }
+  void SetUp() override { ASSERT_NE(table.stage, nullptr) << "no boss.stg in $JADEFLIP_GAMEDATA"; }
 
-  void Tick(int32_t ticks) {
-    for (int32_t i = 0; i < ticks; ++i) {
-      ++host.ticks;
-      while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
-        stage->Handle(*packet);
-      }
-    }
-  }
+  void Tick(int32_t ticks) { table.Tick(ticks); }
 
   // The performers with a life meter: the core first, by its phases.
-  std::vector<Performer*> Fighters() {
-    std::vector<Performer*> found;
-    for (Playground::Cursor c(*Playground::Current(), false); c.Current() != nullptr; c.Forward()) {
-      Performer& p = Performer::Of(*c.Current());
-      if (InChain<LifeMeter>(&p) != nullptr) found.push_back(&p);
-    }
-    return found;
-  }
+  std::vector<Performer*> Fighters() { return table_stage::PerformersWith<LifeMeter>(); }
   LifeMeter* Core() {
     for (Performer* p : Fighters()) {
       LifeMeter* meter = InChain<LifeMeter>(p);
@@ -90,10 +51,7 @@ class Fortress : public testing::Test {
     return nullptr;
   }
 
-  stage::Screen screen;
-  ScoreCard card{3};
-  table_player::Host host;
-  std::unique_ptr<LookingGlass> stage;
+  table_stage::Table table{"boss.stg"};
 };
 
 TEST_F(Fortress, BothTurretsDownSplitTheWorksOntoTheCoreAndBringThemBack) {

@@ -4,16 +4,7 @@
 // plunger for another go.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-
-#include "content/table_player.h"
-#include "foundation/object_stream.h"
-#include "kernel/looking_glass.h"
-#include "kernel/packets.h"
-#include "kernel/score_card.h"
-#include "kernel/stage_fixture.h"
+#include "content/table_stage.h"
 #include "platform/scan_codes.h"
 
 namespace {
@@ -27,25 +18,17 @@ struct Shot {
 };
 
 Shot Play(uint32_t hold) {
-  stage::Screen screen;
-  ScoreCard card{3};
-  card.NewGame();
-  table_player::Host host;
-  const char* data = std::getenv("JADEFLIP_GAMEDATA");
-  std::ifstream file(std::string(data != nullptr ? data : "gamedata") + "/xball.stg", std::ios::binary);
-  ObjectStreamInput in(file);
-  std::unique_ptr<LookingGlass> stage(ReadLookingGlass(in));
-  LookingGlass::SyncTicks();
-  for (uint32_t tick = 0; tick < 900 && stage->PeekExitCode() == 0; ++tick) {
-    if (tick == kPull) host.keys.push_back({scan::kEnter, 1});
-    if (tick == kPull + hold) host.keys.push_back({scan::kEnter, 0});
-    ++host.ticks;
-    while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
-      stage->Handle(*packet);
-      if (stage->PeekExitCode() != 0) break;
-    }
+  table_stage::Table table("xball.stg");
+  if (table.stage == nullptr) {
+    ADD_FAILURE() << "no xball.stg in $JADEFLIP_GAMEDATA";
+    return {0, 0.0};
   }
-  return {stage->PeekExitCode(), card.Score()};
+  table.Tick(kPull);
+  table.host.keys.push_back({scan::kEnter, 1});
+  table.Tick(hold);
+  table.host.keys.push_back({scan::kEnter, 0});
+  table.Tick(900 - kPull - hold);
+  return {table.stage->PeekExitCode(), table.card.Score()};
 }
 
 TEST(SkillShot, ThePullPicksThePocket) {
