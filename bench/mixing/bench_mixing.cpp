@@ -1,10 +1,8 @@
 // Renders whole modules to 8-bit unsigned mono at 22050 per second with the
 // game's module player and with libxmp (nearest-sample interpolation), then
-// prints "NAME: ours/peer = R" for each module.
-#include <benchmark/benchmark.h>
+// compares the two for each channel count.
 #include <xmp.h>
 
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 #include "audio/module_builder.h"
 #include "audio/module_song.h"
 #include "audio/render_player.h"
+#include "common/ratio_reporter.h"
 
 namespace {
 
@@ -91,44 +90,12 @@ void Xmp(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(samples) / static_cast<double>(state.iterations());
 }
 
-// Medians of several runs: the machine is shared with other work.
-BENCHMARK(Ours)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(Xmp)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Keeps the median processor time per iteration of each benchmark for the
-// ratio lines: on a shared machine wall time says more about the neighbours.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      std::string name = run.run_name.function_name;
-      name += '/';
-      name += run.run_name.args;
-      times[name] = run.GetAdjustedCPUTime();
-    }
-  }
-  std::map<std::string, double> times;
-};
+BENCHMARK(Ours)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(Xmp)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (int channels : {4, 8}) {
-    // Appending sidesteps a false -Wrestrict of g++ 12 on literal + string.
-    std::string ourName = "Ours/";
-    ourName += std::to_string(channels);
-    std::string peerName = "Xmp/";
-    peerName += std::to_string(channels);
-    const auto ours = reporter.times.find(ourName);
-    const auto peer = reporter.times.find(peerName);
-    if (ours == reporter.times.end() || peer == reporter.times.end()) continue;
-    std::printf("mix_%dch_module: ours/peer = %.3f\n", channels, ours->second / peer->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunComparisons(argc, argv,
+                               {{"mix_4ch_module", "Ours/4", "Xmp/4"}, {"mix_8ch_module", "Ours/8", "Xmp/8"}});
 }

@@ -137,6 +137,7 @@ int32_t LookingGlass::Run() {
     Handle(*packet);
     if (packet->kind == kTimerKind) {
       Render();
+      host.FrameShown();
     }
     delete packet;
   }
