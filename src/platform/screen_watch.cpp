@@ -1,6 +1,5 @@
 #include "platform/screen_watch.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -50,15 +49,8 @@ void Walk(const VgaDevice& vga, Pieces& pieces) {
   const uint32_t lineBytes = vga.LineBytes();
   pieces.Add(&start, sizeof start);
   pieces.Add(&lineBytes, sizeof lineBytes);
-  // From the first visible byte of each plane to the last, wrapping at the
-  // end of the plane as Render does.
-  const uint32_t span = std::min<uint32_t>(VgaDevice::kPlaneSize,
-                                           (VgaDevice::kVisibleHeight - 1) * lineBytes + VgaDevice::kVisibleWidth / 4);
-  const uint32_t first = std::min(span, VgaDevice::kPlaneSize - start);
-  for (int plane = 0; plane < 4; ++plane) {
-    pieces.Add(vga.Plane(plane) + start, first);
-    pieces.Add(vga.Plane(plane), span - first);
-  }
+  // The planes whole: as they are kept, the visible bytes are not one run.
+  for (int plane = 0; plane < 4; ++plane) pieces.Add(vga.PlaneStorage(plane), VgaDevice::kPlaneStorage);
 }
 
 }  // namespace
