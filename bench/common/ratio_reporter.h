@@ -4,7 +4,8 @@
 //   "NAME: ours/peer = R"    the ratio of two benchmarks' processor times per
 //                            iteration (the machine may be shared, which
 //                            inflates wall-clock times unevenly);
-//   "NAME: ours/budget = R"  a counter of one benchmark over a fixed budget.
+//   "NAME: ours/budget = R"  a counter of one benchmark (the largest of
+//                            several) over a fixed budget.
 // Every benchmark is repeated and the repetitions of all of them run
 // interleaved in random order, so that a slow spell of the machine touches
 // ours and the peer alike; each figure is taken from the medians.
@@ -30,7 +31,7 @@ struct Comparison {
 
 struct BudgetFigure {
   std::string name;
-  std::string benchmark;
+  std::vector<std::string> benchmarks;
   std::string counter;
   double budget;  // in the counter's unit
 };
@@ -40,7 +41,9 @@ class MedianReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      // A single repetition is its own median.
+      const bool isMedian = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (!isMedian) continue;
       Median& median = medians_[run.run_name.str()];
       median.cpuTime = run.GetAdjustedCPUTime();
       for (const auto& [name, counter] : run.counters) median.counters[name] = counter.value;
@@ -59,11 +62,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
   void PrintBudgets(const std::vector<BudgetFigure>& figures) const {
     for (const BudgetFigure& f : figures) {
-      const auto run = medians_.find(f.benchmark);
-      if (run == medians_.end()) continue;
-      const auto counter = run->second.counters.find(f.counter);
-      if (counter == run->second.counters.end()) continue;
-      std::printf("%s: ours/budget = %.4f\n", f.name.c_str(), counter->second / f.budget);
+      double largest = -1;
+      for (const std::string& benchmark : f.benchmarks) {
+        const auto run = medians_.find(benchmark);
+        if (run == medians_.end()) continue;
+        const auto counter = run->second.counters.find(f.counter);
+        if (counter != run->second.counters.end() && counter->second > largest) largest = counter->second;
+      }
+      if (largest >= 0) std::printf("%s: ours/budget = %.4f\n", f.name.c_str(), largest / f.budget);
     }
   }
 

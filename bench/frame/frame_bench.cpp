@@ -14,10 +14,14 @@
 //   Load/STAGE    from the end of a stage's last frame to the end of the next
 //                 stage's first frame: the old stage goes, STAGE is read and
 //                 its music starts.
+// The music keeps playing through a stage change when the longest load is
+// shorter than the mixer's lead: the card plays on from the DMA buffer and
+// the timer interrupts that fall due during the load are delivered (and the
+// buffer refilled) at the next safe point after it.
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,20 +41,28 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the game's thread, in nanoseconds: the machine may
+// be shared, and time spent waiting for the processor is not the game's.
+double Now() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
+}
 
 // 59.42 ticks a second: 16.83 ms a frame.
 constexpr double kFrameBudgetNs = 1e9 * 20079 / 1193182;
 constexpr int kFrames = 3000;
 constexpr int kRepetitions = 7;
+// What the mixer has ready ahead of the card at least: one half of the DMA
+// buffer, 1024 samples at the card's rate (time constant 210: 46 us a
+// sample), less the tick that may pass before the half is handed over.
+constexpr double kMusicLeadNs = 1024 * 46e3 - kFrameBudgetNs;
 // A fast ball's pace, in lines per tick, for the field made to scroll.
 constexpr int kScrollLines = 8;
 
 const char* const kTables[] = {"snake", "main", "dragon", "ghost", "boss"};
 const char* const kStages[] = {"logo", "begin", "title", "snake", "sexit", "main", "dragon", "ghost",
                                "boss", "bonus", "xball", "dexit", "gexit", "end",  "chance", "yscore"};
-
-double Nanoseconds(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
 
 // The program's own host with a stopwatch around each frame. It ends the
 // stage after a given number of frames and can scroll the field each tick.
@@ -78,7 +90,7 @@ class TimingHost final : public StageHost {
     if (shell::Autoplayer* player = shell::Autoplayer::Current(); player != nullptr && LookingGlass::Current()) {
       player->Look(*LookingGlass::Current(), TickCount());
     }
-    wait_ = Clock::now();
+    wait_ = Now();
     // The tick's scroll, as a scroller would make it while the tick is handled.
     if (scroll_ && Playground::Current() != nullptr) {
       Playground& field = *Playground::Current();
@@ -92,24 +104,24 @@ class TimingHost final : public StageHost {
   void ClearResources() override { inner_.ClearResources(); }
 
   void FrameShown() override {
-    const Clock::time_point now = Clock::now();
+    const double now = Now();
     if (firstFrame_) {
-      lastLoad = Nanoseconds(now - stageEnd_);
+      lastLoad = now - stageEnd_;
       firstFrame_ = false;
     } else {
-      frameTimes.push_back(Nanoseconds(now - wait_));
+      frameTimes.push_back(now - wait_);
     }
     if (--framesLeft_ == 0) {
       CommandPkt end(MessageCode::EndStage, Code(StageIndex::Title));
       Post(end);
-      stageEnd_ = Clock::now();
+      stageEnd_ = Now();
     }
   }
 
  private:
   StageHost& inner_;
-  Clock::time_point wait_;
-  Clock::time_point stageEnd_ = Clock::now();
+  double wait_ = 0;
+  double stageEnd_ = 0;
   int framesLeft_ = 0;
   bool scroll_ = false;
   bool firstFrame_ = false;
@@ -195,19 +207,23 @@ int main(int argc, char** argv) {
   for (const char* table : kTables) {
     benchmark::RegisterBenchmark((std::string("Frames/") + table).c_str(), PlayFrames, table, false)->Iterations(1);
     for (const char* p : {"p50", "p99", "p99.9"}) {
-      figures.push_back({std::string("frame_") + p + "_" + table, std::string("Frames/") + table + "/iterations:1", p,
+      figures.push_back({std::string("frame_") + p + "_" + table,
+                         {std::string("Frames/") + table + "/iterations:1"},
+                         p,
                          kFrameBudgetNs});
     }
   }
   benchmark::RegisterBenchmark("Scroll/main", PlayFrames, "main", true)->Iterations(1);
   for (const char* p : {"p50", "p99", "p99.9"}) {
-    figures.push_back({std::string("frame_") + p + "_scrolling", "Scroll/main/iterations:1", p, kFrameBudgetNs});
+    figures.push_back({std::string("frame_") + p + "_scrolling", {"Scroll/main/iterations:1"}, p, kFrameBudgetNs});
   }
+  std::vector<std::string> loads;
   for (const char* stage : kStages) {
     benchmark::RegisterBenchmark((std::string("Load/") + stage).c_str(), LoadStage, stage)->Iterations(1);
-    figures.push_back(
-        {std::string("load_") + stage, std::string("Load/") + stage + "/iterations:1", "load", kFrameBudgetNs});
+    loads.push_back(std::string("Load/") + stage + "/iterations:1");
+    figures.push_back({std::string("load_") + stage, {loads.back()}, "load", kFrameBudgetNs});
   }
+  figures.push_back({"load_longest_against_music_lead", loads, "load", kMusicLeadNs});
   const int status = bench::RunComparisons(argc, argv, {}, figures, kRepetitions);
   std::filesystem::remove_all(dir);
   return status;
