@@ -4,8 +4,9 @@
 #include <cstring>
 
 // Copies runs of n bytes as fixed-size moves, the last of each size
-// overlapping the one before: the runs of the screen copy and of sprites are
-// short, and a call of memcpy costs more than moving them. From 16 bytes on,
+// overlapping the one before: the runs of the screen copy (a canvas column)
+// and of sprites are short, and a call of memcpy costs more than moving
+// them. From 16 bytes on,
 // the moves between the first and the last are aligned where they land
 // (stores across cache lines cost more than such loads); `head` is where the
 // first aligned move begins, 1 to 16.
@@ -37,4 +38,11 @@ inline int32_t AlignedHead(const uint8_t* dst) {
   return 16 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(dst) & 15);
 }
 
-inline void CopyRun(uint8_t* dst, const uint8_t* src, int32_t n) { CopyRun(dst, src, n, AlignedHead(dst)); }
+// A run of a sprite or picture: libc's memcpy moves long runs well.
+inline void CopyRun(uint8_t* dst, const uint8_t* src, int32_t n) {
+  if (n > 32) {
+    std::memcpy(dst, src, static_cast<size_t>(n));
+  } else {
+    CopyRun(dst, src, n, AlignedHead(dst));
+  }
+}
