@@ -49,8 +49,20 @@ void Walk(const VgaDevice& vga, Pieces& pieces) {
   const uint32_t lineBytes = vga.LineBytes();
   pieces.Add(&start, sizeof start);
   pieces.Add(&lineBytes, sizeof lineBytes);
-  // The planes whole: as they are kept, the visible bytes are not one run.
-  for (int plane = 0; plane < 4; ++plane) pieces.Add(vga.PlaneStorage(plane), VgaDevice::kPlaneStorage);
+  constexpr uint32_t kLines = VgaDevice::kVisibleHeight;
+  if (lineBytes != VgaDevice::kColumns || start % lineBytes != 0 ||
+      start / lineBytes + kLines > VgaDevice::kColumnLines) {
+    // A window the byte columns do not hold whole: the planes whole.
+    for (int plane = 0; plane < 4; ++plane) pieces.Add(vga.PlaneStorage(plane), VgaDevice::kPlaneStorage);
+    return;
+  }
+  // Each byte column shows one run, from the window's bottom line up.
+  const uint32_t bottom = start + (kLines - 1) * lineBytes;
+  for (int plane = 0; plane < 4; ++plane) {
+    for (uint32_t column = 0; column < VgaDevice::kVisibleWidth / 4; ++column) {
+      pieces.Add(vga.PlaneStorage(plane) + VgaDevice::StorageIndex(bottom + column), kLines);
+    }
+  }
 }
 
 }  // namespace
