@@ -83,10 +83,11 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 // The command line with the repetitions and their interleaving added unless
 // it sets them itself.
-inline std::vector<char*> WithRepetitions(int argc, char** argv, int repetitions) {
+inline std::vector<char*> WithRepetitions(int argc, char** argv, int repetitions, bool interleaved) {
   static std::string count;
   count = "--benchmark_repetitions=" + std::to_string(repetitions);
-  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static std::string interleave;
+  interleave = std::string("--benchmark_enable_random_interleaving=") + (interleaved ? "true" : "false");
   std::vector<char*> args(argv, argv + argc);
   const auto given = [&](const char* option) {
     for (int i = 1; i < argc; ++i) {
@@ -95,14 +96,17 @@ inline std::vector<char*> WithRepetitions(int argc, char** argv, int repetitions
     return false;
   };
   if (!given("--benchmark_repetitions")) args.push_back(count.data());
-  if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave);
+  if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
   args.push_back(nullptr);
   return args;
 }
 
+// `interleaved` false keeps the repetitions of each benchmark together, for
+// figures that compare a benchmark with itself.
 inline int RunComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons,
-                          const std::vector<BudgetFigure>& budgets = {}, int repetitions = kRepetitions) {
-  std::vector<char*> args = WithRepetitions(argc, argv, repetitions);
+                          const std::vector<BudgetFigure>& budgets = {}, int repetitions = kRepetitions,
+                          bool interleaved = true) {
+  std::vector<char*> args = WithRepetitions(argc, argv, repetitions, interleaved);
   int count = static_cast<int>(args.size()) - 1;
   benchmark::Initialize(&count, args.data());
   MedianReporter reporter;
