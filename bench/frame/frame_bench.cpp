@@ -18,6 +18,7 @@
 // shorter than the mixer's lead: the card plays on from the DMA buffer and
 // the timer interrupts that fall due during the load are delivered (and the
 // buffer refilled) at the next safe point after it.
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -49,9 +50,18 @@ double Now() {
   return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
 }
 
+// How often the system has taken the processor from the game's thread. A
+// frame during which that happened comes back to cold caches, a cost of the
+// machine's other work: such frames are left out (and counted).
+long Preemptions() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nivcsw;
+}
+
 // 59.42 ticks a second: 16.83 ms a frame.
 constexpr double kFrameBudgetNs = 1e9 * 20079 / 1193182;
-constexpr int kFrames = 3000;
+constexpr int kFrames = 6000;
 constexpr int kRepetitions = 7;
 // What the mixer has ready ahead of the card at least: one half of the DMA
 // buffer, 1024 samples at the card's rate (time constant 210: 46 us a
@@ -79,8 +89,9 @@ class TimingHost final : public StageHost {
   }
 
   std::vector<double> frameTimes;
+  int preempted = 0;
   // End of the last frame of the stage that ended, to the end of the first
-  // frame of the one after it.
+  // frame of the one after it; negative when the thread was preempted.
   double lastLoad = 0;
 
   bool TakeKey(int32_t& scanCode, int32_t& pressed) override { return inner_.TakeKey(scanCode, pressed); }
@@ -90,6 +101,7 @@ class TimingHost final : public StageHost {
     if (shell::Autoplayer* player = shell::Autoplayer::Current(); player != nullptr && LookingGlass::Current()) {
       player->Look(*LookingGlass::Current(), TickCount());
     }
+    switches_ = Preemptions();
     wait_ = Now();
     // The tick's scroll, as a scroller would make it while the tick is handled.
     if (scroll_ && Playground::Current() != nullptr) {
@@ -105,15 +117,19 @@ class TimingHost final : public StageHost {
 
   void FrameShown() override {
     const double now = Now();
+    const long switches = Preemptions();
     if (firstFrame_) {
-      lastLoad = now - stageEnd_;
+      lastLoad = switches == loadSwitches_ ? now - stageEnd_ : -1;
       firstFrame_ = false;
-    } else {
+    } else if (switches == switches_) {
       frameTimes.push_back(now - wait_);
+    } else {
+      ++preempted;
     }
     if (--framesLeft_ == 0) {
       CommandPkt end(MessageCode::EndStage, Code(StageIndex::Title));
       Post(end);
+      loadSwitches_ = Preemptions();
       stageEnd_ = Now();
     }
   }
@@ -121,7 +137,9 @@ class TimingHost final : public StageHost {
  private:
   StageHost& inner_;
   double wait_ = 0;
+  long switches_ = 0;
   double stageEnd_ = 0;
+  long loadSwitches_ = 0;
   int framesLeft_ = 0;
   bool scroll_ = false;
   bool firstFrame_ = false;
@@ -147,6 +165,7 @@ void PlayFrames(benchmark::State& state, const std::string& table, bool scroll) 
   for (auto _ : state) {
     NewGame();
     host->frameTimes.clear();
+    host->preempted = 0;
     // A table the player leaves early is begun again.
     while (static_cast<int>(host->frameTimes.size()) < kFrames) {
       host->Play(table + ".stg", kFrames - static_cast<int>(host->frameTimes.size()) + 1, scroll);
@@ -154,15 +173,20 @@ void PlayFrames(benchmark::State& state, const std::string& table, bool scroll) 
     state.counters["p50"] = Percentile(host->frameTimes, 0.5);
     state.counters["p99"] = Percentile(host->frameTimes, 0.99);
     state.counters["p99.9"] = Percentile(host->frameTimes, 0.999);
+    state.counters["preempted"] = host->preempted;
   }
 }
 
 void LoadStage(benchmark::State& state, const std::string& stage) {
   for (auto _ : state) {
     NewGame();
-    // The stage before is this one: it ends as the timing starts.
+    // The stage before is this one: it ends as the timing starts. A load
+    // the system broke into is taken again.
     host->Play(stage + ".stg", 2, false);
-    host->Play(stage + ".stg", 2, false);
+    for (int tries = 0; tries < 10; ++tries) {
+      host->Play(stage + ".stg", 2, false);
+      if (host->lastLoad >= 0) break;
+    }
     state.counters["load"] = host->lastLoad;
   }
 }
