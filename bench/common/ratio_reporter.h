@@ -1,63 +1,119 @@
 #pragma once
 
-// Runs the registered benchmarks and prints "NAME: ours/peer = R" for each
-// comparison, R being the ratio of the two CPU times per iteration (the
-// machine may be shared, which inflates wall-clock times unevenly). A
-// benchmark run with repetitions counts by its median.
+// Runs the registered benchmarks and prints one line per figure:
+//   "NAME: ours/peer = R"    the ratio of two benchmarks' processor times per
+//                            iteration (the machine may be shared, which
+//                            inflates wall-clock times unevenly);
+//   "NAME: ours/budget = R"  a counter of one benchmark (the largest of
+//                            several) over a fixed budget.
+// Every benchmark is repeated and the repetitions of all of them run
+// interleaved in random order, so that a slow spell of the machine touches
+// ours and the peer alike; each figure is taken from the medians.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace bench {
 
+// Repetitions of each benchmark when the command line names none.
+constexpr int kRepetitions = 15;
+
 struct Comparison {
   const char* name;
-  const char* ours;
+  const char* ours;  // benchmark names, as "Function/arg"
   const char* peer;
 };
 
-class RatioReporter : public benchmark::ConsoleReporter {
+struct BudgetFigure {
+  std::string name;
+  std::vector<std::string> benchmarks;
+  std::string counter;
+  double budget;  // in the counter's unit
+};
+
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    // A benchmark is named by its function and arguments ("BM_Read/1000"),
-    // whatever it was run with; the aggregates follow the repetitions, so a
-    // median replaces them.
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      std::string name = run.run_name.function_name;
-      if (!run.run_name.args.empty()) {
-        name += '/';
-        name += run.run_name.args;
-      }
-      times_[name] = run.GetAdjustedCPUTime();
-    }
     ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      // A single repetition is its own median.
+      const bool isMedian = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (!isMedian) continue;
+      Median& median = medians_[run.run_name.str()];
+      median.cpuTime = run.GetAdjustedCPUTime();
+      for (const auto& [name, counter] : run.counters) median.counters[name] = counter.value;
+    }
   }
 
   void PrintRatios(const std::vector<Comparison>& comparisons) const {
     for (const Comparison& c : comparisons) {
-      const auto ours = times_.find(c.ours);
-      const auto peer = times_.find(c.peer);
-      if (ours != times_.end() && peer != times_.end() && peer->second > 0) {
-        std::printf("%s: ours/peer = %.2f\n", c.name, ours->second / peer->second);
+      const auto ours = medians_.find(c.ours);
+      const auto peer = medians_.find(c.peer);
+      if (ours != medians_.end() && peer != medians_.end() && peer->second.cpuTime > 0) {
+        std::printf("%s: ours/peer = %.3f\n", c.name, ours->second.cpuTime / peer->second.cpuTime);
       }
     }
   }
 
+  void PrintBudgets(const std::vector<BudgetFigure>& figures) const {
+    for (const BudgetFigure& f : figures) {
+      double largest = -1;
+      for (const std::string& benchmark : f.benchmarks) {
+        const auto run = medians_.find(benchmark);
+        if (run == medians_.end()) continue;
+        const auto counter = run->second.counters.find(f.counter);
+        if (counter != run->second.counters.end() && counter->second > largest) largest = counter->second;
+      }
+      if (largest >= 0) std::printf("%s: ours/budget = %.4f\n", f.name.c_str(), largest / f.budget);
+    }
+  }
+
  private:
-  std::map<std::string, double> times_;
+  struct Median {
+    double cpuTime = 0;
+    std::map<std::string, double> counters;
+  };
+  std::map<std::string, Median> medians_;
 };
 
-inline int RunComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+// The command line with the repetitions and their interleaving added unless
+// it sets them itself.
+inline std::vector<char*> WithRepetitions(int argc, char** argv, int repetitions, bool interleaved) {
+  static std::string count;
+  count = "--benchmark_repetitions=" + std::to_string(repetitions);
+  static std::string interleave;
+  interleave = std::string("--benchmark_enable_random_interleaving=") + (interleaved ? "true" : "false");
+  std::vector<char*> args(argv, argv + argc);
+  const auto given = [&](const char* option) {
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], option, std::strlen(option)) == 0) return true;
+    }
+    return false;
+  };
+  if (!given("--benchmark_repetitions")) args.push_back(count.data());
+  if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleave.data());
+  args.push_back(nullptr);
+  return args;
+}
+
+// `interleaved` false keeps the repetitions of each benchmark together, for
+// figures that compare a benchmark with itself.
+inline int RunComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons,
+                          const std::vector<BudgetFigure>& budgets = {}, int repetitions = kRepetitions,
+                          bool interleaved = true) {
+  std::vector<char*> args = WithRepetitions(argc, argv, repetitions, interleaved);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   reporter.PrintRatios(comparisons);
+  reporter.PrintBudgets(budgets);
   return 0;
 }
 

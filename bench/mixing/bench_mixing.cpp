@@ -1,7 +1,6 @@
 // Renders whole modules to 8-bit unsigned mono at 22050 per second with the
 // game's module player and with libxmp (nearest-sample interpolation), then
-// prints "NAME: ours/peer = R" for each module.
-#include <benchmark/benchmark.h>
+// compares the two for each channel count.
 #include <xmp.h>
 
 #include <map>
@@ -91,9 +90,8 @@ void Xmp(benchmark::State& state) {
   state.counters["samples"] = static_cast<double>(samples) / static_cast<double>(state.iterations());
 }
 
-// Medians of several runs: the machine is shared with other work.
-BENCHMARK(Ours)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(Xmp)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(Ours)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(Xmp)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,5 +98,6 @@ int main(int argc, char** argv) {
   return bench::RunComparisons(argc, argv,
                                {{"read objects (x10)", "BM_ReadObjects/1000000", "BM_ReadObjects/100000"},
                                 {"read group children (x10)", "BM_ReadGroup/100000", "BM_ReadGroup/10000"},
-                                {"open settings (x10)", "BM_OpenSettings/131071", "BM_OpenSettings/13107"}});
+                                {"open settings (x10)", "BM_OpenSettings/131071", "BM_OpenSettings/13107"}},
+                               {}, 5, false);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "audio/module_mix.h"
 #include "audio/software_player.h"
 #include "foundation/report.h"
 
@@ -239,8 +240,13 @@ int32_t ModuleTrack::Mix(int16_t* accumulator, int32_t count) {
     // unrolled so that the lookups of several samples overlap.
     const uint64_t before = step == 0 ? count : (loopEnd - at + step - 1) / step;
     const auto n = static_cast<int32_t>(std::min<uint64_t>(before, static_cast<uint64_t>(count)));
+    int32_t i = 0;
+    if (step <= kWideMixLargestStep) {
+      i = MixSixteens(accumulator, n, data, static_cast<uint32_t>(instrument_->data.size()), at,
+                      static_cast<uint32_t>(step), std::clamp(volume_, 0, 64));
+    }
 #pragma GCC unroll 8
-    for (int32_t i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
       accumulator[i] = static_cast<int16_t>(accumulator[i] + row[data[at >> 16]]);
       at += step;
     }

@@ -58,5 +58,8 @@ class SoftwarePlayer : public SoundPlayer {
   static int8_t volumeTable_[65][256];
   static int32_t periodConstant_;
   static uint8_t outputTable_[kOutputTableSize];
+  // Where the output table's ramp begins and ends.
+  static int32_t rampLow_;
+  static int32_t rampHigh_;
   static BlockBuffer buffer_;
 };

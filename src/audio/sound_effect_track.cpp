@@ -18,7 +18,18 @@ std::vector<uint8_t> ReadWholeFile(const char* fileName) {
   std::ifstream file;
   const bool input = platform::DosOpenData(file, fileName) && file;
   if (!CHECK_AT(input, 83)) return {};
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // In one read where the size is known: the stage's sounds load with it.
+  file.seekg(0, std::ios::end);
+  const std::streamoff size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size < 0 || !file) {
+    file.clear();
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  file.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "graphics/copy_run.h"
+
 namespace {
 
 uint8_t* canvas = nullptr;
 
 struct Plain {
-  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const { std::memcpy(dst, src, n); }
+  void operator()(uint8_t* dst, const uint8_t* src, int32_t n) const { CopyRun(dst, src, n); }
 };
 
 struct ThroughRow {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "graphics/plane_copy.h"
+#include "graphics/copy_run.h"
 #include "graphics/video_painter.h"
 #include "platform/bios.h"
 #include "platform/dpmi.h"
@@ -34,16 +34,26 @@ int BuiltinDetect() {
 int BuiltinPowerOn(const PowerOnInfo*) { return 1; }
 int BuiltinShutDown() { return 1; }
 
+// The VGA keeps each byte column of a plane from the bottom line up, as the
+// canvas keeps its columns: pixel (x, y) is byte y of byte column x div 4.
+static_assert(VideoMedium::kLines == VgaDevice::kColumnLines);
+constexpr int kColumnStride = VgaDevice::kColumnStride;
+
 // Copies `width` columns of `rows` bytes (column stride `stride`) with the
 // bottom-left pixel at (x, y), already inside video memory, a plane at a time
 // starting at plane x mod 4; after plane 3 the byte column moves on by one.
+// Each source column is one run of video memory.
 void CopyColumns(int x, int y, int width, int rows, int stride, const uint8_t* pixels) {
-  const int top = VideoMedium::kLines - (y + rows);
   int plane = x & 3;
   int byteColumn = x >> 2;
   for (int k = 0; k < std::min(4, width); ++k) {
-    uint8_t* memory = VideoMedium::SelectPlane(plane) + top * VideoMedium::kLineBytes + byteColumn;
-    CopyToPlane(memory, VideoMedium::kLineBytes, pixels + k * stride, (width - k + 3) / 4, rows, stride);
+    uint8_t* column = VideoMedium::SelectPlane(plane) + byteColumn * kColumnStride + y;
+    // The columns of a plane all lie alike on cache lines.
+    static_assert(kColumnStride % 16 == 0);
+    const int32_t head = AlignedHead(column);
+    for (int i = k; i < width; i += 4, column += kColumnStride) {
+      CopyRun(column, pixels + i * stride, rows, head);
+    }
     if (++plane == 4) {
       plane = 0;
       ++byteColumn;
@@ -70,6 +80,7 @@ VideoFunctions& Table() {
 
 struct ScreenState {
   HMODULE module = nullptr;
+  uint16_t videoSelector = 0;  // A000h
   uint8_t savedMode = 0;
   uint8_t savedPage = 0;
   Rect window{0, 0, VideoMedium::kWidth, VideoMedium::kVisibleLines};
@@ -250,6 +261,7 @@ const Rect& VideoMedium::Window() { return screen.window; }
 
 VideoMedium::VideoMedium(const char* moduleName) {
   screen = ScreenState{};
+  screen.videoSelector = Selector(0xA000);
   if (moduleName) {
     LoadModule(moduleName);
   }
@@ -284,6 +296,7 @@ VideoMedium::~VideoMedium() {
     FreeLibrary(screen.module);
     screen.module = nullptr;
   }
+  screen.videoSelector = 0;
   table = VideoFunctions{BuiltinName, BuiltinDetect, BuiltinPowerOn, BuiltinShutDown, BuiltinPutBufferToVRAM};
 }
 
@@ -328,6 +341,7 @@ void VideoMedium::SetDisplayStart(int x, int y) {
 uint8_t* VideoMedium::SelectPlane(int plane) {
   WriteIndexed(vga::kSequencerIndex, vga::kMapMask, static_cast<uint8_t>(1 << plane));
   // With one plane selected by the map mask a write through A000h reaches
-  // exactly that plane, so the copy loops write the window directly.
-  return PlaneWindow(Selector(0xA000), 0, 0x10000);
+  // exactly that plane, so the copy loops write it directly.
+  if (screen.videoSelector == 0) screen.videoSelector = Selector(0xA000);
+  return PlaneColumns(screen.videoSelector);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/video_medium.h"
+#include "platform/vga.h"
 
 VideoPainter& VideoPainter::Instance() {
   static VideoPainter painter;
@@ -17,12 +18,14 @@ void VideoPainter::FillRect(int width, int height, uint8_t colour) {
   const int x1 = std::min(v.x + v.columns, VideoMedium::kWidth);
   const int y0 = std::max(v.y, 0);
   const int y1 = std::min(v.y + v.rows, VideoMedium::kLines);
+  if (y0 >= y1) {
+    return;
+  }
+  // Video memory keeps each byte column from the bottom line up.
   for (int x = x0; x < std::min(x1, x0 + 4); ++x) {
-    uint8_t* line = VideoMedium::SelectPlane(x & 3) + (VideoMedium::kLines - y1) * VideoMedium::kLineBytes;
-    for (int y = y0; y < y1; ++y, line += VideoMedium::kLineBytes) {
-      for (int column = x; column < x1; column += 4) {
-        line[column >> 2] = colour;
-      }
+    uint8_t* plane = VideoMedium::SelectPlane(x & 3);
+    for (int column = x; column < x1; column += 4) {
+      std::memset(plane + (column >> 2) * platform::VgaDevice::kColumnStride + y0, colour, y1 - y0);
     }
   }
 }

@@ -129,6 +129,7 @@ int32_t LookingGlass::Run() {
     Handle(*packet);
     if (packet->kind == kTimerKind) {
       Render();
+      host.FrameShown();
     }
   }
   host.FadeOut(16);

@@ -24,6 +24,9 @@ class StageHost {
   virtual void PlaySound(const AudioTrack&) {}
   // Empties the registry of resources shared while one stage file is read.
   virtual void ClearResources() = 0;
+  // A timer packet's frame has been copied to the screen. Nothing by
+  // default; a host that times the frames uses it.
+  virtual void FrameShown() {}
 
   // The installed host; one that has no keys, no ticks and no sound until then.
   static StageHost& Current();

@@ -1,5 +1,8 @@
 #include "platform/dma8237.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/io_registers.h"
 #include "platform/memory.h"
 
@@ -87,11 +90,23 @@ size_t Dma8237::Read(int channel, uint8_t* out, size_t count) {
   Channel& c = channels_[channel & 3];
   size_t done = 0;
   while (done < count && !c.masked) {
-    const uint8_t* byte = machine_.Memory().Linear(LinearAddress(channel & 3), 1);
-    out[done++] = byte != nullptr ? *byte : 0xFF;
-    // The address wraps within its 64 KiB page, as on the real chip.
-    ++c.address;
-    if (c.count-- != 0) continue;
+    // A stretch up to the terminal count or the end of the 64 KiB page,
+    // where the address wraps as on the real chip.
+    const size_t stretch = std::min({count - done, size_t{c.count} + 1, size_t{0x10000} - c.address});
+    const uint8_t* bytes = machine_.Memory().Linear(LinearAddress(channel & 3), static_cast<uint32_t>(stretch));
+    if (bytes != nullptr) {
+      std::memcpy(out + done, bytes, stretch);
+    } else {
+      for (size_t i = 0; i < stretch; ++i) {
+        const uint8_t* byte = machine_.Memory().Linear(LinearAddress(channel & 3) + static_cast<uint32_t>(i), 1);
+        out[done + i] = byte != nullptr ? *byte : 0xFF;
+      }
+    }
+    done += stretch;
+    c.address = static_cast<uint16_t>(c.address + stretch);
+    const bool terminal = stretch == size_t{c.count} + 1;
+    c.count = static_cast<uint16_t>(c.count - stretch);
+    if (!terminal) continue;
     c.terminalCount = true;
     if (c.mode & dma::kAutoInitialise) {
       c.address = c.baseAddress;

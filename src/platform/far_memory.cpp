@@ -81,16 +81,13 @@ uint8_t* FarPointer(uint16_t selector, uint32_t offset, uint32_t length) {
   return p;
 }
 
-uint8_t* PlaneWindow(uint16_t selector, uint32_t offset, uint32_t length) {
-  if (length == 0) return nullptr;
-  if (length > RealMemory::kSegmentLimit + 1) Fault(selector, offset);
-  uint32_t linear = Resolve(selector, offset, length);
-  if (!IsVideo(linear) || !IsVideo(linear + length - 1)) return nullptr;
+uint8_t* PlaneColumns(uint16_t selector) {
+  if (Resolve(selector, 0, 1) != RealMemory::kVideoBase) return nullptr;
   VgaDevice& vga = Machine::Current().Vga();
   uint8_t mask = vga.Sequencer(0x02) & 0x0F;
   if (mask == 0 || (mask & (mask - 1)) != 0) return nullptr;
   int plane = mask == 1 ? 0 : mask == 2 ? 1 : mask == 4 ? 2 : 3;
-  return vga.WritablePlane(plane) + (linear - RealMemory::kVideoBase);
+  return vga.Column(plane, 0);
 }
 
 }  // namespace platform

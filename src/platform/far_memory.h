@@ -18,10 +18,11 @@ void PokeDword(uint16_t selector, uint32_t offset, uint32_t value);
 // data area); faults for video memory or a range past the limit.
 uint8_t* FarPointer(uint16_t selector, uint32_t offset, uint32_t length);
 
-// Video memory that writes to selector:offset .. offset+length-1 reach while
-// the map mask selects exactly one plane, for copies that set the mask once
-// per plane and then write a run of bytes; nullptr when the range is not
-// video memory or the mask selects no plane or several.
-uint8_t* PlaneWindow(uint16_t selector, uint32_t offset, uint32_t length);
+// The plane that writes through `selector` reach while the map mask selects
+// exactly one, as the VGA keeps it (by byte columns, VgaDevice::Column), for
+// copies that set the mask once per plane and then write runs of bytes;
+// nullptr when the selector does not start at video memory or the mask
+// selects no plane or several.
+uint8_t* PlaneColumns(uint16_t selector);
 
 }  // namespace platform

@@ -59,9 +59,13 @@ Machine& Machine::Current() {
 
 bool Machine::Exists() { return current != nullptr; }
 
-void Machine::MapPorts(uint16_t first, uint16_t last, Device& device) { ports_.push_back({first, last, &device}); }
+void Machine::MapPorts(uint16_t first, uint16_t last, Device& device) {
+  ports_.push_back({first, last, &device});
+  for (uint32_t port = first; port <= last && port < kIsaPorts; ++port) isaPorts_[port] = &device;
+}
 
 Device* Machine::DeviceAt(uint16_t port) const {
+  if (port < kIsaPorts) return isaPorts_[port];
   // Later mappings win, so a card can take over a range.
   for (auto it = ports_.rbegin(); it != ports_.rend(); ++it)
     if (port >= it->first && port <= it->last) return it->device;

@@ -2,6 +2,7 @@
 // The virtual PC: one Machine per process owns the devices, the interrupt
 // vectors and the clock. Time is counted in cycles of the PIT's input clock.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -149,6 +150,10 @@ class Machine {
 
   std::vector<std::unique_ptr<Device>> devices_;
   std::vector<PortRange> ports_;
+  // The device of each ISA port (below 400h), as the ranges give it: the
+  // screen copy writes the map mask for every plane.
+  static constexpr uint16_t kIsaPorts = 0x400;
+  std::array<Device*, kIsaPorts> isaPorts_{};
   std::vector<PortAccess>* portLog_ = nullptr;
   std::unique_ptr<RealMemory> memory_;
   VgaDevice* vga_;

@@ -1,6 +1,5 @@
 #include "platform/screen_watch.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -50,14 +49,19 @@ void Walk(const VgaDevice& vga, Pieces& pieces) {
   const uint32_t lineBytes = vga.LineBytes();
   pieces.Add(&start, sizeof start);
   pieces.Add(&lineBytes, sizeof lineBytes);
-  // From the first visible byte of each plane to the last, wrapping at the
-  // end of the plane as Render does.
-  const uint32_t span = std::min<uint32_t>(VgaDevice::kPlaneSize,
-                                           (VgaDevice::kVisibleHeight - 1) * lineBytes + VgaDevice::kVisibleWidth / 4);
-  const uint32_t first = std::min(span, VgaDevice::kPlaneSize - start);
+  constexpr uint32_t kLines = VgaDevice::kVisibleHeight;
+  if (lineBytes != VgaDevice::kColumns || start % lineBytes != 0 ||
+      start / lineBytes + kLines > VgaDevice::kColumnLines) {
+    // A window the byte columns do not hold whole: the planes whole.
+    for (int plane = 0; plane < 4; ++plane) pieces.Add(vga.PlaneStorage(plane), VgaDevice::kPlaneStorage);
+    return;
+  }
+  // Each byte column shows one run, from the window's bottom line up.
+  const uint32_t bottom = start + (kLines - 1) * lineBytes;
   for (int plane = 0; plane < 4; ++plane) {
-    pieces.Add(vga.Plane(plane) + start, first);
-    pieces.Add(vga.Plane(plane), span - first);
+    for (uint32_t column = 0; column < VgaDevice::kVisibleWidth / 4; ++column) {
+      pieces.Add(vga.PlaneStorage(plane) + VgaDevice::StorageIndex(bottom + column), kLines);
+    }
   }
 }
 

@@ -145,19 +145,16 @@ void VgaDevice::Out(uint16_t port, uint8_t value) {
 
 void VgaDevice::WriteMemory(uint32_t offset, uint8_t value) {
   uint8_t mask = sequencer_[vga::kMapMask];
+  const uint32_t at = StorageIndex(offset);
   for (int plane = 0; plane < 4; ++plane)
-    if (mask & (1u << plane)) planes_[plane][offset & 0xFFFF] = value;
+    if (mask & (1u << plane)) planes_[plane][at] = value;
 }
 
 void VgaDevice::WriteMemory32(uint32_t offset, uint32_t value) {
-  uint8_t mask = sequencer_[vga::kMapMask];
-  for (int plane = 0; plane < 4; ++plane)
-    if (mask & (1u << plane)) std::memcpy(&planes_[plane][offset], &value, 4);
+  for (uint32_t i = 0; i < 4; ++i) WriteMemory(offset + i, uint8_t(value >> (8 * i)));
 }
 
-uint8_t VgaDevice::ReadMemory(uint32_t offset) const {
-  return planes_[graphics_[vga::kReadMapSelect] & 3][offset & 0xFFFF];
-}
+uint8_t VgaDevice::ReadMemory(uint32_t offset) const { return PlaneByte(graphics_[vga::kReadMapSelect] & 3, offset); }
 
 uint8_t VgaDevice::BiosMode() const {
   return *machine_.Memory().Linear((uint32_t(bios::kDataSegment) << 4) + bios::kVideoMode, 1);
@@ -201,13 +198,16 @@ Picture VgaDevice::Render() const {
   picture.width = kVisibleWidth;
   picture.height = kVisibleHeight;
   picture.rgb.resize(size_t(kVisibleWidth) * kVisibleHeight * 3);
-  uint32_t start = StartAddress();
+  const uint32_t start = StartAddress();
+  const uint32_t lineBytes = LineBytes();
   uint8_t* out = picture.rgb.data();
-  for (int y = 0; y < kVisibleHeight; ++y)
-    for (int x = 0; x < kVisibleWidth; ++x, out += 3) {
-      uint32_t offset = (start + uint32_t(y) * LineBytes() + uint32_t(x) / 4) & 0xFFFF;
-      std::memcpy(out, colours[planes_[x & 3][offset]], 3);
+  // Each offset gives the four pixels of one byte in the four planes.
+  for (uint32_t y = 0; y < kVisibleHeight; ++y) {
+    for (uint32_t column = 0; column < kVisibleWidth / 4; ++column) {
+      const uint32_t at = StorageIndex(start + y * lineBytes + column);
+      for (int plane = 0; plane < 4; ++plane, out += 3) std::memcpy(out, colours[planes_[plane][at]], 3);
     }
+  }
   return picture;
 }
 

@@ -31,8 +31,28 @@ class VgaDevice : public Device {
   void WriteMemory(uint32_t offset, uint8_t value);
   void WriteMemory32(uint32_t offset, uint32_t value);
   uint8_t ReadMemory(uint32_t offset) const;
-  const uint8_t* Plane(int plane) const { return planes_[plane].data(); }
-  uint8_t* WritablePlane(int plane) { return planes_[plane].data(); }
+
+  // A plane is kept by byte columns of 80-byte lines: the kColumnLines bytes
+  // of a column follow one another from the bottom line up, the way the
+  // game's canvas keeps its pixels, so that a canvas column lands in one
+  // run. Columns start kColumnStride bytes apart, on cache-line boundaries;
+  // the 16 bytes past the last whole line follow the last column.
+  static constexpr uint32_t kColumns = 80;
+  static constexpr uint32_t kColumnLines = kPlaneSize / kColumns;
+  static constexpr uint32_t kColumnStride = (kColumnLines + 63) / 64 * 64;
+  static constexpr uint32_t kPlaneStorage = kColumns * kColumnStride + (kPlaneSize - kColumns * kColumnLines);
+  static uint32_t StorageIndex(uint32_t offset) {
+    offset &= kPlaneSize - 1;
+    if (offset >= kColumns * kColumnLines) return kColumns * kColumnStride + (offset - kColumns * kColumnLines);
+    return offset % kColumns * kColumnStride + (kColumnLines - 1 - offset / kColumns);
+  }
+  uint8_t PlaneByte(int plane, uint32_t offset) const { return planes_[plane][StorageIndex(offset)]; }
+  uint8_t& PlaneByte(int plane, uint32_t offset) { return planes_[plane][StorageIndex(offset)]; }
+  // Byte column `column` of a plane from its bottom line: byte j is the line
+  // j lines above the bottom one.
+  uint8_t* Column(int plane, uint32_t column) { return planes_[plane].data() + column * kColumnStride; }
+  // All of a plane as kept (kPlaneStorage bytes), for comparisons.
+  const uint8_t* PlaneStorage(int plane) const { return planes_[plane].data(); }
 
   uint8_t Sequencer(int index) const { return sequencer_[index & 7]; }
   uint8_t Crtc(int index) const { return crtc_[index & 0x1F]; }
@@ -65,7 +85,7 @@ class VgaDevice : public Device {
   uint8_t InputStatus() const;
   void WriteAttribute(uint8_t value);
 
-  std::array<std::array<uint8_t, kPlaneSize>, 4> planes_{};
+  alignas(64) std::array<std::array<uint8_t, kPlaneStorage>, 4> planes_{};
   std::array<uint8_t, 8> sequencer_{};
   std::array<uint8_t, 32> crtc_{};
   std::array<uint8_t, 16> graphics_{};

@@ -164,6 +164,16 @@ void SetPauseComponents(Object* first, Object* second) {
   pauseComponents[1] = PauseComponent(second);
 }
 
+void ReadPauseComponents(const char* fileName) {
+  std::ifstream file;
+  // A missing file fails the first object's bracket check, which is reported.
+  platform::DosOpenData(file, fileName);
+  ObjectStreamInput reader(file);
+  Object* first = reader.ReadOwned("pause");
+  Object* second = reader.ReadOwned("pause");
+  SetPauseComponents(first, second);
+}
+
 void FillStageTable() {
   for (int32_t i = 0; i < kStageCount; ++i) StageTable[i] = kInitialTable[i];
 }

@@ -26,6 +26,8 @@ extern StageRunner StageTable[kStageCount];
 // The two components every playfield stage borrows for its run. Anything
 // else than a component is reported.
 void SetPauseComponents(Object* first, Object* second);
+// Reads the two from their object file; a missing or broken file is reported.
+void ReadPauseComponents(const char* fileName);
 void FillStageTable();
 // From index 0 until a runner answers a negative index; an index past the
 // table is reported.

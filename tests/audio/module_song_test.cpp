@@ -58,6 +58,30 @@ TEST_F(ModuleSongTest, ArpeggioOnEveryRowKeepsThePitchWithinOnePeriodPerSample) 
   EXPECT_LE(highest, SoftwarePlayer::PeriodConstant());
 }
 
+// Long blocks are mixed many samples at a time, single samples one by one:
+// both must give the same sums, for slow and fast steps (past two bytes a
+// sample, too), every volume, loops that end near the end of the data and an
+// instrument that runs out.
+TEST_F(ModuleSongTest, LongBlocksMixAsSampleBySample) {
+  ModuleBuilder module;
+  std::vector<int8_t> ramp(1000);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int8_t>(i * 37 + i / 7);
+  const int looping = module.AddInstrument(ramp, 64, 100, 898);
+  const int once = module.AddInstrument(std::vector<int8_t>(ramp.begin(), ramp.begin() + 300), 33);
+  const uint16_t periods[] = {856, 428, 170, 113, 60, 1000};
+  for (int row = 0; row < 64; ++row) {
+    for (int c = 0; c < 4; ++c) {
+      const int k = row * 4 + c;
+      module.SetCell(0, row, c, periods[k % 6], static_cast<uint8_t>(k % 5 == 0 ? once : looping), kSetVolume,
+                     static_cast<uint8_t>(k * 13 % 65));
+    }
+  }
+  auto inBlocks = Song(module);
+  auto oneByOne = Song(module);
+  const int32_t samples = 64 * kRow;
+  EXPECT_EQ(MixSamples(*inBlocks, samples, 1024), MixSamples(*oneByOne, samples, 1));
+}
+
 TEST_F(ModuleSongTest, TempoEffectChangesTheTickLength) {
   ModuleBuilder module;
   module.SetCell(0, 0, 1, 0, 0, kSetSpeed, 175);

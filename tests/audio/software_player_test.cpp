@@ -38,6 +38,19 @@ TEST(SoftwarePlayerTables, OutputTableCentresSilenceAndClampsTheEnds) {
   }
 }
 
+// A block is converted without the table: every sum a block can hold must
+// come out as the table has it.
+TEST(SoftwarePlayerTables, ConvertingABlockGivesTheTablesSamples) {
+  RenderPlayer player(22050);
+  std::vector<int16_t> sums;
+  for (int32_t sum = INT16_MIN; sum <= INT16_MAX; ++sum) sums.push_back(static_cast<int16_t>(sum));
+  // An odd count: the last few go one at a time.
+  sums.push_back(0);
+  std::vector<uint8_t> out(sums.size());
+  SoftwarePlayer::Convert(sums.data(), out.data(), static_cast<int32_t>(sums.size()));
+  for (size_t i = 0; i < sums.size(); ++i) ASSERT_EQ(out[i], SoftwarePlayer::OutputSample(sums[i])) << sums[i];
+}
+
 TEST(SoftwarePlayerTables, VolumeTableScalesAndRoundsToNearest) {
   RenderPlayer player(22050);
   struct Case {

@@ -21,12 +21,20 @@ namespace {
 using platform::Machine;
 using platform::PortAccess;
 
+// A plane by its offsets, as the display reads it.
+std::vector<uint8_t> LinearPlane(const platform::VgaDevice& vga, int plane) {
+  std::vector<uint8_t> bytes(platform::VgaDevice::kPlaneSize);
+  for (uint32_t offset = 0; offset < bytes.size(); ++offset) bytes[offset] = vga.PlaneByte(plane, offset);
+  return bytes;
+}
+
 class Screen : public testing::Test {
  protected:
   Machine machine;
   VideoMedium video{nullptr};
 
-  const uint8_t* Plane(int p) { return machine.Vga().Plane(p); }
+  std::vector<uint8_t> Plane(int p) { return LinearPlane(machine.Vga(), p); }
+  uint8_t At(int p, uint32_t offset) { return machine.Vga().PlaneByte(p, offset); }
 
   // The map-mask values written while `body` runs.
   template <class Body>
@@ -110,8 +118,8 @@ TEST(ScreenStart, ClearsAllFourPlanes) {
   }
   VideoMedium screen(nullptr);
   for (int p = 0; p < 4; ++p) {
-    const uint8_t* plane = machine.Vga().Plane(p);
-    EXPECT_EQ(std::accumulate(plane, plane + 0x10000, 0u), 0u) << "plane " << p;
+    const std::vector<uint8_t> plane = LinearPlane(machine.Vga(), p);
+    EXPECT_EQ(std::accumulate(plane.begin(), plane.end(), 0u), 0u) << "plane " << p;
   }
 }
 
@@ -134,13 +142,14 @@ TEST_P(PutBuffer, PutsEachPixelInItsPlane) {
   EXPECT_EQ(MapMasks([&] { VideoMedium::PutBufferToVRAM(c.x, c.y, c.width, c.height, block.data()); }), c.masks);
   size_t written = 0;
   for (int p = 0; p < 4; ++p) {
-    written += std::count_if(Plane(p), Plane(p) + 0x10000, [](uint8_t b) { return b != 0; });
+    const std::vector<uint8_t> plane = Plane(p);
+    written += std::count_if(plane.begin(), plane.end(), [](uint8_t b) { return b != 0; });
   }
   EXPECT_EQ(written, block.size());
   for (int i = 0; i < c.width; ++i) {
     for (int j = 0; j < c.height; ++j) {
       const int x = c.x + i, y = c.y + j;
-      ASSERT_EQ(Plane(x & 3)[(818 - y) * 80 + x / 4], block[i * c.height + j]) << x << "," << y;
+      ASSERT_EQ(At(x & 3, (818 - y) * 80 + x / 4), block[i * c.height + j]) << x << "," << y;
     }
   }
 }
@@ -172,7 +181,7 @@ TEST_P(PutRandomBlock, MatchesPixelByPixelPlacement) {
   }
   std::vector<uint8_t> expected[4];
   for (int p = 0; p < 4; ++p) {
-    expected[p].assign(Plane(p), Plane(p) + 0x10000);
+    expected[p] = Plane(p);
   }
   for (int i = 0; i < c.width; ++i) {
     for (int j = 0; j < c.height; ++j) {
@@ -182,7 +191,7 @@ TEST_P(PutRandomBlock, MatchesPixelByPixelPlacement) {
   }
   VideoMedium::PutBufferToVRAM(c.x, c.y, c.width, c.height, block.data());
   for (int p = 0; p < 4; ++p) {
-    EXPECT_EQ(std::vector<uint8_t>(Plane(p), Plane(p) + 0x10000), expected[p]) << "plane " << p;
+    EXPECT_EQ(Plane(p), expected[p]) << "plane " << p;
   }
 }
 
@@ -204,8 +213,8 @@ TEST_F(Screen, PutBufferLeavesTheBlockAlone) {
 TEST_F(Screen, SourceRowsGoToVideoLinesFromTheBottom) {
   const uint8_t column[] = {10, 11, 12};
   VideoMedium::PutBufferToVRAM(0, 100, 1, 3, column);
-  EXPECT_EQ(Plane(0)[(818 - 100) * 80], 10);      // row 0 on line 818 - y
-  EXPECT_EQ(Plane(0)[(819 - 100 - 3) * 80], 12);  // row h - 1 on line 819 - y - h
+  EXPECT_EQ(At(0, (818 - 100) * 80), 10);      // row 0 on line 818 - y
+  EXPECT_EQ(At(0, (819 - 100 - 3) * 80), 12);  // row h - 1 on line 819 - y - h
 }
 
 struct WindowCase {
@@ -257,9 +266,9 @@ TEST_F(Screen, VideoPainterLeavesLightmapsAndHighlightsAlone) {
   const uint8_t block[] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 5};
   Painter::Clip() = {{0, 0, 320, 819}, 0, 819, {0, 0, 1, 1}};
   painter.DrawLightmap(block);
-  EXPECT_EQ(Plane(0)[818 * 80], 0);
+  EXPECT_EQ(At(0, 818 * 80), 0);
   painter.DrawSprite(block);
-  EXPECT_EQ(Plane(0)[818 * 80], 5);
+  EXPECT_EQ(At(0, 818 * 80), 5);
 }
 
 TEST_F(Screen, VideoPainterFillsPlaneByPlane) {
@@ -268,7 +277,7 @@ TEST_F(Screen, VideoPainterFillsPlaneByPlane) {
   for (int x = 0; x < 12; ++x) {
     for (int y = 8; y < 22; ++y) {
       const bool inside = x >= 2 && x < 9 && y >= 10 && y < 15;
-      ASSERT_EQ(Plane(x & 3)[(818 - y) * 80 + x / 4], inside ? 3 : 0) << x << "," << y;
+      ASSERT_EQ(At(x & 3, (818 - y) * 80 + x / 4), inside ? 3 : 0) << x << "," << y;
     }
   }
 }
@@ -320,7 +329,7 @@ TEST(VideoModule, ReplacesTheFunctionsItClaims) {
     const uint8_t pixel = 1;
     VideoMedium::PutBufferToVRAM(0, 0, 1, 1, &pixel);
     EXPECT_EQ(log->puts, 1);
-    EXPECT_EQ(machine.Vga().Plane(0)[818 * 80], 0) << "the module drew, not the built-in copy";
+    EXPECT_EQ(machine.Vga().PlaneByte(0, 818 * 80), 0) << "the module drew, not the built-in copy";
   }
   EXPECT_EQ(log->shutDowns, 1);
   EXPECT_EQ(VideoMedium::Module(), nullptr);

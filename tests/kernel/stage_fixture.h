@@ -114,7 +114,7 @@ struct Screen {
   BufferMedium canvas{76800};
 
   // Pixel (x, y) of the virtual screen (y up).
-  uint8_t At(int x, int y) { return machine.Vga().Plane(x & 3)[(818 - y) * 80 + x / 4]; }
+  uint8_t At(int x, int y) { return machine.Vga().PlaneByte(x & 3, (818 - y) * 80 + x / 4); }
 };
 
 }  // namespace stage

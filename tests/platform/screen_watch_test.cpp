@@ -33,10 +33,10 @@ TEST(ScreenWatchTest, OnlyWhatTheScreenShowsCountsAsAChange) {
        },
        true},
       {"the display start", [](Machine&) { outpw(0x3D4, 0x50 << 8 | vga::kStartAddressLow); }, true},
-      {"the first visible byte of a plane", [](Machine& m) { m.Vga().WritablePlane(2)[4000] = 9; }, true},
-      {"the last visible byte", [](Machine& m) { m.Vga().WritablePlane(3)[4000 + 239 * 80 + 79] = 9; }, true},
-      {"a byte below the window", [](Machine& m) { m.Vga().WritablePlane(1)[4000 + 240 * 80] = 9; }, false},
-      {"a byte above the window", [](Machine& m) { m.Vga().WritablePlane(0)[3999] = 9; }, false},
+      {"the first visible byte of a plane", [](Machine& m) { m.Vga().PlaneByte(2, 4000) = 9; }, true},
+      {"the last visible byte", [](Machine& m) { m.Vga().PlaneByte(3, 4000 + 239 * 80 + 79) = 9; }, true},
+      {"a byte below the window", [](Machine& m) { m.Vga().PlaneByte(1, 4000 + 240 * 80) = 9; }, false},
+      {"a byte above the window", [](Machine& m) { m.Vga().PlaneByte(0, 3999) = 9; }, false},
       {"a palette entry written with its old colour",
        [](Machine& m) {
          const uint8_t* dac = m.Vga().Dac();

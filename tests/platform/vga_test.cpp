@@ -32,28 +32,45 @@ TEST_F(VgaTest, WritesGoToThePlanesOfTheMapMask) {
   outpw(0x3C4, 0x0802);
   PokeDword(video, 200, 0x44332211);
   for (int plane = 0; plane < 4; ++plane) {
-    EXPECT_EQ(machine.Vga().Plane(plane)[100], (plane == 0 || plane == 2) ? 0xAB : 0) << plane;
-    EXPECT_EQ(machine.Vga().Plane(plane)[201], plane == 3 ? 0x22 : 0) << plane;
+    EXPECT_EQ(machine.Vga().PlaneByte(plane, 100), (plane == 0 || plane == 2) ? 0xAB : 0) << plane;
+    EXPECT_EQ(machine.Vga().PlaneByte(plane, 201), plane == 3 ? 0x22 : 0) << plane;
     outpw(0x3CE, uint16_t(plane << 8 | 0x04));  // read map select
     EXPECT_EQ(PeekByte(video, 203), plane == 3 ? 0x44 : 0) << plane;
   }
 }
 
-TEST_F(VgaTest, PlaneWindowIsTheSinglePlaneTheMapMaskSelects) {
+TEST_F(VgaTest, PlaneColumnsAreTheSinglePlaneTheMapMaskSelects) {
   outpw(0x3C4, 0x0402);
-  uint8_t* window = PlaneWindow(video, 1000, 4);
-  ASSERT_NE(window, nullptr);
-  window[3] = 0x77;
-  EXPECT_EQ(machine.Vga().Plane(2)[1003], 0x77);
-  EXPECT_EQ(machine.Vga().Plane(1)[1003], 0);
+  uint8_t* columns = PlaneColumns(video);
+  ASSERT_NE(columns, nullptr);
+  // Byte column 3, two lines above the bottom one.
+  columns[3 * VgaDevice::kColumnStride + 2] = 0x77;
+  EXPECT_EQ(machine.Vga().PlaneByte(2, (VgaDevice::kColumnLines - 1 - 2) * 80 + 3), 0x77);
+  EXPECT_EQ(machine.Vga().PlaneByte(1, (VgaDevice::kColumnLines - 1 - 2) * 80 + 3), 0);
   outpw(0x3C4, 0x0302);
-  EXPECT_EQ(PlaneWindow(video, 1000, 4), nullptr);
+  EXPECT_EQ(PlaneColumns(video), nullptr);
   outpw(0x3C4, 0x0002);
-  EXPECT_EQ(PlaneWindow(video, 1000, 4), nullptr);
+  EXPECT_EQ(PlaneColumns(video), nullptr);
   uint16_t text;
   DpmiSegmentToDescriptor(0xB800, text);
   outpw(0x3C4, 0x0102);
-  EXPECT_EQ(PlaneWindow(text, 0, 4), nullptr);
+  EXPECT_EQ(PlaneColumns(text), nullptr);
+}
+
+// Every offset of a plane has a byte of its own, the lines of a byte column
+// run from the bottom line up, and the bytes past the last whole line are kept.
+TEST_F(VgaTest, EveryOffsetKeepsItsOwnByte) {
+  outpw(0x3C4, 0x0802);
+  for (uint32_t offset = 0; offset < VgaDevice::kPlaneSize; ++offset) {
+    PokeByte(video, offset, uint8_t(offset * 7 + offset / 251));
+  }
+  outpw(0x3CE, 0x0304);  // read map select: plane 3
+  for (uint32_t offset = 0; offset < VgaDevice::kPlaneSize; ++offset) {
+    ASSERT_EQ(PeekByte(video, offset), uint8_t(offset * 7 + offset / 251)) << offset;
+  }
+  const uint32_t bottomLine = (VgaDevice::kColumnLines - 1) * 80;
+  EXPECT_EQ(machine.Vga().Column(3, 5)[0], machine.Vga().PlaneByte(3, bottomLine + 5));
+  EXPECT_EQ(machine.Vga().Column(3, 5)[1], machine.Vga().PlaneByte(3, bottomLine - 80 + 5));
 }
 
 TEST_F(VgaTest, ShowsTheWindowAtTheCrtcStartAddress) {

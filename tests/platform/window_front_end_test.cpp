@@ -202,7 +202,7 @@ TEST_F(WindowFrontEndTest, F12SavesTheScreenAsTheSnapshotShowsIt) {
   for (uint8_t component : {63, 32, 5}) outp(0x3C9, component);
   VgaDevice& vga = machine.Vga();
   for (int plane = 0; plane < 4; ++plane)
-    for (uint32_t i = 0; i < 4000; ++i) vga.WritablePlane(plane)[800 + i] = uint8_t(i % 3 == 0 ? 7 : plane);
+    for (uint32_t i = 0; i < 4000; ++i) vga.PlaneByte(plane, 800 + i) = uint8_t(i % 3 == 0 ? 7 : plane);
   outpw(0x3D4, 0x000C);
   outpw(0x3D4, 0x500D);  // start at 80: line 1
   Key(SDL_SCANCODE_F12, true);
