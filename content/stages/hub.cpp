@@ -297,21 +297,12 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   stage.Act(new Terrain(layout.moat, art.moatTile), StageWriter::kBackground + 1);
 
-  for (const auto& wall : layout.walls) stage.Act(Wall(wall));
+  PlaceFoot(stage, layout, art, kSlingshotScore, Code(StageIndex::Chance));
   for (const auto& bank : layout.banks) stage.Act(Wall(bank, kCobbleFriction));
-  for (const auto& rail : layout.rails) stage.Act(Rail(rail));
   stage.Act(Wall(layout.keepFace));
-  for (const auto& body : layout.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
-  for (GameComponent* kicker : Kickers(layout.slingshots, art.slingshots, kSlingshotScore, sound::kSlingshot)) {
-    stage.Act(kicker);
-  }
   for (GameComponent* kicker : Kickers(layout.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(Flipper(layout.leftPivot, true, art.leftFlipper));
-  stage.Act(Flipper(layout.rightPivot, false, art.rightFlipper));
-  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
-  stage.Act(Drain(layout.drain, Code(StageIndex::Chance), sound::kDrain));
   stage.Act(OneWayGate(layout.laneGate, art.laneGate, kGateOpenTicks, kGateScore, {}, sound::kGate));
 
   stage.Act(Forge(layout.leftForge, {2.0, 15.5}, art));

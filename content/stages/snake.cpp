@@ -26,7 +26,9 @@
 #include "table/wave_observers.h"
 #include "tables/bumpers.h"
 #include "tables/drain.h"
-#include "tables/flippers.h"
+#include "tables/foot.h"
+#include "tables/gates.h"
+#include "tables/lamps.h"
 #include "tables/outline.h"
 #include "tables/walls.h"
 
@@ -46,26 +48,17 @@ constexpr int32_t kEggScore = 500;
 constexpr int32_t kPortalScore = 25000;
 // Ticks before a row of eggs is laid, at the start and again once broken.
 constexpr int32_t kEggsAgain = 120;
-// Long enough for a ball that stalls in the orbit to fall back through.
-constexpr int32_t kGateOpenTicks = 50;
+// Long enough for a ball that stalls in the lane to fall back through; the
+// orbit's shuts behind the ball, so that one that falls back rolls off it
+// into the inlane, not through it into the outlane.
+constexpr int32_t kLaneGateOpenTicks = 50;
+constexpr int32_t kOrbitGateOpenTicks = 12;
 constexpr float kArchFriction = 0.05f;
 constexpr int32_t kPortalHold = 60;
 constexpr int32_t kSwirlTicks = 5;
 constexpr int32_t kDoorTicks = 4;
 
 Point Corner(const Rect& r) { return {r.x0, r.y0}; }
-
-// A one-way gate over `band`: it lets through a ball heading up-left or
-// left, and runs `passed` each time one goes through.
-GameComponent* OneWayGate(const std::vector<Point>& band, const Bitmap& closed, std::vector<CommandType*> passed) {
-  const Outline outline = OutlineOf(band);
-  Celluloid* shut = Cel(closed, outline.shape);
-  Celluloid* open = Cel(Bitmap(closed.Width(), closed.Height()));
-  Anime* anime = Animation(Corner(outline.rect),
-                           Sequences().Once("Start", {{shut, 1}}).Once("Open", {{open, kGateOpenTicks}, {shut, 1}}));
-  passed.push_back(cmd::Sound(sound::kGate));
-  return new Performer(new Gate(Scripted(anime, Scripts().Add("Open", passed)), kGateScore), kSolid);
-}
 
 // The eggs: one wave of an egg per place, laid again a while after the last
 // one broke. Each broken egg counts one BT.
@@ -135,19 +128,6 @@ GameComponent* Blinking(const Insert& insert, const std::vector<Bitmap>& picture
   return new Actor(Animation(insert.at, Sequences().Loop("Start", frames)));
 }
 
-GameComponent* Lamps(const Layout& layout, const Art& art) {
-  Rect all = layout.lamps.front();
-  for (const Rect& lamp : layout.lamps) {
-    all = {std::min(all.x0, lamp.x0), std::min(all.y0, lamp.y0), std::max(all.x1, lamp.x1), std::max(all.y1, lamp.y1)};
-  }
-  // The group draws its children inside its own rectangle: it spans them all.
-  auto* lamps = new GameGroup(all);
-  for (const Rect& lamp : layout.lamps) {
-    lamps->Add(new ToggleView(lamp.Moved(-all.x0, -all.y0), art.lampOff, art.lampOn, 1));
-  }
-  return new SubscribeBT(lamps);
-}
-
 }  // namespace
 
 Shape EggShape() {
@@ -160,29 +140,21 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   stage.Act(StageStart());
-  for (const auto& wall : layout.walls) stage.Act(Wall(wall));
-  for (const auto& rail : layout.rails) stage.Act(Rail(rail));
+  PlaceFoot(stage, layout, art, kSlingshotScore, Code(StageIndex::Chance));
   stage.Act(Wall(layout.arch, kArchFriction));
-  for (const auto& body : layout.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
-  for (GameComponent* kicker : Kickers(layout.slingshots, art.slingshots, kSlingshotScore, sound::kSlingshot)) {
-    stage.Act(kicker);
-  }
   for (GameComponent* kicker : Kickers(layout.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(Flipper(layout.leftPivot, true, art.leftFlipper));
-  stage.Act(Flipper(layout.rightPivot, false, art.rightFlipper));
-  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
-  stage.Act(Drain(layout.drain, Code(StageIndex::Chance), sound::kDrain));
-  stage.Act(OneWayGate(layout.orbitGate, art.orbitGateClosed, {cmd::AddBonusMultiplier(1)}));
-  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, {}));
+  stage.Act(OneWayGate(layout.orbitGate, art.orbitGateClosed, kOrbitGateOpenTicks, kGateScore,
+                       {cmd::AddBonusMultiplier(1)}, sound::kGate));
+  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, kLaneGateOpenTicks, kGateScore, {}, sound::kGate));
   stage.Act(Portal(layout, art));
   LitStar* door = PortalDoor(layout, art);
   GuerillaBase* eggs = Eggs(layout, art);
   eggs->AddObserver(*door);
   stage.Act(new Performer(door, kSolid), 1);
   stage.Act(eggs);
-  stage.Act(Lamps(layout, art));
+  stage.Act(new SubscribeBT(LampRow(layout.lamps, art.lampOff, art.lampOn, 1)));
   for (size_t i = 0; i < layout.inserts.size(); ++i) stage.Act(Blinking(layout.inserts[i], art.inserts[i]));
   stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
 

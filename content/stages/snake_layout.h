@@ -8,6 +8,7 @@
 #include "graphics/rect.h"
 #include "kernel/vector_math.h"
 #include "tables/bumpers.h"
+#include "tables/foot.h"
 
 namespace content::snake {
 
@@ -23,18 +24,10 @@ struct Insert {
   int32_t phase;  // ticks into its blink when the stage starts
 };
 
-struct Layout {
-  std::vector<std::vector<Point>> walls;
-  std::vector<std::vector<Point>> rubbers;  // walls that give the ball back more of its speed
-  std::vector<std::vector<Point>> rails;
+struct Layout : tables::TableFoot {
   std::vector<Point> arch;                     // the crown of the arch over the top
   std::vector<tables::KickFace> bumperWedges;  // three bumpers, kWedges each
   std::vector<Vector> bumperCentres;
-  std::vector<tables::KickFace> slingshots;  // left, right
-  std::vector<std::vector<Point>> slingshotBodies;
-  Point leftPivot;
-  Point rightPivot;
-  Rect drain;
   std::vector<Point> eggs;        // bottom-left corners
   std::vector<Point> orbitGate;   // the one-way gate into the orbit
   std::vector<Point> laneGate;    // the one-way gate out of the plunger lane
