@@ -264,12 +264,14 @@ void ExtraBallKicker(StageWriter& stage, const Layout& layout, const Art& art, B
 
 // A doorway of the keep: its lamps light one by one as waves fall, and
 // once the third is lit it opens on the stage `next`.
-LitStar* DoorwayPortal(const hub::Doorway& door, const DoorwayArt& art, const Art& all, StageIndex next) {
+LitStar* DoorwayPortal(const hub::Doorway& door, int32_t reach, const DoorwayArt& art, const Art& all,
+                       StageIndex next) {
   const Rect f = door.frame;
   const int32_t back = door.niche.y1 - f.y0;
   const int32_t side = door.niche.x0 - f.x0;
-  const Shape inside = outline::Polygon(
-      {{side, back - 24}, {side, back}, {side + door.niche.Width(), back}, {side + door.niche.Width(), back - 24}});
+  // Open, the doorway takes a ball that rises `reach` into the niche.
+  const int32_t right = side + door.niche.Width();
+  const Shape inside = outline::Polygon({{side, reach}, {side, back}, {right, back}, {right, reach}});
   Anime* anime = Animation(Corner(f), Sequences()
                                           .Once("Start", {{Cel(art.closed[0]), 1}})
                                           .Once("Zero", {{Cel(art.closed[1]), 1}})
@@ -320,9 +322,11 @@ void Assemble(StageWriter& stage, const Art& art) {
   auto* patrol = new Actor(
       Scripted(knights, Scripts().Add("Start", {cmd::Do(steps), cmd::Move(5, 2, 0), cmd::Repeat(1), cmd::Do(steps),
                                                 cmd::Move(5, -2, 0), cmd::Repeat(4), cmd::Jump(0)})));
-  LitStar* dragon = DoorwayPortal(layout.dragon, art.dragon, art, StageIndex::Dragon);
-  LitStar* boss = DoorwayPortal(layout.boss, art.boss, art, StageIndex::Boss);
-  LitStar* ghost = DoorwayPortal(layout.ghost, art.ghost, art, StageIndex::Ghost);
+  // The fortress's doorway, the last to go through, takes only a ball that
+  // rises to its back.
+  LitStar* dragon = DoorwayPortal(layout.dragon, 0, art.dragon, art, StageIndex::Dragon);
+  LitStar* boss = DoorwayPortal(layout.boss, layout.boss.niche.Height() - 24, art.boss, art, StageIndex::Boss);
+  LitStar* ghost = DoorwayPortal(layout.ghost, 0, art.ghost, art, StageIndex::Ghost);
   soldiers->AddObserver(*dragon);
   targets->AddObserver(*ghost);
   knights->AddObserver(*boss);

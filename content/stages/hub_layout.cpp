@@ -25,7 +25,8 @@ std::vector<Point> KeepFace(const std::vector<Rect>& niches) {
 }
 
 Doorway Door(int32_t x, int32_t depth, int32_t lampsAbove) {
-  const Rect niche{x, kKeepFloor, x + 26, kKeepFloor + depth};
+  // Three balls wide.
+  const Rect niche{x, kKeepFloor, x + 32, kKeepFloor + depth};
   return {niche, {niche.x0 - 6, kKeepFloor, niche.x1 + 6, niche.y1 + lampsAbove}};
 }
 
@@ -38,9 +39,9 @@ Layout Make() {
   // The keep along the top, its three doorways, and the curves that turn
   // the orbit and the lane into the lane under its face.
   // Clear of the curves' ends, so that a ball can rise into each.
-  l.dragon = Door(76, 46, 24);
-  l.boss = Door(136, 60, 24);
-  l.ghost = Door(196, 46, 24);
+  l.dragon = Door(73, 46, 24);
+  l.boss = Door(133, 60, 24);
+  l.ghost = Door(193, 46, 24);
   l.keepFace = KeepFace({l.dragon.niche, l.boss.niche, l.ghost.niche});
   l.rails.push_back(Band(Arc({60, kOrbitTop}, 49, kKeepFloor - kOrbitTop, 180, 90, 8), 10));
   l.rails.push_back(Band(Arc({250, kLaneTop}, 59, kKeepFloor - kLaneTop, 0, 90, 8), 10));
