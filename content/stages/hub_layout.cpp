@@ -33,7 +33,7 @@ Doorway Door(int32_t x, int32_t depth, int32_t lampsAbove) {
 Layout Make() {
   Layout l;
   // The town at the foot, and the orbit's wall.
-  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(kTop, kLaneTop);
+  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(kTop, kLaneTop, 238);
   l.walls.push_back({{29, 256}, {29, kOrbitTop}, {31, kOrbitTop + 6}, {33, kOrbitTop}, {33, 256}});
 
   // The keep along the top, its three doorways, and the curves that turn

@@ -19,8 +19,11 @@ constexpr double kArchY = 92;
 
 Layout Make() {
   Layout l;
-  // The lane's inner wall ends below the arch by more than a ball.
-  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(382, 403);
+  // The lane's inner wall ends below the arch by more than a ball. The
+  // right outlane's post rises to the deflector on the lane's wall, leaving
+  // less than a ball between them: the warm-up table drains on the left and
+  // between the flippers.
+  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(382, 403, 250);
   // Rails turn the ball at the corners of the arch; its crown is a smooth
   // wall, since a ball sliding under a rail is nudged up into it.
   l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 42, -2, 6), 10));
@@ -28,9 +31,8 @@ Layout Make() {
   l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 182, 138, 6), 10));
   l.laneGate = Band({{287, 404}, {287, 438}}, 3);
   // A ball falling along the lane's wall is turned into the field, away from
-  // the outlane below; one thrown up the right side meets it, not the gap
-  // over the outlane's post.
-  l.walls.push_back({{286, 246}, {286, 292}, {258, 266}});
+  // the outlane below.
+  l.walls.push_back({{286, 250}, {286, 284}, {266, 264}});
 
   // The orbit: a lane up the left wall behind a rail, entered through a
   // one-way gate that a falling ball rolls off into the field.

@@ -17,7 +17,7 @@ std::vector<Point> Mirrored(const std::vector<Point>& points) {
   return mirrored;
 }
 
-TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop) {
+TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop, int32_t rightPostTop) {
   TableFoot f;
   f.walls.push_back(Band({{6, 0}, {6, wallTop}}, 10));
   f.walls.push_back(Band({{314, 0}, {314, wallTop}}, 10));
@@ -39,7 +39,8 @@ TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop) {
   // one stands taller: balls thrown right across the field meet it instead
   // of dropping past it (on the left the orbit's mouth covers it).
   f.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
-  f.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
+  f.walls.push_back(Mirrored(
+      std::vector<Point>{{23, 130}, {23, rightPostTop - 6}, {26, rightPostTop}, {29, rightPostTop - 6}, {29, 130}}));
 
   // Slingshots above the inlanes: a rubber face towards the field.
   const Point top{48, 186};

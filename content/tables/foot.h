@@ -35,8 +35,9 @@ struct TableFoot {
 };
 
 // The foot of a field whose side walls rise to `wallTop` and whose lane
-// wall ends at `laneTop`, below the top of the field by more than a ball.
-TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop);
+// wall ends at `laneTop`, below the top of the field by more than a ball;
+// the post beside the right outlane rises to `rightPostTop`.
+TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop, int32_t rightPostTop);
 
 // The pictures of the foot's moving parts.
 struct FootArt {

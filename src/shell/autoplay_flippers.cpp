@@ -31,8 +31,10 @@ constexpr uint32_t kSettled = 25;
 constexpr uint32_t kLongestTrap = 240;
 constexpr uint32_t kLongestAim = 150;
 constexpr double kStill = 0.8;
-// Only a ball this slow is caught rather than hit.
+// Only a ball this slow is caught rather than hit, and only one that would
+// stop well before the tip of the raised flipper.
 constexpr double kCatchable = 12.0;
+constexpr double kHoldMargin = 0.6;
 
 struct Polar {
   double distance;
@@ -105,6 +107,11 @@ Approach FlipperHand::Approaching(const FlipperShape& f, const BallSight& ball) 
   a.along = now.distance * std::cos(now.angle - f.rest) / f.length;
   a.height = Above(now, f.rest) - kHalfBar - ball.radius;
   a.speed = std::hypot(ball.vx, ball.vy);
+  // Along the raised bar, outwards, the ball slows by the part of its fall
+  // the slope takes.
+  const double outwards = ball.vx * (f.left ? 1.0 : -1.0) * std::cos(f.up) + ball.vy * std::sin(f.up);
+  const double toTip = std::max(0.0, 1.0 - a.along) * f.length;
+  a.holds = outwards <= 0.0 || outwards * outwards < kHoldMargin * 2.0 * ball.fall * std::sin(f.up) * toTip;
   // A ball under the flipper cannot be reached from there.
   if (a.height < -ball.radius) return a;
   const double reach = f.length + ball.radius + kTouching;
@@ -182,7 +189,8 @@ bool FlipperHand::Judge(const Flipper& flipper, const std::vector<BallSight>& ba
       if (rolling) {
         aimAlong_ = 0.4 + static_cast<double>(Vary(flips_, tick) % 35) / 100.0;
         Enter(Mode::Aim, tick);
-      } else if (next.landing <= shape_.swing && next.speed < kCatchable && Vary(flips_, tick / 64) % 5 == 0) {
+      } else if (next.landing <= shape_.swing && next.speed < kCatchable && next.holds &&
+                 Vary(flips_, tick / 64) % 5 == 0) {
         ++traps_;
         Enter(Mode::Trap, tick);
       } else if (strike) {
