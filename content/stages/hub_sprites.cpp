@@ -10,12 +10,10 @@
 
 #include "builder/art.h"
 #include "builder/paint.h"
-#include "builder/pixel_font.h"
 #include "builder/stage_writer.h"
 #include "stages/hub.h"
 #include "stages/hub_layout.h"
 #include "stages/hub_paint.h"
-#include "tables/panel.h"
 
 namespace content::hub {
 
@@ -503,33 +501,6 @@ std::vector<Bitmap> ExtraBallWords(StageWriter& stage) {
   return frames;
 }
 
-tables::PanelArt Panel(StageWriter& stage) {
-  const PixelTextStyle label{12, true, {{236, 190, 76}, {170, 110, 30}}, {0, 0, 0}, true};
-  content::Art strip(tables::kPanel.Width(), tables::kPanel.Height());
-  cairo_t* cr = strip.Cr();
-  paint::Panel(cr, 0, 0, tables::kPanel.Width(), tables::kPanel.Height(), 3, kSlate);
-  const int top = tables::kPanel.Height() - 17;
-  DrawPixelText(cr, "SCORE", 34, top, label);
-  DrawPixelText(cr, "BALL", 148, top, label);
-  DrawPixelText(cr, "BM", 216, top, label);
-  DrawPixelText(cr, "BT", 274, top, label);
-
-  content::Art popup(tables::kPopup.Width(), tables::kPopup.Height());
-  cr = popup.Cr();
-  paint::Panel(cr, 0, 0, tables::kPopup.Width(), tables::kPopup.Height(), 5, kSlateDark);
-  const int h = tables::kPopup.Height();
-  const auto at = [h](Point p) { return h - p.y - 12; };
-  DrawPixelText(cr, "SCORE", 20, at(tables::kPopupScoreAt), label);
-  DrawPixelText(cr, "BONUS", 20, at(tables::kPopupBonusAt), label);
-  DrawPixelText(cr, "HITS", 20, at(tables::kPopupHitsAt) - 14, label);
-  DrawPixelText(cr, "BT", 92, at(tables::kPopupBTAt) - 14, label);
-  DrawPixelText(cr, "BM", 146, at(tables::kPopupBMAt) - 14, label);
-  FontStyle digits;
-  digits.height = 12;
-  digits.colours = {ui::kWhite};
-  return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
-}
-
 }  // namespace
 
 void DrawSprites(StageWriter& stage, const Layout& l, Art& art) {
@@ -552,7 +523,6 @@ void DrawSprites(StageWriter& stage, const Layout& l, Art& art) {
   art.extraBall = ExtraBallWords(stage);
   art.lampOff = Lamp(stage, false);
   art.lampOn = Lamp(stage, true);
-  art.panel = Panel(stage);
 }
 
 }  // namespace content::hub

@@ -60,6 +60,9 @@ constexpr int32_t kDoorTicks = 4;
 
 Point Corner(const Rect& r) { return {r.x0, r.y0}; }
 
+// What the eggs' spawner plays on its observers for each whole row, in turn.
+constexpr const char* kRowNames[LitStar::kStars] = {"Zero", "One", "Two", "Three", "Four", "Five", "Star"};
+
 // The eggs: one wave of an egg per place, laid again a while after the last
 // one broke. Each broken egg counts one BT.
 GuerillaBase* Eggs(const Layout& layout, const Art& art) {
@@ -78,7 +81,7 @@ GuerillaBase* Eggs(const Layout& layout, const Art& art) {
                           &factories);
 }
 
-// The door before the portal: it opens for good once a second whole row of
+// The door before the portal: it opens for good once a third whole row of
 // eggs is broken, and sounds for every row.
 LitStar* PortalDoor(const Layout& layout, const Art& art) {
   const Outline outline = OutlineOf(layout.portalDoor);
@@ -88,12 +91,20 @@ LitStar* PortalDoor(const Layout& layout, const Art& art) {
       Animation(Corner(outline.rect),
                 Sequences().Once("Start", {{Cel(art.portalDoorClosed, outline.shape), 1}}).Once("Open", opening));
   Scripts stars;
-  for (const char* name : {"Zero", "One", "Two", "Three", "Four", "Five", "Star"}) {
+  for (int row = 0; row < LitStar::kStars; ++row) {
     std::vector<CommandType*> commands = {cmd::Sound(sound::kStar)};
-    if (std::string(name) == "One") commands.push_back(cmd::Play("Open"));
-    stars.Add(name, commands);
+    if (row == kRowsToOpen - 1) commands.push_back(cmd::Play("Open"));
+    stars.Add(kRowNames[row], commands);
   }
   return new LitStar(Scripted(anime, stars));
+}
+
+// The lamps over the door: one more lit for each whole row broken.
+LitStar* RowLamps(const Layout& layout, const Art& art) {
+  Sequences rows;
+  rows.Once("Start", {{Cel(art.rowLamps[0]), 1}});
+  for (int row = 0; row < kRowsToOpen; ++row) rows.Once(kRowNames[row], {{Cel(art.rowLamps[row + 1]), 1}});
+  return new LitStar(Animation(Corner(layout.rowLamps), rows));
 }
 
 // The portal: a swirl over the hole that takes the ball, wins the table and
@@ -150,9 +161,12 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, kLaneGateOpenTicks, kGateScore, {}, sound::kGate));
   stage.Act(Portal(layout, art));
   LitStar* door = PortalDoor(layout, art);
+  LitStar* rows = RowLamps(layout, art);
   GuerillaBase* eggs = Eggs(layout, art);
   eggs->AddObserver(*door);
+  eggs->AddObserver(*rows);
   stage.Act(new Performer(door, kSolid), 1);
+  stage.Act(new Actor(rows), StageWriter::kBackground + 1);
   stage.Act(eggs);
   stage.Act(new SubscribeBT(LampRow(layout.lamps, art.lampOff, art.lampOn, 1)));
   for (size_t i = 0; i < layout.inserts.size(); ++i) stage.Act(Blinking(layout.inserts[i], art.inserts[i]));

@@ -32,6 +32,7 @@ struct Art : tables::FootArt {
   std::vector<Bitmap> portalDoorOpening;  // ends open
   Bitmap lampOff;
   Bitmap lampOn;
+  std::vector<Bitmap> rowLamps;  // none, one, ... of the rows to open lit
   tables::PanelArt panel;
   std::vector<std::vector<Bitmap>> inserts;  // per insert: lit, unlit
 };

@@ -33,6 +33,7 @@ struct Layout : tables::TableFoot {
   std::vector<Point> laneGate;    // the one-way gate out of the plunger lane
   Rect portal;                    // the hole that wins the table
   std::vector<Point> portalDoor;  // closed over the portal until the eggs are down
+  Rect rowLamps;                  // over the door, one lamp a row of eggs broken
   std::vector<Rect> lamps;        // one per egg, lit by the eggs broken
   std::vector<Insert> inserts;    // arrows that blink the way to go
 };
@@ -40,6 +41,8 @@ struct Layout : tables::TableFoot {
 inline constexpr int kWedges = 8;
 inline constexpr double kBumperRadius = 13.0;
 inline constexpr Point kEggSize{12, 15};
+// Whole rows of eggs broken before the door opens.
+inline constexpr int kRowsToOpen = 3;
 
 const Layout& TheLayout();
 
