@@ -42,9 +42,6 @@ namespace {
 
 using namespace tables;
 
-// What the ball's view keeps clear: the panel along the bottom.
-constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
-
 constexpr int32_t kBumperScore = 100;
 constexpr int32_t kSlingshotScore = 50;
 constexpr int32_t kGateScore = 200;
@@ -263,9 +260,10 @@ void ExtraBallKicker(StageWriter& stage, const Layout& layout, const Art& art, B
 }
 
 // A doorway of the keep: its lamps light one by one as waves fall, and
-// once the third is lit it opens on the stage `next`.
-LitStar* DoorwayPortal(const hub::Doorway& door, int32_t reach, const DoorwayArt& art, const Art& all,
-                       StageIndex next) {
+// once the third is lit it opens on the stage `next` for good (the count
+// goes on, and round again after seven waves, but only the lamps show it).
+void PlaceDoorway(StageWriter& stage, const hub::Doorway& door, int32_t reach, const DoorwayArt& art, const Art& all,
+                  StageIndex next, Barracks& waves) {
   const Rect f = door.frame;
   const int32_t back = door.niche.y1 - f.y0;
   const int32_t side = door.niche.x0 - f.x0;
@@ -273,21 +271,27 @@ LitStar* DoorwayPortal(const hub::Doorway& door, int32_t reach, const DoorwayArt
   const int32_t right = side + door.niche.Width();
   const Shape inside = outline::Polygon({{side, reach}, {side, back}, {right, back}, {right, reach}});
   Anime* anime = Animation(Corner(f), Sequences()
-                                          .Once("Start", {{Cel(art.closed[0]), 1}})
-                                          .Once("Zero", {{Cel(art.closed[1]), 1}})
-                                          .Once("One", {{Cel(art.closed[2]), 1}})
-                                          .Once("Two", Frames(Cels(art.opening), kGlowTicks))
+                                          .Once("Start", {{Cel(art.closed), 1}})
+                                          .Once("Opening", Frames(Cels(art.opening), kGlowTicks))
                                           .Loop("Open", Frames(Cels(art.swirl, &inside), kGlowTicks)));
   auto* scripted = Scripted(anime, Scripts()
                                        .Add("Zero", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)})
                                        .Add("One", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)})
                                        .Add("Two", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1),
                                                     cmd::Spawn(true, {0, 10}, Effect(all.fireworks, kSparkTicks)),
-                                                    cmd::Play("Two", true), cmd::Play("Open")})
+                                                    cmd::Play("Opening", true), cmd::Play("Open")})
                                        .Add("Grab", {cmd::Sound(sound::kPortal)}));
   const GrabberSettings settings{kPortalScore, kPortalHold, Grabber::CentreHeld, Grabber::Unchanged,
                                  Grabber::Unchanged};
-  return new LitStar(new ::Portal(scripted, settings, Code(next)));
+  auto* portal = new LitStar(new ::Portal(scripted, settings, Code(next)));
+  auto* lamps = new LitStar(Animation(Corner(f), Sequences()
+                                                     .Once("Zero", {{Cel(art.lamps[0]), 1}})
+                                                     .Once("One", {{Cel(art.lamps[1]), 1}})
+                                                     .Once("Two", {{Cel(art.lamps[2]), 1}})));
+  waves.AddObserver(*portal);
+  waves.AddObserver(*lamps);
+  stage.Act(new Performer(portal, kSolid));
+  stage.Act(lamps, 1);
 }
 
 }  // namespace
@@ -324,13 +328,9 @@ void Assemble(StageWriter& stage, const Art& art) {
                                                 cmd::Move(5, -2, 0), cmd::Repeat(4), cmd::Jump(0)})));
   // The fortress's doorway, the last to go through, takes only a ball that
   // rises to its back.
-  LitStar* dragon = DoorwayPortal(layout.dragon, 0, art.dragon, art, StageIndex::Dragon);
-  LitStar* boss = DoorwayPortal(layout.boss, layout.boss.niche.Height() - 24, art.boss, art, StageIndex::Boss);
-  LitStar* ghost = DoorwayPortal(layout.ghost, 0, art.ghost, art, StageIndex::Ghost);
-  soldiers->AddObserver(*dragon);
-  targets->AddObserver(*ghost);
-  knights->AddObserver(*boss);
-  for (LitStar* door : {dragon, boss, ghost}) stage.Act(new Performer(door, kSolid));
+  PlaceDoorway(stage, layout.dragon, 0, art.dragon, art, StageIndex::Dragon, *soldiers);
+  PlaceDoorway(stage, layout.boss, layout.boss.niche.Height() - 24, art.boss, art, StageIndex::Boss, *knights);
+  PlaceDoorway(stage, layout.ghost, 0, art.ghost, art, StageIndex::Ghost, *targets);
   Well(stage, layout, art, *soldiers);
   ExtraBallKicker(stage, layout, art, *thieves);
   stage.Act(targets, 2);
@@ -340,7 +340,7 @@ void Assemble(StageWriter& stage, const Art& art) {
 
   stage.Act(new SubscribeBM(LampRow(layout.bmLamps, art.lampOff, art.lampOn, 1)), StageWriter::kBackground + 2);
   stage.Act(new SubscribeBT(LampRow(layout.btLamps, art.lampOff, art.lampOn, 2)), StageWriter::kBackground + 2);
-  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
+  stage.Act(Ball(ExitDoor::kRestart, art.ball, kPanelledView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
   stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);

@@ -29,7 +29,8 @@ struct EnemyArt {
 
 // A doorway's pictures, each its frame's size.
 struct DoorwayArt {
-  std::vector<Bitmap> closed;   // with none, one, two lamps lit
+  Bitmap closed;                // its lamps dark
+  std::vector<Bitmap> lamps;    // over the doorway: one, two, three lamps lit
   std::vector<Bitmap> opening;  // the door swings in
   std::vector<Bitmap> swirl;    // open, round and round
 };

@@ -83,19 +83,7 @@ void Rose(cairo_t* cr, double cx, double cy) {
 
 // An arrow inlaid in the floor at field (x, y), pointing along `degrees`.
 void Arrow(cairo_t* cr, double x, double y, double degrees, Rgb colour) {
-  cairo_save(cr);
-  cairo_translate(cr, kWhole.X(x), kWhole.Y(y));
-  cairo_rotate(cr, -degrees * M_PI / 180);
-  cairo_move_to(cr, 10, 0);
-  cairo_line_to(cr, -6, -7);
-  cairo_line_to(cr, -2, 0);
-  cairo_line_to(cr, -6, 7);
-  cairo_close_path(cr);
-  paint::Colour(cr, colour);
-  cairo_fill_preserve(cr);
-  hub::Ink(cr);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  tables::InlaidArrow(cr, kWhole.X(x), kWhole.Y(y), degrees, 10, colour, hub::kInk);
 }
 
 // The keep's face: masonry, banners between the doorways, torches beside
@@ -339,22 +327,21 @@ void BuildMain(StageWriter& stage) {
   stage.Palette().Cycle(cycle);
   stage.StartsBlack();
   hub::Art art;
-  tables::KitColours colours;
-  colours.ink = hub::kInk;
-  colours.flipper = {226, 234, 246};
-  colours.flipperShade = {110, 122, 150};
-  colours.rubber = hub::kJadeDeep;
-  colours.cap = hub::kJadeLight;
-  colours.capShade = hub::kJadeDeep;
-  colours.plungerHead = {250, 120, 120};
-  colours.plungerHeadShade = hub::kCrimsonDark;
-  colours.sling = {250, 240, 220};
-  colours.slingShade = {190, 170, 140};
-  colours.charge = hub::kJadeLight;
-  colours.panel = hub::kSlate;
-  colours.popup = hub::kSlateDark;
-  colours.label = {236, 190, 76};
-  colours.labelShade = {170, 110, 30};
+  const tables::KitColours colours{.ink = hub::kInk,
+                                   .flipper = {226, 234, 246},
+                                   .flipperShade = {110, 122, 150},
+                                   .rubber = hub::kJadeDeep,
+                                   .cap = hub::kJadeLight,
+                                   .capShade = hub::kJadeDeep,
+                                   .plungerHead = {250, 120, 120},
+                                   .plungerHeadShade = hub::kCrimsonDark,
+                                   .sling = {250, 240, 220},
+                                   .slingShade = {190, 170, 140},
+                                   .charge = hub::kJadeLight,
+                                   .panel = hub::kSlate,
+                                   .popup = hub::kSlateDark,
+                                   .label = {236, 190, 76},
+                                   .labelShade = {170, 110, 30}};
   art.field = FieldPicture(stage, l);
   art.moatTile = MoatTile(stage);
   art.ball = tables::BallPictures(stage, colours);

@@ -38,9 +38,6 @@ namespace {
 
 using namespace tables;
 
-// What the ball's view keeps clear: the panel along the bottom.
-constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
-
 constexpr int32_t kBumperScore = 100;
 constexpr int32_t kSlingshotScore = 50;
 constexpr int32_t kGateScore = 200;
@@ -48,11 +45,11 @@ constexpr int32_t kEggScore = 500;
 constexpr int32_t kPortalScore = 25000;
 // Ticks before a row of eggs is laid, at the start and again once broken.
 constexpr int32_t kEggsAgain = 120;
-// Long enough for a ball that stalls in the lane to fall back through; the
-// orbit's shuts behind the ball, so that one that falls back rolls off it
-// into the inlane, not through it into the outlane.
-constexpr int32_t kLaneGateOpenTicks = 50;
-constexpr int32_t kOrbitGateOpenTicks = 12;
+// Long enough for a ball that stalls in the lane to fall back through.
+constexpr int32_t kGateOpenTicks = 50;
+// The mossy ramp at the orbit's mouth takes more of a fast ball's speed
+// than a wall.
+constexpr float kMossFriction = 0.45f;
 constexpr float kArchFriction = 0.05f;
 constexpr int32_t kPortalHold = 60;
 constexpr int32_t kSwirlTicks = 5;
@@ -82,7 +79,7 @@ GuerillaBase* Eggs(const Layout& layout, const Art& art) {
 }
 
 // The door before the portal: it opens for good once a third whole row of
-// eggs is broken, and sounds for every row.
+// eggs is broken; every row sounds and raises the bonus multiplier.
 LitStar* PortalDoor(const Layout& layout, const Art& art) {
   const Outline outline = OutlineOf(layout.portalDoor);
   std::vector<Frame> opening;
@@ -92,7 +89,7 @@ LitStar* PortalDoor(const Layout& layout, const Art& art) {
                 Sequences().Once("Start", {{Cel(art.portalDoorClosed, outline.shape), 1}}).Once("Open", opening));
   Scripts stars;
   for (int row = 0; row < LitStar::kStars; ++row) {
-    std::vector<CommandType*> commands = {cmd::Sound(sound::kStar)};
+    std::vector<CommandType*> commands = {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)};
     if (row == kRowsToOpen - 1) commands.push_back(cmd::Play("Open"));
     stars.Add(kRowNames[row], commands);
   }
@@ -156,9 +153,8 @@ void Assemble(StageWriter& stage, const Art& art) {
   for (GameComponent* kicker : Kickers(layout.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(OneWayGate(layout.orbitGate, art.orbitGateClosed, kOrbitGateOpenTicks, kGateScore,
-                       {cmd::AddBonusMultiplier(1)}, sound::kGate));
-  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, kLaneGateOpenTicks, kGateScore, {}, sound::kGate));
+  stage.Act(Wall(layout.orbitMouth, kMossFriction));
+  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, kGateOpenTicks, kGateScore, {}, sound::kGate));
   stage.Act(Portal(layout, art));
   LitStar* door = PortalDoor(layout, art);
   LitStar* rows = RowLamps(layout, art);
@@ -170,7 +166,7 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(eggs);
   stage.Act(new SubscribeBT(LampRow(layout.lamps, art.lampOff, art.lampOn, 1)));
   for (size_t i = 0; i < layout.inserts.size(); ++i) stage.Act(Blinking(layout.inserts[i], art.inserts[i]));
-  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
+  stage.Act(Ball(ExitDoor::kRestart, art.ball, kPanelledView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
   stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);

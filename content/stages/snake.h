@@ -25,7 +25,6 @@ struct Art : tables::FootArt {
   tables::BallArt ball;
   std::vector<Bitmap> bumperWedges;  // lit by the wedge that kicks
   std::vector<Bitmap> egg;           // whole, cracked, broken
-  Bitmap orbitGateClosed;
   Bitmap laneGateClosed;
   std::vector<Bitmap> portal;  // the swirl, looping
   Bitmap portalDoorClosed;

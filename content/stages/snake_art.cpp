@@ -101,24 +101,6 @@ void Water(cairo_t* cr, const StagePalette& palette) {
   cairo_restore(cr);
 }
 
-// An arrow insert pointing along `degrees`, centred at (x, y) of a picture
-// drawn y down.
-void Arrow(cairo_t* cr, double x, double y, double degrees, Rgb colour) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, -degrees * M_PI / 180);
-  cairo_move_to(cr, 9, 0);
-  cairo_line_to(cr, -5, -6);
-  cairo_line_to(cr, -2, 0);
-  cairo_line_to(cr, -5, 6);
-  cairo_close_path(cr);
-  paint::Colour(cr, colour);
-  cairo_fill_preserve(cr);
-  Ink(cr);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   Art art(320, kHeight);
   cairo_t* cr = art.Cr();
@@ -132,6 +114,7 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   for (const auto& wall : l.walls) tables::RaisedPiece(cr, kWhole, wall, kStone, kInk);
   for (const auto& rail : l.rails) tables::RaisedPiece(cr, kWhole, rail, kGold, kInk);
   tables::RaisedPiece(cr, kWhole, l.arch, kGold, kInk);
+  tables::RaisedPiece(cr, kWhole, l.orbitMouth, kMoss, kInk);
   for (const auto& body : l.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, kJade, kInk);
   // Rings under the bumpers.
   for (const Vector c : l.bumperCentres) {
@@ -263,7 +246,8 @@ std::vector<Bitmap> Insert(StageWriter& stage, double degrees, Rgb colour) {
     Art art(snake::kInsertSize, snake::kInsertSize);
     const double c = snake::kInsertSize / 2.0;
     if (lit) paint::Glow(art.Cr(), c, c, c, colour, 0.6);
-    Arrow(art.Cr(), c, c, degrees, lit ? Mix(colour, {255, 255, 255}, 0.5) : Scale(colour, 0.35));
+    tables::InlaidArrow(art.Cr(), c, c, degrees, 9, lit ? Mix(colour, {255, 255, 255}, 0.5) : Scale(colour, 0.35),
+                        kInk);
     pictures.push_back(stage.Shape(art));
   }
   return pictures;
@@ -285,7 +269,6 @@ void BuildSnake(StageWriter& stage) {
   art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, snake::kWedges, Bumper);
   art.slingshots = tables::SlingshotPictures(stage, l.slingshots, colours);
   art.egg = Eggs(stage);
-  art.orbitGateClosed = tables::BandPicture(stage, l.orbitGate, kGold, kInk);
   art.laneGateClosed = tables::BandPicture(stage, l.laneGate, kGold, kInk);
   art.portal = tables::SwirlPictures(stage, {30, 24}, kJade, kJadeLight, 6);
   art.portalDoorOpening = Door(stage, l, art.portalDoorClosed);

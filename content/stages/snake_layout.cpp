@@ -34,10 +34,12 @@ Layout Make() {
   // the outlane below.
   l.walls.push_back({{286, 250}, {286, 284}, {266, 264}});
 
-  // The orbit: a lane up the left wall behind a rail, entered through a
-  // one-way gate that a falling ball rolls off into the field.
+  // The orbit: a lane up the left wall behind a rail. Its mouth is a ramp
+  // under the opening below its wall: a steep shot rises over it into the
+  // orbit; a ball that falls back is slowed and rolls off it into the
+  // inlane, never into the outlane beneath.
   l.walls.push_back({{29, 256}, {29, 372}, {31, 378}, {33, 372}, {33, 256}});
-  l.orbitGate = Band({{11, 252}, {38, 218}}, 3);
+  l.orbitMouth = Band({{11, 252}, {38, 218}}, 4);
 
   // Three bumpers in a triangle under the portal.
   l.bumperCentres = {{112, 372}, {184, 372}, {148, 330}};

@@ -29,7 +29,7 @@ struct Layout : tables::TableFoot {
   std::vector<tables::KickFace> bumperWedges;  // three bumpers, kWedges each
   std::vector<Vector> bumperCentres;
   std::vector<Point> eggs;        // bottom-left corners
-  std::vector<Point> orbitGate;   // the one-way gate into the orbit
+  std::vector<Point> orbitMouth;  // the ramp up into the orbit
   std::vector<Point> laneGate;    // the one-way gate out of the plunger lane
   Rect portal;                    // the hole that wins the table
   std::vector<Point> portalDoor;  // closed over the portal until the eggs are down

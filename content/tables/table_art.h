@@ -37,6 +37,11 @@ void PathOf(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& poin
 // an ink edge.
 void RaisedPiece(cairo_t* cr, const FieldFrame& frame, const std::vector<Point>& points, Rgb face, Rgb ink);
 
+// An arrow inlaid in the floor, its middle at (x, y) of a picture drawn
+// y down, pointing along `degrees` (counter-clockwise from +x), its head
+// `size` from the middle.
+void InlaidArrow(cairo_t* cr, double x, double y, double degrees, double size, Rgb colour, Rgb ink);
+
 // A picture `width` by `height` that `draw` paints (y down).
 template <class Draw>
 Art PictureOf(int width, int height, Draw draw) {
