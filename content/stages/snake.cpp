@@ -78,8 +78,8 @@ GuerillaBase* Eggs(const Layout& layout, const Art& art) {
                           &factories);
 }
 
-// The door before the portal: it opens for good once a third whole row of
-// eggs is broken; every row sounds and raises the bonus multiplier.
+// The door before the portal: it opens for good once kRowsToOpen whole
+// rows of eggs are broken; every row sounds and raises the bonus multiplier.
 LitStar* PortalDoor(const Layout& layout, const Art& art) {
   const Outline outline = OutlineOf(layout.portalDoor);
   std::vector<Frame> opening;

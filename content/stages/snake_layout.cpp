@@ -63,7 +63,7 @@ Layout Make() {
   // The portal at the top, behind its door.
   l.portal = {140, 432, 156, 444};
   l.portalDoor = {{132, 426}, {132, 450}, {164, 450}, {164, 426}};
-  l.rowLamps = {134, 452, 162, 461};
+  l.rowLamps = {130, 452, 166, 461};
   return l;
 }
 

@@ -42,7 +42,7 @@ inline constexpr int kWedges = 8;
 inline constexpr double kBumperRadius = 13.0;
 inline constexpr Point kEggSize{12, 15};
 // Whole rows of eggs broken before the door opens.
-inline constexpr int kRowsToOpen = 3;
+inline constexpr int kRowsToOpen = 4;
 
 const Layout& TheLayout();
 
