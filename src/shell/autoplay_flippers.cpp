@@ -120,8 +120,12 @@ Approach FlipperHand::Approaching(const FlipperShape& f, const BallSight& ball) 
     const double t = static_cast<double>(step) / kSubSteps;
     const Polar p = PolarOf(f, ball.x + ball.vx * t, ball.y + ball.vy * t + 0.5 * ball.fall * t * t);
     if (p.distance > reach) {
-      // Past the tip, below the pivot's level: it has gone by.
-      if (p.angle < f.rest) break;
+      // Past the tip, below the pivot's level: it has gone by, towards the
+      // drain, though a swing could have met it.
+      if (p.angle < f.rest) {
+        a.escapes = a.contactStep > 0;
+        break;
+      }
       continue;
     }
     // A swing started now shows its first cel at once and one more a tick.
@@ -182,7 +186,8 @@ bool FlipperHand::Judge(const Flipper& flipper, const std::vector<BallSight>& ba
   // over the flipper it sends it: the step aimed at varies, mostly up the
   // middle.
   const int32_t aimStep = 1 + static_cast<int32_t>(Vary(flips_, tick / 16) % 4);
-  const bool strike = (next.contactStep > 0 && next.contactStep <= aimStep) || next.landing <= 1;
+  // A ball flying over the flipper past its tip is hit whatever the aim.
+  const bool strike = (next.contactStep > 0 && (next.contactStep <= aimStep || next.escapes)) || next.landing <= 1;
   const bool rolling = next.landing == 0 && next.Near() && next.speed < 3.0;
   switch (mode_) {
     case Mode::Rest:
