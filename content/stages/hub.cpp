@@ -63,13 +63,16 @@ constexpr int32_t kKnightHits = 5;
 constexpr int32_t kStepTicks = 8;
 constexpr int32_t kFallTicks = 7;
 constexpr int32_t kWaveSize = 3;
-constexpr int32_t kWaveAgain = 300;
+// The soldiers, out in the open courtyard, are the easiest to beat: their
+// doorway waits longer between waves than the bank of shields between
+// raisings, so that the dragon's doorway does not always open first.
+constexpr int32_t kWaveAgain = 480;
 // A wave counts only if all of it was out at once: they come out close
 // together, a little more than a soldier apart.
 constexpr int32_t kSoldierInterval = 28;
 constexpr int32_t kThiefAgain = 180;
 constexpr int32_t kKnightAgain = 360;
-constexpr int32_t kTargetsAgain = 360;
+constexpr int32_t kTargetsAgain = 180;
 constexpr int32_t kTargetInterval = 8;
 
 // Long enough for a ball that stalls in the lane to fall back through.
