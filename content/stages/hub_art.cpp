@@ -345,11 +345,8 @@ void BuildMain(StageWriter& stage) {
   art.field = FieldPicture(stage, l);
   art.moatTile = MoatTile(stage);
   art.ball = tables::BallPictures(stage, colours);
-  art.leftFlipper = tables::FlipperPictures(stage, true, colours);
-  art.rightFlipper = tables::FlipperPictures(stage, false, colours);
-  art.plunger = tables::PlungerPictures(stage, colours);
+  static_cast<tables::FootArt&>(art) = tables::FootPictures(stage, l, colours);
   art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, hub::kWedges, Lantern);
-  art.slingshots = tables::SlingshotPictures(stage, l.slingshots, colours);
   art.laneGate = tables::BandPicture(stage, l.laneGate, hub::kGold, hub::kInk);
   art.panel = tables::PanelPictures(stage, colours);
   hub::DrawSprites(stage, l, art);

@@ -263,11 +263,8 @@ void BuildSnake(StageWriter& stage) {
   const tables::KitColours colours;
   art.field = FieldPicture(stage, l);
   art.ball = tables::BallPictures(stage, colours);
-  art.leftFlipper = tables::FlipperPictures(stage, true, colours);
-  art.rightFlipper = tables::FlipperPictures(stage, false, colours);
-  art.plunger = tables::PlungerPictures(stage, colours);
+  static_cast<tables::FootArt&>(art) = tables::FootPictures(stage, l, colours);
   art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, snake::kWedges, Bumper);
-  art.slingshots = tables::SlingshotPictures(stage, l.slingshots, colours);
   art.egg = Eggs(stage);
   art.laneGateClosed = tables::BandPicture(stage, l.laneGate, kGold, kInk);
   art.portal = tables::SwirlPictures(stage, {30, 24}, kJade, kJadeLight, 6);

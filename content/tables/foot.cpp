@@ -5,6 +5,7 @@
 #include "tables/drain.h"
 #include "tables/flippers.h"
 #include "tables/outline.h"
+#include "tables/table_art.h"
 #include "tables/walls.h"
 
 namespace content::tables {
@@ -51,6 +52,15 @@ TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop, int32_t rightPostTop) 
   f.slingshots.push_back(SlingshotFace(bottomRight, top, 3, 35));
   f.slingshots.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
   return f;
+}
+
+FootArt FootPictures(StageWriter& stage, const TableFoot& foot, const KitColours& colours) {
+  FootArt art;
+  art.leftFlipper = FlipperPictures(stage, true, colours);
+  art.rightFlipper = FlipperPictures(stage, false, colours);
+  art.slingshots = SlingshotPictures(stage, foot.slingshots, colours);
+  art.plunger = PlungerPictures(stage, colours);
+  return art;
 }
 
 void PlaceFoot(StageWriter& stage, const TableFoot& foot, const FootArt& art, int32_t slingshotScore,

@@ -47,6 +47,10 @@ struct FootArt {
   PlungerArt plunger;
 };
 
+struct KitColours;
+// The foot's pictures in a table's colours.
+FootArt FootPictures(StageWriter& stage, const TableFoot& foot, const KitColours& colours);
+
 // Puts the foot on the stage: every wall and rail it holds (with those the
 // table added), the slingshots scoring `slingshotScore`, the flippers, the
 // plunger, and the drain, whose last ball leaves for `lostStage`.

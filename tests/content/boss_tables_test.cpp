@@ -34,16 +34,8 @@
 
 namespace {
 
+using table_player::ReadStage;
 using table_player::Report;
-
-std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
-  const char* data = std::getenv("JADEFLIP_GAMEDATA");
-  if (data == nullptr) return nullptr;
-  std::ifstream file(std::string(data) + "/" + name, std::ios::binary);
-  if (!file) return nullptr;
-  ObjectStreamInput in(file);
-  return std::unique_ptr<LookingGlass>(ReadLookingGlass(in));
-}
 
 // The first component of class T in a decorator chain, or nullptr.
 template <class T>

@@ -58,11 +58,7 @@ TEST(HubTable, KeepsTheBallMovingAndItsDoorwaysOpen) {
 
 TEST(HubTable, EveryBallLeftAloneFallsToTheDrainOrRestsOnAFlipperThatThrowsItBack) {
   stage::Screen screen;
-  int32_t dropped = 0;
-  EXPECT_EQ(
-      table_player::LeftAloneFaults("main.stg", kHeight, kDrainLine, InField, table_player::DrainsFromFoot, dropped),
-      "");
-  EXPECT_GT(dropped, 200);
+  table_player::ExpectEveryBallLeftAloneDrains("main.stg", kHeight, kDrainLine, InField, 200);
 }
 
 }  // namespace

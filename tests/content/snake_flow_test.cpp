@@ -49,11 +49,7 @@ TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
 
 TEST(SnakeTable, EveryBallLeftAloneFallsToTheDrainOrRestsOnAFlipperThatThrowsItBack) {
   stage::Screen screen;
-  int32_t dropped = 0;
-  EXPECT_EQ(
-      table_player::LeftAloneFaults("snake.stg", kHeight, kDrainLine, InField, table_player::DrainsFromFoot, dropped),
-      "");
-  EXPECT_GT(dropped, 100);
+  table_player::ExpectEveryBallLeftAloneDrains("snake.stg", kHeight, kDrainLine, InField, 100);
 }
 
 }  // namespace

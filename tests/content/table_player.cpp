@@ -290,11 +290,10 @@ Drop LeaveAlone(LookingGlass& stage, Point at, const std::vector<FlipperZone>& f
   return drop;
 }
 
-std::string LeftAloneFaults(const std::string& name, int32_t height, int32_t drainLine,
-                            const std::function<bool(Point)>& inField, const std::function<bool(int32_t)>& mayDrain,
-                            int32_t& dropped) {
+void ExpectEveryBallLeftAloneDrains(const std::string& name, int32_t height, int32_t drainLine,
+                                    const std::function<bool(Point)>& inField, int32_t atLeast) {
   std::ostringstream faults;
-  dropped = 0;
+  int32_t dropped = 0;
   // Across the field and pixel by pixel down the middle, where the peaks of
   // what stands there are; from above the inlane guides: under them no ball
   // can get.
@@ -307,21 +306,25 @@ std::string LeftAloneFaults(const std::string& name, int32_t height, int32_t dra
       ScoreCard card(3);
       card.NewGame();
       std::unique_ptr<LookingGlass> stage = ReadStage(name);
-      if (stage == nullptr) return name + " is not in $JADEFLIP_GAMEDATA";
+      if (stage == nullptr) {
+        ADD_FAILURE() << name << " is not in $JADEFLIP_GAMEDATA";
+        return;
+      }
       const Drop drop = LeaveAlone(*stage, {x, y}, kFootFlippers, drainLine, 60 * 120);
       if (!drop.dropped) continue;
       ++dropped;
       if (drop.restedAt) {
         faults << "dropped at (" << x << ", " << y << "): rests at (" << drop.restedAt->x << ", " << drop.restedAt->y
                << ")\n";
-      } else if (drop.drained && !mayDrain(drop.crossed)) {
+      } else if (drop.drained && !DrainsFromFoot(drop.crossed)) {
         faults << "dropped at (" << x << ", " << y << "): drained at x " << drop.crossed << "\n";
       } else if (!drop.drained && stage->PeekExitCode() == 0) {
         faults << "dropped at (" << x << ", " << y << "): still going after two minutes\n";
       }
     }
   }
-  return faults.str();
+  EXPECT_EQ(faults.str(), "");
+  EXPECT_GE(dropped, atLeast);
 }
 
 }  // namespace table_player

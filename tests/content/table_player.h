@@ -111,12 +111,12 @@ struct Drop {
 Drop LeaveAlone(LookingGlass& stage, Point at, const std::vector<FlipperZone>& flippers, int32_t drainLine,
                 int32_t ticks);
 
-// Balls left alone all over a table `height` tall, wherever `inField` says a
-// ball can be: a line for each that came to rest off the flippers, drained
-// where `mayDrain` says no ball may, or was still going after two minutes.
-// `dropped` counts the balls dropped.
-std::string LeftAloneFaults(const std::string& name, int32_t height, int32_t drainLine,
-                            const std::function<bool(Point)>& inField, const std::function<bool(int32_t)>& mayDrain,
-                            int32_t& dropped);
+// Balls left alone all over the stage file `name`, a table `height` tall,
+// wherever `inField` says a ball can be, at least `atLeast` of them: each
+// must drain outside the posts or between the flippers, or rest on a
+// flipper that throws it back; none may rest elsewhere or still be going
+// after two minutes.
+void ExpectEveryBallLeftAloneDrains(const std::string& name, int32_t height, int32_t drainLine,
+                                    const std::function<bool(Point)>& inField, int32_t atLeast);
 
 }  // namespace table_player
