@@ -265,14 +265,14 @@ void ExtraBallKicker(StageWriter& stage, const Layout& layout, const Art& art, B
 // A doorway of the keep: its lamps light one by one as waves fall, and
 // once the third is lit it opens on the stage `next` for good (the count
 // goes on, and round again after seven waves, but only the lamps show it).
-void PlaceDoorway(StageWriter& stage, const hub::Doorway& door, int32_t reach, const DoorwayArt& art, const Art& all,
-                  StageIndex next, Barracks& waves) {
+void PlaceDoorway(StageWriter& stage, const hub::Doorway& door, const DoorwayArt& art, const Art& all, StageIndex next,
+                  Barracks& waves) {
   const Rect f = door.frame;
   const int32_t back = door.niche.y1 - f.y0;
   const int32_t side = door.niche.x0 - f.x0;
-  // Open, the doorway takes a ball that rises `reach` into the niche.
+  // Open, the doorway takes a ball as soon as it rises into the niche.
   const int32_t right = side + door.niche.Width();
-  const Shape inside = outline::Polygon({{side, reach}, {side, back}, {right, back}, {right, reach}});
+  const Shape inside = outline::Polygon({{side, 0}, {side, back}, {right, back}, {right, 0}});
   Anime* anime = Animation(Corner(f), Sequences()
                                           .Once("Start", {{Cel(art.closed), 1}})
                                           .Once("Opening", Frames(Cels(art.opening), kGlowTicks))
@@ -329,11 +329,9 @@ void Assemble(StageWriter& stage, const Art& art) {
   auto* patrol = new Actor(
       Scripted(knights, Scripts().Add("Start", {cmd::Do(steps), cmd::Move(5, 2, 0), cmd::Repeat(1), cmd::Do(steps),
                                                 cmd::Move(5, -2, 0), cmd::Repeat(4), cmd::Jump(0)})));
-  // The fortress's doorway, the last to go through, takes only a ball that
-  // rises to its back.
-  PlaceDoorway(stage, layout.dragon, 0, art.dragon, art, StageIndex::Dragon, *soldiers);
-  PlaceDoorway(stage, layout.boss, layout.boss.niche.Height() - 24, art.boss, art, StageIndex::Boss, *knights);
-  PlaceDoorway(stage, layout.ghost, 0, art.ghost, art, StageIndex::Ghost, *targets);
+  PlaceDoorway(stage, layout.dragon, art.dragon, art, StageIndex::Dragon, *soldiers);
+  PlaceDoorway(stage, layout.boss, art.boss, art, StageIndex::Boss, *knights);
+  PlaceDoorway(stage, layout.ghost, art.ghost, art, StageIndex::Ghost, *targets);
   Well(stage, layout, art, *soldiers);
   ExtraBallKicker(stage, layout, art, *thieves);
   stage.Act(targets, 2);
