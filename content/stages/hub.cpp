@@ -42,9 +42,6 @@ namespace {
 
 using namespace tables;
 
-// What the ball's view keeps clear: the panel along the bottom.
-constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
-
 constexpr int32_t kBumperScore = 100;
 constexpr int32_t kSlingshotScore = 50;
 constexpr int32_t kGateScore = 200;
@@ -66,13 +63,16 @@ constexpr int32_t kKnightHits = 5;
 constexpr int32_t kStepTicks = 8;
 constexpr int32_t kFallTicks = 7;
 constexpr int32_t kWaveSize = 3;
-constexpr int32_t kWaveAgain = 300;
+// The soldiers, out in the open courtyard, are the easiest to beat: their
+// doorway waits longer between waves than the bank of shields between
+// raisings, so that the dragon's doorway does not always open first.
+constexpr int32_t kWaveAgain = 480;
 // A wave counts only if all of it was out at once: they come out close
 // together, a little more than a soldier apart.
 constexpr int32_t kSoldierInterval = 28;
 constexpr int32_t kThiefAgain = 180;
 constexpr int32_t kKnightAgain = 360;
-constexpr int32_t kTargetsAgain = 360;
+constexpr int32_t kTargetsAgain = 180;
 constexpr int32_t kTargetInterval = 8;
 
 // Long enough for a ball that stalls in the lane to fall back through.
@@ -263,29 +263,38 @@ void ExtraBallKicker(StageWriter& stage, const Layout& layout, const Art& art, B
 }
 
 // A doorway of the keep: its lamps light one by one as waves fall, and
-// once the third is lit it opens on the stage `next`.
-LitStar* DoorwayPortal(const hub::Doorway& door, const DoorwayArt& art, const Art& all, StageIndex next) {
+// once the third is lit it opens on the stage `next` for good (the count
+// goes on, and round again after seven waves, but only the lamps show it).
+void PlaceDoorway(StageWriter& stage, const hub::Doorway& door, const DoorwayArt& art, const Art& all, StageIndex next,
+                  Barracks& waves) {
   const Rect f = door.frame;
   const int32_t back = door.niche.y1 - f.y0;
   const int32_t side = door.niche.x0 - f.x0;
-  const Shape inside = outline::Polygon(
-      {{side, back - 24}, {side, back}, {side + door.niche.Width(), back}, {side + door.niche.Width(), back - 24}});
+  // Open, the doorway takes a ball as soon as it rises into the niche.
+  const int32_t right = side + door.niche.Width();
+  const Shape inside = outline::Polygon({{side, 0}, {side, back}, {right, back}, {right, 0}});
   Anime* anime = Animation(Corner(f), Sequences()
-                                          .Once("Start", {{Cel(art.closed[0]), 1}})
-                                          .Once("Zero", {{Cel(art.closed[1]), 1}})
-                                          .Once("One", {{Cel(art.closed[2]), 1}})
-                                          .Once("Two", Frames(Cels(art.opening), kGlowTicks))
+                                          .Once("Start", {{Cel(art.closed), 1}})
+                                          .Once("Opening", Frames(Cels(art.opening), kGlowTicks))
                                           .Loop("Open", Frames(Cels(art.swirl, &inside), kGlowTicks)));
   auto* scripted = Scripted(anime, Scripts()
                                        .Add("Zero", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)})
                                        .Add("One", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)})
                                        .Add("Two", {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1),
                                                     cmd::Spawn(true, {0, 10}, Effect(all.fireworks, kSparkTicks)),
-                                                    cmd::Play("Two", true), cmd::Play("Open")})
+                                                    cmd::Play("Opening", true), cmd::Play("Open")})
                                        .Add("Grab", {cmd::Sound(sound::kPortal)}));
   const GrabberSettings settings{kPortalScore, kPortalHold, Grabber::CentreHeld, Grabber::Unchanged,
                                  Grabber::Unchanged};
-  return new LitStar(new ::Portal(scripted, settings, Code(next)));
+  auto* portal = new LitStar(new ::Portal(scripted, settings, Code(next)));
+  auto* lamps = new LitStar(Animation(Corner(f), Sequences()
+                                                     .Once("Zero", {{Cel(art.lamps[0]), 1}})
+                                                     .Once("One", {{Cel(art.lamps[1]), 1}})
+                                                     .Once("Two", {{Cel(art.lamps[2]), 1}})));
+  waves.AddObserver(*portal);
+  waves.AddObserver(*lamps);
+  stage.Act(new Performer(portal, kSolid));
+  stage.Act(lamps, 1);
 }
 
 }  // namespace
@@ -297,21 +306,12 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   stage.Act(new Terrain(layout.moat, art.moatTile), StageWriter::kBackground + 1);
 
-  for (const auto& wall : layout.walls) stage.Act(Wall(wall));
+  PlaceFoot(stage, layout, art, kSlingshotScore, Code(StageIndex::Chance));
   for (const auto& bank : layout.banks) stage.Act(Wall(bank, kCobbleFriction));
-  for (const auto& rail : layout.rails) stage.Act(Rail(rail));
   stage.Act(Wall(layout.keepFace));
-  for (const auto& body : layout.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
-  for (GameComponent* kicker : Kickers(layout.slingshots, art.slingshots, kSlingshotScore, sound::kSlingshot)) {
-    stage.Act(kicker);
-  }
   for (GameComponent* kicker : Kickers(layout.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(Flipper(layout.leftPivot, true, art.leftFlipper));
-  stage.Act(Flipper(layout.rightPivot, false, art.rightFlipper));
-  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
-  stage.Act(Drain(layout.drain, Code(StageIndex::Chance), sound::kDrain));
   stage.Act(OneWayGate(layout.laneGate, art.laneGate, kGateOpenTicks, kGateScore, {}, sound::kGate));
 
   stage.Act(Forge(layout.leftForge, {2.0, 15.5}, art));
@@ -329,13 +329,9 @@ void Assemble(StageWriter& stage, const Art& art) {
   auto* patrol = new Actor(
       Scripted(knights, Scripts().Add("Start", {cmd::Do(steps), cmd::Move(5, 2, 0), cmd::Repeat(1), cmd::Do(steps),
                                                 cmd::Move(5, -2, 0), cmd::Repeat(4), cmd::Jump(0)})));
-  LitStar* dragon = DoorwayPortal(layout.dragon, art.dragon, art, StageIndex::Dragon);
-  LitStar* boss = DoorwayPortal(layout.boss, art.boss, art, StageIndex::Boss);
-  LitStar* ghost = DoorwayPortal(layout.ghost, art.ghost, art, StageIndex::Ghost);
-  soldiers->AddObserver(*dragon);
-  targets->AddObserver(*ghost);
-  knights->AddObserver(*boss);
-  for (LitStar* door : {dragon, boss, ghost}) stage.Act(new Performer(door, kSolid));
+  PlaceDoorway(stage, layout.dragon, art.dragon, art, StageIndex::Dragon, *soldiers);
+  PlaceDoorway(stage, layout.boss, art.boss, art, StageIndex::Boss, *knights);
+  PlaceDoorway(stage, layout.ghost, art.ghost, art, StageIndex::Ghost, *targets);
   Well(stage, layout, art, *soldiers);
   ExtraBallKicker(stage, layout, art, *thieves);
   stage.Act(targets, 2);
@@ -345,7 +341,7 @@ void Assemble(StageWriter& stage, const Art& art) {
 
   stage.Act(new SubscribeBM(LampRow(layout.bmLamps, art.lampOff, art.lampOn, 1)), StageWriter::kBackground + 2);
   stage.Act(new SubscribeBT(LampRow(layout.btLamps, art.lampOff, art.lampOn, 2)), StageWriter::kBackground + 2);
-  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
+  stage.Act(Ball(ExitDoor::kRestart, art.ball, kPanelledView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
   stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);

@@ -10,6 +10,7 @@
 
 #include "graphics/bitmap.h"
 #include "tables/ball.h"
+#include "tables/foot.h"
 #include "tables/lane.h"
 #include "tables/panel.h"
 
@@ -28,21 +29,18 @@ struct EnemyArt {
 
 // A doorway's pictures, each its frame's size.
 struct DoorwayArt {
-  std::vector<Bitmap> closed;   // with none, one, two lamps lit
+  Bitmap closed;                // its lamps dark
+  std::vector<Bitmap> lamps;    // over the doorway: one, two, three lamps lit
   std::vector<Bitmap> opening;  // the door swings in
   std::vector<Bitmap> swirl;    // open, round and round
 };
 
 // Every picture of the stage, each the size its element takes in the layout.
-struct Art {
+struct Art : tables::FootArt {
   Bitmap field;  // the whole play field behind everything
   Bitmap moatTile;
   tables::BallArt ball;
-  std::vector<Bitmap> leftFlipper;   // one per pose
-  std::vector<Bitmap> rightFlipper;  // one per pose
-  tables::PlungerArt plunger;
   std::vector<Bitmap> bumperWedges;  // lit by the wedge that kicks
-  std::vector<Bitmap> slingshots;    // left, right rubbers
   Bitmap laneGate;
   std::vector<Bitmap> target;      // standing, then falling
   std::vector<Bitmap> forge;       // glowing in turn, then flaring as it charges

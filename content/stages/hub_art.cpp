@@ -8,7 +8,6 @@
 #include "builder/animation.h"
 #include "builder/art.h"
 #include "builder/paint.h"
-#include "builder/pixel_font.h"
 #include "builder/random.h"
 #include "builder/stage_writer.h"
 #include "kernel/actor.h"
@@ -19,34 +18,23 @@
 #include "stages/hub_paint.h"
 #include "stages/hub_sprites.h"
 #include "stages/stages.h"
-#include "tables/flippers.h"
+#include "tables/outline.h"
+#include "tables/table_art.h"
 
 namespace content {
 
 namespace {
 
-using hub::Frame;
 using hub::Layout;
 using hub::TheLayout;
-using tables::FlipperPose;
-using tables::KickFace;
 
 const int kHeight = hub::kField.Height();
-const Frame kWhole{hub::kField};
+const tables::FieldFrame kWhole{hub::kField};
 
 constexpr int32_t kWaterTicks = 7;
 constexpr int32_t kFireTicks = 3;
 constexpr int32_t kFadeInterval = 2;
 constexpr int32_t kFadeSteps = 24;
-
-// A picture of the rectangle `r` of the field, drawn by `draw` in field
-// coordinates through the frame.
-template <class Draw>
-Art PictureOf(const Rect& r, Draw draw) {
-  Art art(r.Width(), r.Height());
-  draw(art.Cr(), Frame{r});
-  return art;
-}
 
 // Stones laid in courses between two heights of the field: `w` by `h`,
 // each course shifted by half a stone, each stone a tone of its own.
@@ -95,19 +83,7 @@ void Rose(cairo_t* cr, double cx, double cy) {
 
 // An arrow inlaid in the floor at field (x, y), pointing along `degrees`.
 void Arrow(cairo_t* cr, double x, double y, double degrees, Rgb colour) {
-  cairo_save(cr);
-  cairo_translate(cr, kWhole.X(x), kWhole.Y(y));
-  cairo_rotate(cr, -degrees * M_PI / 180);
-  cairo_move_to(cr, 10, 0);
-  cairo_line_to(cr, -6, -7);
-  cairo_line_to(cr, -2, 0);
-  cairo_line_to(cr, -6, 7);
-  cairo_close_path(cr);
-  paint::Colour(cr, colour);
-  cairo_fill_preserve(cr);
-  hub::Ink(cr);
-  cairo_stroke(cr);
-  cairo_restore(cr);
+  tables::InlaidArrow(cr, kWhole.X(x), kWhole.Y(y), degrees, 10, colour, hub::kInk);
 }
 
 // The keep's face: masonry, banners between the doorways, torches beside
@@ -124,7 +100,7 @@ void Keep(cairo_t* cr, const Layout& l) {
     paint::Glow(cr, random.Between(14, 306), top + random.Between(1, 9), 1.2, {255, 250, 220}, 0.9);
   }
   // The face, with its niches cut out, then its courses of stone.
-  hub::Path(cr, kWhole, l.keepFace);
+  tables::PathOf(cr, kWhole, l.keepFace);
   cairo_save(cr);
   cairo_clip_preserve(cr);
   paint::VerticalGradient(cr, top, Mix(hub::kSandstone, {255, 230, 190}, 0.2), floor, hub::kSandDark);
@@ -190,7 +166,7 @@ void Keep(cairo_t* cr, const Layout& l) {
   }
   cairo_restore(cr);
   // The face's edge over the courtyard.
-  hub::Path(cr, kWhole, l.keepFace);
+  tables::PathOf(cr, kWhole, l.keepFace);
   hub::Ink(cr);
   cairo_stroke(cr);
   // Torches beside the doorways.
@@ -291,15 +267,15 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   cairo_fill(cr);
   // The walls, rails and banks themselves.
   for (const auto& wall : l.walls) {
-    hub::Path(cr, kWhole, wall);
+    tables::PathOf(cr, kWhole, wall);
     hub::Raised(cr, hub::kSandstone);
   }
   for (const auto& bank : l.banks) {
-    hub::Path(cr, kWhole, bank);
+    tables::PathOf(cr, kWhole, bank);
     hub::Raised(cr, hub::kCobble);
     Random random(11);
     cairo_save(cr);
-    hub::Path(cr, kWhole, bank);
+    tables::PathOf(cr, kWhole, bank);
     cairo_clip(cr);
     const tables::Outline extent = tables::OutlineOf(bank);
     for (int i = 0; i < extent.rect.Width() * extent.rect.Height() / 30; ++i) {
@@ -310,21 +286,22 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
     cairo_restore(cr);
   }
   for (const auto& rail : l.rails) {
-    hub::Path(cr, kWhole, rail);
+    tables::PathOf(cr, kWhole, rail);
     hub::Raised(cr, hub::kGold, 2);
   }
   for (const auto& body : l.slingshotBodies) {
-    hub::Path(cr, kWhole, body);
+    tables::PathOf(cr, kWhole, body);
     hub::Raised(cr, hub::kCrimson);
   }
   Keep(cr, l);
   return stage.Opaque(art);
 }
 
-void Lantern(cairo_t* cr, double cx, double cy, bool lit) {
+// A lantern: a gold ring round a glowing pane, barred across.
+void Lantern(cairo_t* cr, double cx, double cy) {
   const double r = hub::kBumperRadius;
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, lit ? Rgb{255, 250, 220} : hub::kGold, hub::kGoldDark);
+  paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, hub::kGold, hub::kGoldDark);
   cairo_fill_preserve(cr);
   hub::Ink(cr);
   cairo_stroke(cr);
@@ -341,121 +318,6 @@ void Lantern(cairo_t* cr, double cx, double cy, bool lit) {
   cairo_stroke(cr);
 }
 
-std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
-    const KickFace& face = l.bumperWedges[i];
-    const Vector c = l.bumperCentres[i / hub::kWedges];
-    pictures.push_back(stage.Shape(PictureOf(face.outline.rect, [&](cairo_t* cr, const Frame& f) {
-      std::vector<Point> wedge;
-      for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-        const Point p = face.outline.shape.PointAt(k);
-        wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
-      }
-      // A little beyond the wedge, so that neighbours meet without a seam.
-      hub::Path(cr, f, wedge);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke_preserve(cr);
-      cairo_clip(cr);
-      Lantern(cr, f.X(c.x), f.Y(c.y), false);
-    })));
-  }
-  return pictures;
-}
-
-std::vector<Bitmap> Rubbers(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (const KickFace& face : l.slingshots) {
-    pictures.push_back(stage.Shape(PictureOf(face.outline.rect, [&](cairo_t* cr, const Frame&) {
-      const Rect r = face.outline.rect;
-      cairo_new_path(cr);
-      for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-        const Point p = face.outline.shape.PointAt(k);
-        cairo_line_to(cr, p.x, r.Height() - p.y);
-      }
-      cairo_close_path(cr);
-      paint::LitGradient(cr, 0, 0, r.Width(), r.Height(), {250, 240, 220}, {190, 170, 140});
-      cairo_fill(cr);
-    })));
-  }
-  return pictures;
-}
-
-std::vector<Bitmap> Flippers(StageWriter& stage, bool left) {
-  std::vector<Bitmap> pictures;
-  for (const FlipperPose& pose : tables::FlipperPoses(left)) {
-    Art art(pose.size.x, pose.size.y);
-    cairo_t* cr = art.Cr();
-    cairo_new_path(cr);
-    for (const Vector p : pose.outline) cairo_line_to(cr, p.x, pose.size.y - p.y);
-    cairo_close_path(cr);
-    paint::LitGradient(cr, 0, 0, pose.size.x, pose.size.y, {226, 234, 246}, {110, 122, 150});
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    paint::Colour(cr, hub::kJadeDeep);
-    cairo_stroke(cr);
-    const double px = left ? 7 : pose.size.x - 7;
-    const double py = pose.size.y + pose.offset.y;
-    cairo_arc(cr, px, py, 4, 0, 2 * M_PI);
-    paint::RadialGradient(cr, px - 1, py - 1, 5, hub::kJadeLight, hub::kJadeDeep);
-    cairo_fill(cr);
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
-}
-
-void BallAt(cairo_t* cr, double x, double y, Rgb glint) {
-  cairo_arc(cr, x + 5, y + 5, 5, 0, 2 * M_PI);
-  paint::RadialGradient(cr, x + 3.5, y + 3.5, 6.5, {255, 255, 255}, {64, 70, 90});
-  cairo_fill(cr);
-  paint::Glow(cr, x + 3.5, y + 3.2, 2.2, glint, 0.9);
-}
-
-tables::BallArt Balls(StageWriter& stage) {
-  Art plain(tables::kBallSize, tables::kBallSize);
-  BallAt(plain.Cr(), 0, 0, {255, 255, 255});
-  Art charged(tables::kBallSize, tables::kBallSize);
-  BallAt(charged.Cr(), 0, 0, hub::kJadeLight);
-  paint::Glow(charged.Cr(), 5, 5, 5, {80, 255, 170}, 0.55);
-  Art shadow(tables::kBallSize + 2, tables::kBallSize + 2);
-  paint::Glow(shadow.Cr(), 6, 6, 6, {0, 0, 0}, 0.9);
-  return {stage.Shape(plain), stage.Shape(charged), stage.Light(shadow, shade::kShadowRamp, shade::kShadowRows)};
-}
-
-tables::PlungerArt Plunger(StageWriter& stage) {
-  constexpr int w = tables::kPlungerHead.x1 - tables::kPlungerHead.x0;
-  const auto draw = [&](cairo_t* cr, int top, bool ball) {
-    cairo_rectangle(cr, w / 2.0 - 2, top + 6, 4, tables::kPlungerHeight - 6);
-    paint::LitGradient(cr, w / 2.0 - 2, top, 4, 4, {230, 230, 240}, {90, 90, 110});
-    cairo_fill(cr);
-    paint::RoundedRect(cr, 0.5, top + 0.5, w - 1, 5, 2);
-    paint::LitGradient(cr, 0, top, w, 6, {250, 120, 120}, hub::kCrimsonDark);
-    cairo_fill_preserve(cr);
-    hub::Ink(cr);
-    cairo_stroke(cr);
-    if (ball) BallAt(cr, (w - tables::kBallSize) / 2.0, top - tables::kBallSize, {255, 255, 255});
-  };
-  tables::PlungerArt art;
-  Art rest(w, tables::kPlungerHeight);
-  draw(rest.Cr(), 0, false);
-  art.rest = stage.Shape(rest);
-  for (int step = 0; step <= tables::kPlungerSteps; ++step) {
-    Art holding(w, tables::kPlungerHeight + tables::kBallSize);
-    draw(holding.Cr(), tables::kBallSize, true);
-    art.holding.push_back(stage.Shape(holding));
-  }
-  return art;
-}
-
-Bitmap Bar(StageWriter& stage, const std::vector<Point>& band) {
-  const tables::Outline o = tables::OutlineOf(band);
-  return stage.Shape(PictureOf(o.rect, [&](cairo_t* cr, const Frame& f) {
-    hub::Path(cr, f, band);
-    paint::Colour(cr, hub::kGold);
-    cairo_fill(cr);
-  }));
-}
-
 }  // namespace
 
 void BuildMain(StageWriter& stage) {
@@ -465,15 +327,28 @@ void BuildMain(StageWriter& stage) {
   stage.Palette().Cycle(cycle);
   stage.StartsBlack();
   hub::Art art;
+  const tables::KitColours colours{.ink = hub::kInk,
+                                   .flipper = {226, 234, 246},
+                                   .flipperShade = {110, 122, 150},
+                                   .rubber = hub::kJadeDeep,
+                                   .cap = hub::kJadeLight,
+                                   .capShade = hub::kJadeDeep,
+                                   .plungerHead = {250, 120, 120},
+                                   .plungerHeadShade = hub::kCrimsonDark,
+                                   .sling = {250, 240, 220},
+                                   .slingShade = {190, 170, 140},
+                                   .charge = hub::kJadeLight,
+                                   .panel = hub::kSlate,
+                                   .popup = hub::kSlateDark,
+                                   .label = {236, 190, 76},
+                                   .labelShade = {170, 110, 30}};
   art.field = FieldPicture(stage, l);
   art.moatTile = MoatTile(stage);
-  art.ball = Balls(stage);
-  art.leftFlipper = Flippers(stage, true);
-  art.rightFlipper = Flippers(stage, false);
-  art.plunger = Plunger(stage);
-  art.bumperWedges = Wedges(stage, l);
-  art.slingshots = Rubbers(stage, l);
-  art.laneGate = Bar(stage, l.laneGate);
+  art.ball = tables::BallPictures(stage, colours);
+  static_cast<tables::FootArt&>(art) = tables::FootPictures(stage, l, colours);
+  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, hub::kWedges, Lantern);
+  art.laneGate = tables::BandPicture(stage, l.laneGate, hub::kGold, hub::kInk);
+  art.panel = tables::PanelPictures(stage, colours);
   hub::DrawSprites(stage, l, art);
   hub::Assemble(stage, art);
   // The water and the torches run as long as the stage.

@@ -9,15 +9,6 @@ namespace {
 using tables::Arc;
 using tables::Band;
 
-// The town is symmetric about this line, but for the plunger lane.
-constexpr int32_t kMirror = 297;
-Point Mirrored(Point p) { return {kMirror - p.x, p.y}; }
-std::vector<Point> Mirrored(const std::vector<Point>& points) {
-  std::vector<Point> mirrored;
-  for (const Point p : points) mirrored.push_back(Mirrored(p));
-  return mirrored;
-}
-
 constexpr int32_t kTop = kField.y1;
 constexpr int32_t kLaneTop = 604;
 constexpr int32_t kOrbitTop = 618;
@@ -34,50 +25,29 @@ std::vector<Point> KeepFace(const std::vector<Rect>& niches) {
 }
 
 Doorway Door(int32_t x, int32_t depth, int32_t lampsAbove) {
-  const Rect niche{x, kKeepFloor, x + 26, kKeepFloor + depth};
+  // Three balls wide.
+  const Rect niche{x, kKeepFloor, x + 32, kKeepFloor + depth};
   return {niche, {niche.x0 - 6, kKeepFloor, niche.x1 + 6, niche.y1 + lampsAbove}};
 }
 
 Layout Make() {
   Layout l;
-  // Outer walls, the plunger lane's inner wall and the orbit's.
-  l.walls.push_back(Band({{6, 0}, {6, kTop}}, 10));
-  l.walls.push_back(Band({{314, 0}, {314, kTop}}, 10));
-  l.walls.push_back({{286, 0}, {286, kLaneTop}, {288, kLaneTop + 4}, {290, kLaneTop}, {290, 0}});
+  // The town at the foot, and the orbit's wall.
+  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(kTop, kLaneTop, 238);
   l.walls.push_back({{29, 256}, {29, kOrbitTop}, {31, kOrbitTop + 6}, {33, kOrbitTop}, {33, 256}});
 
   // The keep along the top, its three doorways, and the curves that turn
   // the orbit and the lane into the lane under its face.
   // Clear of the curves' ends, so that a ball can rise into each.
-  l.dragon = Door(76, 46, 24);
-  l.boss = Door(136, 60, 24);
-  l.ghost = Door(196, 46, 24);
+  l.dragon = Door(73, 46, 24);
+  l.boss = Door(133, 60, 24);
+  l.ghost = Door(193, 46, 24);
   l.keepFace = KeepFace({l.dragon.niche, l.boss.niche, l.ghost.niche});
   l.rails.push_back(Band(Arc({60, kOrbitTop}, 49, kKeepFloor - kOrbitTop, 180, 90, 8), 10));
   l.rails.push_back(Band(Arc({250, kLaneTop}, 59, kKeepFloor - kLaneTop, 0, 90, 8), 10));
   l.laneGate = Band({{287, kLaneTop + 6}, {287, kLaneTop + 72}}, 3);
 
-  // The town: inlane guides to the flippers, posts between the inlanes and
-  // the outlanes, slingshots above.
-  // The guides end past the flippers' pivots: a ball that rolls off one
-  // lands on the flipper beyond the pivot's crown and runs on down it,
-  // instead of lying in the crook between the two.
-  const std::vector<Point> guide = {{26, 132}, {82, 84}};
-  l.rails.push_back(Band(guide, 5));
-  l.rails.push_back(Band(Mirrored(guide), 5));
-  l.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
-  l.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
-  l.leftPivot = {78, 70};
-  l.rightPivot = Mirrored(l.leftPivot);
-  l.drain = {11, 0, 286, 6};
   l.moat = {11, 0, 286, 48};
-  const Point top{48, 186};
-  const Point bottomLeft{48, 140};
-  const Point bottomRight{73, 104};
-  l.slingshotBodies.push_back({top, bottomLeft, bottomRight});
-  l.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
-  l.slingshots.push_back(tables::SlingshotFace(bottomRight, top, 3, 35));
-  l.slingshots.push_back(tables::SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
   // A cobbled bank turns a ball falling along the lane's wall into the
   // field, slowed, away from the outlane below.
   l.banks.push_back({{286, 246}, {286, 292}, {258, 266}});

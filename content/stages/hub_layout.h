@@ -8,6 +8,7 @@
 #include "graphics/rect.h"
 #include "kernel/vector_math.h"
 #include "tables/bumpers.h"
+#include "tables/foot.h"
 
 namespace content::hub {
 
@@ -29,18 +30,11 @@ struct Doorway {
   Rect frame;
 };
 
-struct Layout {
-  std::vector<std::vector<Point>> walls;
+struct Layout : tables::TableFoot {
   std::vector<std::vector<Point>> banks;  // cobbled slopes: rough, they slow the ball
-  std::vector<std::vector<Point>> rails;
-  std::vector<Point> keepFace;  // the solid face of the keep along the top
+  std::vector<Point> keepFace;            // the solid face of the keep along the top
   std::vector<tables::KickFace> bumperWedges;
   std::vector<Vector> bumperCentres;
-  std::vector<tables::KickFace> slingshots;  // left, right
-  std::vector<std::vector<Point>> slingshotBodies;
-  Point leftPivot;
-  Point rightPivot;
-  Rect drain;
   Rect moat;  // the water under the flippers
 
   std::vector<Point> laneGate;  // a one-way bar out of the plunger lane at the top

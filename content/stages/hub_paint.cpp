@@ -21,12 +21,6 @@ const std::vector<Rgb>& FireCycle() {
   return fire;
 }
 
-void Path(cairo_t* cr, const Frame& f, const std::vector<Point>& points) {
-  cairo_new_path(cr);
-  for (const Point p : points) cairo_line_to(cr, f.X(p.x), f.Y(p.y));
-  cairo_close_path(cr);
-}
-
 void Ink(cairo_t* cr) {
   cairo_set_line_width(cr, 1);
   paint::Colour(cr, kInk);

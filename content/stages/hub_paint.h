@@ -35,15 +35,6 @@ inline const Rgb kLampGlow{255, 214, 120};
 const std::vector<Rgb>& WaterCycle();
 const std::vector<Rgb>& FireCycle();
 
-// Field coordinates (y up) into a picture of `rect` drawn y down.
-struct Frame {
-  Rect rect;
-  double X(double x) const { return x - rect.x0; }
-  double Y(double y) const { return rect.y1 - y; }
-};
-
-// A closed path through field points.
-void Path(cairo_t* cr, const Frame& f, const std::vector<Point>& points);
 // A one-pixel ink line for the strokes that follow.
 void Ink(cairo_t* cr);
 // The current path as a raised piece: a soft shadow down-right, a face lit

@@ -10,12 +10,10 @@
 
 #include "builder/art.h"
 #include "builder/paint.h"
-#include "builder/pixel_font.h"
 #include "builder/stage_writer.h"
 #include "stages/hub.h"
 #include "stages/hub_layout.h"
 #include "stages/hub_paint.h"
-#include "tables/panel.h"
 
 namespace content::hub {
 
@@ -400,10 +398,26 @@ Bitmap Lamp(StageWriter& stage, bool lit) {
   });
 }
 
+// The three lamps over a doorway's arch in a picture of its frame: dark
+// ones (lit < 0), or only the `lit` that shine.
+void DoorLamps(cairo_t* cr, const hub::Doorway& d, Rgb glow, int lit) {
+  const double side = d.niche.x0 - d.frame.x0;
+  const double back = d.frame.Height() - d.niche.Height();
+  for (int i = 0; i < (lit > 0 ? lit : 3); ++i) {
+    const double x = side + d.niche.Width() / 2.0 + (i - 1) * 9;
+    const double y = back - 18;
+    if (lit > 0) paint::Glow(cr, x, y, 6, glow, 0.7);
+    cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+    paint::RadialGradient(cr, x - 1, y - 1, 4, lit > 0 ? Rgb{255, 255, 235} : Scale(glow, 0.3),
+                          lit > 0 ? glow : Scale(glow, 0.15));
+    paint::FillOutlined(cr, kInk);
+  }
+}
+
 // A doorway: a pointed arch round a passage into the keep, a door at its
-// end, three lamps over it. `lit` lamps shine; `open` from 0 (shut) to 1
-// (swung in); `swirl` the turn of the portal's light, or -1 for none.
-Bitmap Doorway(StageWriter& stage, const hub::Doorway& d, Rgb glow, int lit, double open, int swirl) {
+// end, three dark lamps over it. `open` from 0 (shut) to 1 (swung in);
+// `swirl` the turn of the portal's light, or -1 for none.
+Bitmap Doorway(StageWriter& stage, const hub::Doorway& d, Rgb glow, double open, int swirl) {
   const Rect f = d.frame;
   const int w = f.Width();
   const int h = f.Height();
@@ -467,24 +481,22 @@ Bitmap Doorway(StageWriter& stage, const hub::Doorway& d, Rgb glow, int lit, dou
         cairo_fill(cr);
       }
     }
-    // The lamps over the arch.
-    for (int i = 0; i < 3; ++i) {
-      const double x = side + nw / 2 + (i - 1) * 9;
-      const double y = back - 18;
-      if (i < lit) paint::Glow(cr, x, y, 6, glow, 0.7);
-      cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
-      paint::RadialGradient(cr, x - 1, y - 1, 4, i < lit ? Rgb{255, 255, 235} : Scale(glow, 0.3),
-                            i < lit ? glow : Scale(glow, 0.15));
-      paint::FillOutlined(cr, kInk);
-    }
+    DoorLamps(cr, d, glow, 0);
   });
+}
+
+// The doorway's lamps over its arch, `lit` of them shining: dark, they are
+// part of the doorway's picture; lit, they show over it.
+Bitmap LitLamps(StageWriter& stage, const hub::Doorway& d, Rgb glow, int lit) {
+  return Picture(stage, d.frame.Width(), d.frame.Height(), [&](cairo_t* cr) { DoorLamps(cr, d, glow, lit); });
 }
 
 DoorwayArt DoorwayPictures(StageWriter& stage, const hub::Doorway& d, Rgb glow) {
   DoorwayArt art;
-  for (int lit = 0; lit < 3; ++lit) art.closed.push_back(Doorway(stage, d, glow, lit, 0.0, -1));
-  for (const double open : {0.35, 0.7, 1.0}) art.opening.push_back(Doorway(stage, d, glow, 3, open, -1));
-  for (int turn = 0; turn < 6; ++turn) art.swirl.push_back(Doorway(stage, d, glow, 3, 1.0, turn));
+  art.closed = Doorway(stage, d, glow, 0.0, -1);
+  for (int lit = 1; lit <= 3; ++lit) art.lamps.push_back(LitLamps(stage, d, glow, lit));
+  for (const double open : {0.35, 0.7, 1.0}) art.opening.push_back(Doorway(stage, d, glow, open, -1));
+  for (int turn = 0; turn < 6; ++turn) art.swirl.push_back(Doorway(stage, d, glow, 1.0, turn));
   return art;
 }
 
@@ -501,33 +513,6 @@ std::vector<Bitmap> ExtraBallWords(StageWriter& stage) {
     }));
   }
   return frames;
-}
-
-tables::PanelArt Panel(StageWriter& stage) {
-  const PixelTextStyle label{12, true, {{236, 190, 76}, {170, 110, 30}}, {0, 0, 0}, true};
-  content::Art strip(tables::kPanel.Width(), tables::kPanel.Height());
-  cairo_t* cr = strip.Cr();
-  paint::Panel(cr, 0, 0, tables::kPanel.Width(), tables::kPanel.Height(), 3, kSlate);
-  const int top = tables::kPanel.Height() - 17;
-  DrawPixelText(cr, "SCORE", 34, top, label);
-  DrawPixelText(cr, "BALL", 148, top, label);
-  DrawPixelText(cr, "BM", 216, top, label);
-  DrawPixelText(cr, "BT", 274, top, label);
-
-  content::Art popup(tables::kPopup.Width(), tables::kPopup.Height());
-  cr = popup.Cr();
-  paint::Panel(cr, 0, 0, tables::kPopup.Width(), tables::kPopup.Height(), 5, kSlateDark);
-  const int h = tables::kPopup.Height();
-  const auto at = [h](Point p) { return h - p.y - 12; };
-  DrawPixelText(cr, "SCORE", 20, at(tables::kPopupScoreAt), label);
-  DrawPixelText(cr, "BONUS", 20, at(tables::kPopupBonusAt), label);
-  DrawPixelText(cr, "HITS", 20, at(tables::kPopupHitsAt) - 14, label);
-  DrawPixelText(cr, "BT", 92, at(tables::kPopupBTAt) - 14, label);
-  DrawPixelText(cr, "BM", 146, at(tables::kPopupBMAt) - 14, label);
-  FontStyle digits;
-  digits.height = 12;
-  digits.colours = {ui::kWhite};
-  return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
 }
 
 }  // namespace
@@ -552,7 +537,6 @@ void DrawSprites(StageWriter& stage, const Layout& l, Art& art) {
   art.extraBall = ExtraBallWords(stage);
   art.lampOff = Lamp(stage, false);
   art.lampOn = Lamp(stage, true);
-  art.panel = Panel(stage);
 }
 
 }  // namespace content::hub

@@ -26,7 +26,9 @@
 #include "table/wave_observers.h"
 #include "tables/bumpers.h"
 #include "tables/drain.h"
-#include "tables/flippers.h"
+#include "tables/foot.h"
+#include "tables/gates.h"
+#include "tables/lamps.h"
 #include "tables/outline.h"
 #include "tables/walls.h"
 
@@ -36,9 +38,6 @@ namespace {
 
 using namespace tables;
 
-// What the ball's view keeps clear: the panel along the bottom.
-constexpr BallView kBallView{{0, 70, 320, 190}, {0, 60, 320, 200}};
-
 constexpr int32_t kBumperScore = 100;
 constexpr int32_t kSlingshotScore = 50;
 constexpr int32_t kGateScore = 200;
@@ -46,8 +45,11 @@ constexpr int32_t kEggScore = 500;
 constexpr int32_t kPortalScore = 25000;
 // Ticks before a row of eggs is laid, at the start and again once broken.
 constexpr int32_t kEggsAgain = 120;
-// Long enough for a ball that stalls in the orbit to fall back through.
+// Long enough for a ball that stalls in the lane to fall back through.
 constexpr int32_t kGateOpenTicks = 50;
+// The mossy ramp at the orbit's mouth takes more of a fast ball's speed
+// than a wall.
+constexpr float kMossFriction = 0.45f;
 constexpr float kArchFriction = 0.05f;
 constexpr int32_t kPortalHold = 60;
 constexpr int32_t kSwirlTicks = 5;
@@ -55,17 +57,8 @@ constexpr int32_t kDoorTicks = 4;
 
 Point Corner(const Rect& r) { return {r.x0, r.y0}; }
 
-// A one-way gate over `band`: it lets through a ball heading up-left or
-// left, and runs `passed` each time one goes through.
-GameComponent* OneWayGate(const std::vector<Point>& band, const Bitmap& closed, std::vector<CommandType*> passed) {
-  const Outline outline = OutlineOf(band);
-  Celluloid* shut = Cel(closed, outline.shape);
-  Celluloid* open = Cel(Bitmap(closed.Width(), closed.Height()));
-  Anime* anime = Animation(Corner(outline.rect),
-                           Sequences().Once("Start", {{shut, 1}}).Once("Open", {{open, kGateOpenTicks}, {shut, 1}}));
-  passed.push_back(cmd::Sound(sound::kGate));
-  return new Performer(new Gate(Scripted(anime, Scripts().Add("Open", passed)), kGateScore), kSolid);
-}
+// What the eggs' spawner plays on its observers for each whole row, in turn.
+constexpr const char* kRowNames[LitStar::kStars] = {"Zero", "One", "Two", "Three", "Four", "Five", "Star"};
 
 // The eggs: one wave of an egg per place, laid again a while after the last
 // one broke. Each broken egg counts one BT.
@@ -85,8 +78,8 @@ GuerillaBase* Eggs(const Layout& layout, const Art& art) {
                           &factories);
 }
 
-// The door before the portal: it opens for good once a second whole row of
-// eggs is broken, and sounds for every row.
+// The door before the portal: it opens for good once kRowsToOpen whole
+// rows of eggs are broken; every row sounds and raises the bonus multiplier.
 LitStar* PortalDoor(const Layout& layout, const Art& art) {
   const Outline outline = OutlineOf(layout.portalDoor);
   std::vector<Frame> opening;
@@ -95,12 +88,20 @@ LitStar* PortalDoor(const Layout& layout, const Art& art) {
       Animation(Corner(outline.rect),
                 Sequences().Once("Start", {{Cel(art.portalDoorClosed, outline.shape), 1}}).Once("Open", opening));
   Scripts stars;
-  for (const char* name : {"Zero", "One", "Two", "Three", "Four", "Five", "Star"}) {
-    std::vector<CommandType*> commands = {cmd::Sound(sound::kStar)};
-    if (std::string(name) == "One") commands.push_back(cmd::Play("Open"));
-    stars.Add(name, commands);
+  for (int row = 0; row < LitStar::kStars; ++row) {
+    std::vector<CommandType*> commands = {cmd::Sound(sound::kStar), cmd::AddBonusMultiplier(1)};
+    if (row == kRowsToOpen - 1) commands.push_back(cmd::Play("Open"));
+    stars.Add(kRowNames[row], commands);
   }
   return new LitStar(Scripted(anime, stars));
+}
+
+// The lamps over the door: one more lit for each whole row broken.
+LitStar* RowLamps(const Layout& layout, const Art& art) {
+  Sequences rows;
+  rows.Once("Start", {{Cel(art.rowLamps[0]), 1}});
+  for (int row = 0; row < kRowsToOpen; ++row) rows.Once(kRowNames[row], {{Cel(art.rowLamps[row + 1]), 1}});
+  return new LitStar(Animation(Corner(layout.rowLamps), rows));
 }
 
 // The portal: a swirl over the hole that takes the ball, wins the table and
@@ -135,19 +136,6 @@ GameComponent* Blinking(const Insert& insert, const std::vector<Bitmap>& picture
   return new Actor(Animation(insert.at, Sequences().Loop("Start", frames)));
 }
 
-GameComponent* Lamps(const Layout& layout, const Art& art) {
-  Rect all = layout.lamps.front();
-  for (const Rect& lamp : layout.lamps) {
-    all = {std::min(all.x0, lamp.x0), std::min(all.y0, lamp.y0), std::max(all.x1, lamp.x1), std::max(all.y1, lamp.y1)};
-  }
-  // The group draws its children inside its own rectangle: it spans them all.
-  auto* lamps = new GameGroup(all);
-  for (const Rect& lamp : layout.lamps) {
-    lamps->Add(new ToggleView(lamp.Moved(-all.x0, -all.y0), art.lampOff, art.lampOn, 1));
-  }
-  return new SubscribeBT(lamps);
-}
-
 }  // namespace
 
 Shape EggShape() {
@@ -160,31 +148,25 @@ void Assemble(StageWriter& stage, const Art& art) {
   stage.Field(kField);
   stage.Act(new StillView(kField, art.field), StageWriter::kBackground);
   stage.Act(StageStart());
-  for (const auto& wall : layout.walls) stage.Act(Wall(wall));
-  for (const auto& rail : layout.rails) stage.Act(Rail(rail));
+  PlaceFoot(stage, layout, art, kSlingshotScore, Code(StageIndex::Chance));
   stage.Act(Wall(layout.arch, kArchFriction));
-  for (const auto& body : layout.slingshotBodies) stage.Act(Wall(body, kRubberFriction));
-  for (GameComponent* kicker : Kickers(layout.slingshots, art.slingshots, kSlingshotScore, sound::kSlingshot)) {
-    stage.Act(kicker);
-  }
   for (GameComponent* kicker : Kickers(layout.bumperWedges, art.bumperWedges, kBumperScore, sound::kBumper)) {
     stage.Act(kicker);
   }
-  stage.Act(Flipper(layout.leftPivot, true, art.leftFlipper));
-  stage.Act(Flipper(layout.rightPivot, false, art.rightFlipper));
-  stage.Act(Plunger(art.plunger, sound::kPlungerPull, sound::kLaunch));
-  stage.Act(Drain(layout.drain, Code(StageIndex::Chance), sound::kDrain));
-  stage.Act(OneWayGate(layout.orbitGate, art.orbitGateClosed, {cmd::AddBonusMultiplier(1)}));
-  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, {}));
+  stage.Act(Wall(layout.orbitMouth, kMossFriction));
+  stage.Act(OneWayGate(layout.laneGate, art.laneGateClosed, kGateOpenTicks, kGateScore, {}, sound::kGate));
   stage.Act(Portal(layout, art));
   LitStar* door = PortalDoor(layout, art);
+  LitStar* rows = RowLamps(layout, art);
   GuerillaBase* eggs = Eggs(layout, art);
   eggs->AddObserver(*door);
+  eggs->AddObserver(*rows);
   stage.Act(new Performer(door, kSolid), 1);
+  stage.Act(new Actor(rows), StageWriter::kBackground + 1);
   stage.Act(eggs);
-  stage.Act(Lamps(layout, art));
+  stage.Act(new SubscribeBT(LampRow(layout.lamps, art.lampOff, art.lampOn, 1)));
   for (size_t i = 0; i < layout.inserts.size(); ++i) stage.Act(Blinking(layout.inserts[i], art.inserts[i]));
-  stage.Act(Ball(ExitDoor::kRestart, art.ball, kBallView), kBallDepth);
+  stage.Act(Ball(ExitDoor::kRestart, art.ball, kPanelledView), kBallDepth);
 
   stage.Add(ScorePanel(art.panel), StageWriter::kOverlay);
   stage.Add(BonusPopup(art.panel, sound::kBonusTick, sound::kBonusDone), StageWriter::kOverlay + 1);

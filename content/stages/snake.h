@@ -9,6 +9,7 @@
 #include "graphics/bitmap_font.h"
 #include "kernel/polygon.h"
 #include "tables/ball.h"
+#include "tables/foot.h"
 #include "tables/lane.h"
 #include "tables/panel.h"
 
@@ -19,22 +20,18 @@ class StageWriter;
 namespace content::snake {
 
 // Every picture of the stage, each the size its element takes in the layout.
-struct Art {
+struct Art : tables::FootArt {
   Bitmap field;  // the whole play field behind everything
   tables::BallArt ball;
-  std::vector<Bitmap> leftFlipper;   // one per pose
-  std::vector<Bitmap> rightFlipper;  // one per pose
-  tables::PlungerArt plunger;
   std::vector<Bitmap> bumperWedges;  // lit by the wedge that kicks
-  std::vector<Bitmap> slingshots;    // left, right rubbers
   std::vector<Bitmap> egg;           // whole, cracked, broken
-  Bitmap orbitGateClosed;
   Bitmap laneGateClosed;
   std::vector<Bitmap> portal;  // the swirl, looping
   Bitmap portalDoorClosed;
   std::vector<Bitmap> portalDoorOpening;  // ends open
   Bitmap lampOff;
   Bitmap lampOn;
+  std::vector<Bitmap> rowLamps;  // none, one, ... of the rows to open lit
   tables::PanelArt panel;
   std::vector<std::vector<Bitmap>> inserts;  // per insert: lit, unlit
 };

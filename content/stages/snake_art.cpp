@@ -7,7 +7,6 @@
 
 #include "builder/art.h"
 #include "builder/paint.h"
-#include "builder/pixel_font.h"
 #include "builder/random.h"
 #include "builder/stage_writer.h"
 #include "kernel/cycle_256_color.h"
@@ -15,7 +14,8 @@
 #include "stages/snake.h"
 #include "stages/snake_layout.h"
 #include "stages/stages.h"
-#include "tables/flippers.h"
+#include "tables/outline.h"
+#include "tables/table_art.h"
 
 namespace content {
 
@@ -23,8 +23,6 @@ namespace {
 
 using snake::Layout;
 using snake::TheLayout;
-using tables::FlipperPose;
-using tables::KickFace;
 
 const int kHeight = snake::kField.Height();
 
@@ -32,14 +30,11 @@ const Rgb kInk{12, 10, 6};
 const Rgb kMoss{46, 70, 40};
 const Rgb kMossDark{18, 30, 18};
 const Rgb kStone{118, 112, 92};
-const Rgb kStoneDark{52, 50, 40};
 const Rgb kJade{40, 168, 120};
 const Rgb kJadeDeep{8, 64, 46};
 const Rgb kJadeLight{170, 245, 205};
 const Rgb kGold{232, 186, 70};
 const Rgb kGoldDark{120, 80, 20};
-const Rgb kIvory{246, 236, 204};
-const Rgb kRubber{190, 30, 30};
 const Rgb kEgg{250, 244, 222};
 
 // Water along the foot of the field: the palette cycle turns these.
@@ -49,42 +44,11 @@ const std::vector<Rgb> kWater = {{10, 40, 70},   {12, 50, 86},   {16, 62, 102}, 
                                  {16, 62, 102},  {12, 50, 86},   {10, 40, 70},   {8, 32, 60}};
 constexpr int32_t kWaterTicks = 6;
 
-// Field coordinates (y up) into a picture of `frame` drawn y down.
-struct Frame {
-  Rect rect;
-  double X(double x) const { return x - rect.x0; }
-  double Y(double y) const { return rect.y1 - y; }
-};
-
-const Frame kWhole{snake::kField};
-
-void Path(cairo_t* cr, const Frame& f, const std::vector<Point>& points) {
-  cairo_new_path(cr);
-  for (const Point p : points) cairo_line_to(cr, f.X(p.x), f.Y(p.y));
-  cairo_close_path(cr);
-}
+const tables::FieldFrame kWhole{snake::kField};
 
 void Ink(cairo_t* cr) {
   cairo_set_line_width(cr, 1);
   paint::Colour(cr, kInk);
-}
-
-// Raised stone: a soft shadow down-right, a lit face, an ink edge.
-void StonePiece(cairo_t* cr, const Frame& f, const std::vector<Point>& points, Rgb face) {
-  cairo_save(cr);
-  cairo_translate(cr, 3, 3);
-  Path(cr, f, points);
-  paint::Colour(cr, {0, 0, 0}, 0.35);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  Path(cr, f, points);
-  double x0, y0, x1, y1;
-  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  paint::LitGradient(cr, x0, y0, std::max(4.0, x1 - x0), std::max(4.0, y1 - y0), Mix(face, {255, 255, 230}, 0.35),
-                     Scale(face, 0.55));
-  cairo_fill_preserve(cr);
-  Ink(cr);
-  cairo_stroke(cr);
 }
 
 void Floor(cairo_t* cr) {
@@ -137,24 +101,6 @@ void Water(cairo_t* cr, const StagePalette& palette) {
   cairo_restore(cr);
 }
 
-// An arrow insert pointing along `degrees`, centred at (x, y) of a picture
-// drawn y down.
-void Arrow(cairo_t* cr, double x, double y, double degrees, Rgb colour) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, -degrees * M_PI / 180);
-  cairo_move_to(cr, 9, 0);
-  cairo_line_to(cr, -5, -6);
-  cairo_line_to(cr, -2, 0);
-  cairo_line_to(cr, -5, 6);
-  cairo_close_path(cr);
-  paint::Colour(cr, colour);
-  cairo_fill_preserve(cr);
-  Ink(cr);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   Art art(320, kHeight);
   cairo_t* cr = art.Cr();
@@ -165,10 +111,11 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   cairo_rectangle(cr, 290, kHeight - 420, 19, 420);
   cairo_fill(cr);
   paint::Glow(cr, 148, kHeight - 438, 26, {10, 40, 30}, 0.9);
-  for (const auto& wall : l.walls) StonePiece(cr, kWhole, wall, kStone);
-  for (const auto& rail : l.rails) StonePiece(cr, kWhole, rail, kGold);
-  StonePiece(cr, kWhole, l.arch, kGold);
-  for (const auto& body : l.slingshotBodies) StonePiece(cr, kWhole, body, kJade);
+  for (const auto& wall : l.walls) tables::RaisedPiece(cr, kWhole, wall, kStone, kInk);
+  for (const auto& rail : l.rails) tables::RaisedPiece(cr, kWhole, rail, kGold, kInk);
+  tables::RaisedPiece(cr, kWhole, l.arch, kGold, kInk);
+  tables::RaisedPiece(cr, kWhole, l.orbitMouth, kMoss, kInk);
+  for (const auto& body : l.slingshotBodies) tables::RaisedPiece(cr, kWhole, body, kJade, kInk);
   // Rings under the bumpers.
   for (const Vector c : l.bumperCentres) {
     paint::Glow(cr, c.x + 3, kHeight - c.y + 3, snake::kBumperRadius + 6, {0, 0, 0}, 0.5);
@@ -176,26 +123,17 @@ Bitmap FieldPicture(StageWriter& stage, const Layout& l) {
   return stage.Opaque(art);
 }
 
-// A picture of the rectangle `r` of the field, drawn by `draw` in field
-// coordinates through the frame.
-template <class Draw>
-Art PictureOf(const Rect& r, Draw draw) {
-  Art art(r.Width(), r.Height());
-  draw(art.Cr(), Frame{r});
-  return art;
-}
-
-void Bumper(cairo_t* cr, double cx, double cy, bool lit) {
+// A bumper: a gold ring round the serpent's jade eye.
+void Bumper(cairo_t* cr, double cx, double cy) {
   const double r = snake::kBumperRadius;
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, lit ? Rgb{255, 255, 220} : kGold, kGoldDark);
+  paint::RadialGradient(cr, cx - 4, cy - 4, r + 4, kGold, kGoldDark);
   cairo_fill_preserve(cr);
   Ink(cr);
   cairo_stroke(cr);
   cairo_arc(cr, cx, cy, r - 4, 0, 2 * M_PI);
   paint::RadialGradient(cr, cx - 3, cy - 3, r, kJadeLight, kJadeDeep);
   cairo_fill(cr);
-  // The serpent's eye.
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, 1, 2.2);
@@ -203,116 +141,6 @@ void Bumper(cairo_t* cr, double cx, double cy, bool lit) {
   cairo_restore(cr);
   paint::Colour(cr, kInk);
   cairo_fill(cr);
-}
-
-std::vector<Bitmap> Wedges(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (size_t i = 0; i < l.bumperWedges.size(); ++i) {
-    const KickFace& face = l.bumperWedges[i];
-    const Vector c = l.bumperCentres[i / snake::kWedges];
-    pictures.push_back(stage.Shape(PictureOf(face.outline.rect, [&](cairo_t* cr, const Frame& f) {
-      std::vector<Point> wedge;
-      for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-        const Point p = face.outline.shape.PointAt(k);
-        wedge.push_back({p.x + face.outline.rect.x0, p.y + face.outline.rect.y0});
-      }
-      // A little beyond the wedge, so that neighbours meet without a seam.
-      Path(cr, f, wedge);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke_preserve(cr);
-      cairo_clip(cr);
-      Bumper(cr, f.X(c.x), f.Y(c.y), false);
-    })));
-  }
-  return pictures;
-}
-
-std::vector<Bitmap> Rubbers(StageWriter& stage, const Layout& l) {
-  std::vector<Bitmap> pictures;
-  for (const KickFace& face : l.slingshots) {
-    pictures.push_back(stage.Shape(PictureOf(face.outline.rect, [&](cairo_t* cr, const Frame&) {
-      const Rect r = face.outline.rect;
-      std::vector<Point> strip;
-      for (int32_t k = 0; k < face.outline.shape.Length(); ++k) {
-        const Point p = face.outline.shape.PointAt(k);
-        strip.push_back({p.x, r.Height() - p.y});
-      }
-      cairo_new_path(cr);
-      for (const Point p : strip) cairo_line_to(cr, p.x, p.y);
-      cairo_close_path(cr);
-      paint::LitGradient(cr, 0, 0, r.Width(), r.Height(), kIvory, {170, 160, 140});
-      cairo_fill(cr);
-    })));
-  }
-  return pictures;
-}
-
-std::vector<Bitmap> Flippers(StageWriter& stage, bool left) {
-  std::vector<Bitmap> pictures;
-  for (const FlipperPose& pose : tables::FlipperPoses(left)) {
-    Art art(pose.size.x, pose.size.y);
-    cairo_t* cr = art.Cr();
-    cairo_new_path(cr);
-    for (const Vector p : pose.outline) cairo_line_to(cr, p.x, pose.size.y - p.y);
-    cairo_close_path(cr);
-    paint::LitGradient(cr, 0, 0, pose.size.x, pose.size.y, kIvory, {180, 160, 120});
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 2);
-    paint::Colour(cr, kRubber);
-    cairo_stroke(cr);
-    // The gold cap over the pivot.
-    const double px = left ? 7 : pose.size.x - 7;
-    const double py = pose.size.y + pose.offset.y;
-    cairo_arc(cr, px, py, 4, 0, 2 * M_PI);
-    paint::RadialGradient(cr, px - 1, py - 1, 5, {255, 240, 180}, kGoldDark);
-    cairo_fill(cr);
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
-}
-
-void BallAt(cairo_t* cr, double x, double y, Rgb glint) {
-  cairo_arc(cr, x + 5, y + 5, 5, 0, 2 * M_PI);
-  paint::RadialGradient(cr, x + 3.5, y + 3.5, 6.5, {255, 255, 255}, {70, 74, 86});
-  cairo_fill(cr);
-  paint::Glow(cr, x + 3.5, y + 3.2, 2.2, glint, 0.9);
-}
-
-tables::BallArt Balls(StageWriter& stage) {
-  Art plain(tables::kBallSize, tables::kBallSize);
-  BallAt(plain.Cr(), 0, 0, {255, 255, 255});
-  Art charged(tables::kBallSize, tables::kBallSize);
-  BallAt(charged.Cr(), 0, 0, {120, 255, 180});
-  paint::Glow(charged.Cr(), 5, 5, 5, {80, 255, 160}, 0.5);
-  Art shadow(tables::kBallSize + 2, tables::kBallSize + 2);
-  paint::Glow(shadow.Cr(), 6, 6, 6, {0, 0, 0}, 0.9);
-  return {stage.Shape(plain), stage.Shape(charged), stage.Light(shadow, shade::kShadowRamp, shade::kShadowRows)};
-}
-
-tables::PlungerArt Plunger(StageWriter& stage) {
-  constexpr int w = tables::kPlungerHead.x1 - tables::kPlungerHead.x0;
-  const auto draw = [&](cairo_t* cr, int top, bool ball) {
-    // The rod, then the head at the top.
-    cairo_rectangle(cr, w / 2.0 - 2, top + 6, 4, tables::kPlungerHeight - 6);
-    paint::LitGradient(cr, w / 2.0 - 2, top, 4, 4, {230, 230, 240}, {90, 90, 110});
-    cairo_fill(cr);
-    paint::RoundedRect(cr, 0.5, top + 0.5, w - 1, 5, 2);
-    paint::LitGradient(cr, 0, top, w, 6, kJadeLight, kJadeDeep);
-    cairo_fill_preserve(cr);
-    Ink(cr);
-    cairo_stroke(cr);
-    if (ball) BallAt(cr, (w - tables::kBallSize) / 2.0, top - tables::kBallSize, {255, 255, 255});
-  };
-  tables::PlungerArt art;
-  Art rest(w, tables::kPlungerHeight);
-  draw(rest.Cr(), 0, false);
-  art.rest = stage.Shape(rest);
-  for (int step = 0; step <= tables::kPlungerSteps; ++step) {
-    Art holding(w, tables::kPlungerHeight + tables::kBallSize);
-    draw(holding.Cr(), tables::kBallSize, true);
-    art.holding.push_back(stage.Shape(holding));
-  }
-  return art;
 }
 
 std::vector<Bitmap> Eggs(StageWriter& stage) {
@@ -360,44 +188,6 @@ std::vector<Bitmap> Eggs(StageWriter& stage) {
   return pictures;
 }
 
-Bitmap Bar(StageWriter& stage, const std::vector<Point>& band) {
-  const tables::Outline o = tables::OutlineOf(band);
-  return stage.Shape(PictureOf(o.rect, [&](cairo_t* cr, const Frame& f) {
-    Path(cr, f, band);
-    paint::Colour(cr, kGold);
-    cairo_fill(cr);
-  }));
-}
-
-std::vector<Bitmap> Swirl(StageWriter& stage) {
-  std::vector<Bitmap> pictures;
-  for (int frame = 0; frame < 6; ++frame) {
-    Art art(30, 24);
-    cairo_t* cr = art.Cr();
-    cairo_save(cr);
-    cairo_translate(cr, 15, 12);
-    cairo_scale(cr, 1, 0.75);
-    cairo_arc(cr, 0, 0, 14, 0, 2 * M_PI);
-    paint::RadialGradient(cr, 0, 0, 14, {0, 20, 10}, kJade);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, 2);
-    for (int arm = 0; arm < 3; ++arm) {
-      const double a0 = frame * M_PI / 9 + arm * 2 * M_PI / 3;
-      cairo_new_path(cr);
-      for (int k = 0; k <= 12; ++k) {
-        const double a = a0 + k * 0.35;
-        const double r = 2 + k;
-        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-      }
-      paint::Colour(cr, kJadeLight, 0.8);
-      cairo_stroke(cr);
-    }
-    cairo_restore(cr);
-    pictures.push_back(stage.Shape(art));
-  }
-  return pictures;
-}
-
 std::vector<Bitmap> Door(StageWriter& stage, const Layout& l, Bitmap& closed) {
   const Rect r = tables::OutlineOf(l.portalDoor).rect;
   const auto slab = [&](double lowered) {
@@ -430,31 +220,23 @@ Bitmap Lamp(StageWriter& stage, const Rect& r, bool lit) {
   return stage.Shape(art);
 }
 
-tables::PanelArt Panel(StageWriter& stage) {
-  const PixelTextStyle label{12, true, {{232, 186, 70}, {160, 110, 30}}, {0, 0, 0}, true};
-  Art strip(tables::kPanel.Width(), tables::kPanel.Height());
-  cairo_t* cr = strip.Cr();
-  paint::Panel(cr, 0, 0, tables::kPanel.Width(), tables::kPanel.Height(), 3, kStoneDark);
-  const int top = tables::kPanel.Height() - 17;
-  DrawPixelText(cr, "SCORE", 34, top, label);
-  DrawPixelText(cr, "BALL", 148, top, label);
-  DrawPixelText(cr, "BM", 216, top, label);
-  DrawPixelText(cr, "BT", 274, top, label);
-
-  Art popup(tables::kPopup.Width(), tables::kPopup.Height());
-  cr = popup.Cr();
-  paint::Panel(cr, 0, 0, tables::kPopup.Width(), tables::kPopup.Height(), 5, kJadeDeep);
-  const int h = tables::kPopup.Height();
-  const auto at = [h](Point p) { return h - p.y - 12; };
-  DrawPixelText(cr, "SCORE", 20, at(tables::kPopupScoreAt), label);
-  DrawPixelText(cr, "BONUS", 20, at(tables::kPopupBonusAt), label);
-  DrawPixelText(cr, "HITS", 20, at(tables::kPopupHitsAt) - 14, label);
-  DrawPixelText(cr, "BT", 92, at(tables::kPopupBTAt) - 14, label);
-  DrawPixelText(cr, "BM", 146, at(tables::kPopupBMAt) - 14, label);
-  FontStyle digits;
-  digits.height = 12;
-  digits.colours = {ui::kWhite};
-  return {stage.Shape(strip), stage.Shape(popup), PixelFont(digits)};
+// The lamps over the door, `lit` of them shining.
+Bitmap RowLamps(StageWriter& stage, const Rect& r, int lit) {
+  Art art(r.Width(), r.Height());
+  cairo_t* cr = art.Cr();
+  const double step = r.Width() / static_cast<double>(snake::kRowsToOpen);
+  for (int i = 0; i < snake::kRowsToOpen; ++i) {
+    const double x = step * (i + 0.5);
+    const double y = r.Height() / 2.0;
+    if (i < lit) paint::Glow(cr, x, y, 5, kJadeLight, 0.6);
+    cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
+    paint::RadialGradient(cr, x - 1, y - 1, 4, i < lit ? Rgb{230, 255, 240} : Rgb{30, 80, 60},
+                          i < lit ? kJade : kJadeDeep);
+    cairo_fill_preserve(cr);
+    Ink(cr);
+    cairo_stroke(cr);
+  }
+  return stage.Shape(art);
 }
 
 // An insert lit and unlit, kInsertSize square.
@@ -464,7 +246,8 @@ std::vector<Bitmap> Insert(StageWriter& stage, double degrees, Rgb colour) {
     Art art(snake::kInsertSize, snake::kInsertSize);
     const double c = snake::kInsertSize / 2.0;
     if (lit) paint::Glow(art.Cr(), c, c, c, colour, 0.6);
-    Arrow(art.Cr(), c, c, degrees, lit ? Mix(colour, {255, 255, 255}, 0.5) : Scale(colour, 0.35));
+    tables::InlaidArrow(art.Cr(), c, c, degrees, 9, lit ? Mix(colour, {255, 255, 255}, 0.5) : Scale(colour, 0.35),
+                        kInk);
     pictures.push_back(stage.Shape(art));
   }
   return pictures;
@@ -476,21 +259,20 @@ void BuildSnake(StageWriter& stage) {
   const Layout& l = TheLayout();
   stage.Palette().Cycle(kWater);
   snake::Art art;
+  // The kit's own colours are the temple's.
+  const tables::KitColours colours;
   art.field = FieldPicture(stage, l);
-  art.ball = Balls(stage);
-  art.leftFlipper = Flippers(stage, true);
-  art.rightFlipper = Flippers(stage, false);
-  art.plunger = Plunger(stage);
-  art.bumperWedges = Wedges(stage, l);
-  art.slingshots = Rubbers(stage, l);
+  art.ball = tables::BallPictures(stage, colours);
+  static_cast<tables::FootArt&>(art) = tables::FootPictures(stage, l, colours);
+  art.bumperWedges = tables::WedgePictures(stage, l.bumperWedges, l.bumperCentres, snake::kWedges, Bumper);
   art.egg = Eggs(stage);
-  art.orbitGateClosed = Bar(stage, l.orbitGate);
-  art.laneGateClosed = Bar(stage, l.laneGate);
-  art.portal = Swirl(stage);
+  art.laneGateClosed = tables::BandPicture(stage, l.laneGate, kGold, kInk);
+  art.portal = tables::SwirlPictures(stage, {30, 24}, kJade, kJadeLight, 6);
   art.portalDoorOpening = Door(stage, l, art.portalDoorClosed);
   art.lampOff = Lamp(stage, l.lamps.front(), false);
   art.lampOn = Lamp(stage, l.lamps.front(), true);
-  art.panel = Panel(stage);
+  for (int lit = 0; lit <= snake::kRowsToOpen; ++lit) art.rowLamps.push_back(RowLamps(stage, l.rowLamps, lit));
+  art.panel = tables::PanelPictures(stage, colours);
   for (const snake::Insert& insert : l.inserts) {
     art.inserts.push_back(Insert(stage, insert.degrees, insert.portal ? kGold : kJadeLight));
   }

@@ -10,15 +10,6 @@ namespace {
 using tables::Arc;
 using tables::Band;
 
-// The field is symmetric about this line, but for the plunger lane.
-constexpr int32_t kMirror = 297;
-Point Mirrored(Point p) { return {kMirror - p.x, p.y}; }
-std::vector<Point> Mirrored(const std::vector<Point>& points) {
-  std::vector<Point> mirrored;
-  for (const Point p : points) mirrored.push_back(Mirrored(p));
-  return mirrored;
-}
-
 // The arch over the top: the orbit runs along it from the left, and the
 // plunger lane opens into it on the right.
 const Vector kArchCentre{160, 380};
@@ -28,49 +19,27 @@ constexpr double kArchY = 92;
 
 Layout Make() {
   Layout l;
-  // Outer walls and the arch.
-  l.walls.push_back(Band({{6, 0}, {6, 382}}, 10));
-  l.walls.push_back(Band({{314, 0}, {314, 382}}, 10));
+  // The lane's inner wall ends below the arch by more than a ball. The
+  // right outlane's post rises to the deflector on the lane's wall, leaving
+  // less than a ball between them: the warm-up table drains on the left and
+  // between the flippers.
+  static_cast<tables::TableFoot&>(l) = tables::MakeTableFoot(382, 403, 250);
   // Rails turn the ball at the corners of the arch; its crown is a smooth
   // wall, since a ball sliding under a rail is nudged up into it.
   l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 42, -2, 6), 10));
   l.arch = Band(Arc(kArchCentre, kArchX, kArchY, 138, 42, 16), 10);
   l.rails.push_back(Band(Arc(kArchCentre, kArchX, kArchY, 182, 138, 6), 10));
-  // The lane's inner wall, its top below the arch by more than a ball.
-  l.walls.push_back({{286, 0}, {286, 403}, {288, 407}, {290, 403}, {290, 0}});
   l.laneGate = Band({{287, 404}, {287, 438}}, 3);
   // A ball falling along the lane's wall is turned into the field, away from
   // the outlane below.
   l.walls.push_back({{286, 250}, {286, 284}, {266, 264}});
 
-  // The inlane guides lead to the flippers; the outlanes lie between their
-  // tops and the walls.
-  const std::vector<Point> guide = {{26, 132}, {71, 79}};
-  l.rails.push_back(Band(guide, 5));
-  l.rails.push_back(Band(Mirrored(guide), 5));
-  // Above each guide a post parts the inlane from the outlane: a ball sent
-  // back up the inlane meets it and the slingshot, and drops back.
-  // The right one stands taller: balls thrown right across the field meet it
-  // instead of dropping past it (the orbit's gate covers the left).
-  l.walls.push_back({{23, 130}, {23, 190}, {26, 196}, {29, 190}, {29, 130}});
-  l.walls.push_back(Mirrored(std::vector<Point>{{23, 130}, {23, 232}, {26, 238}, {29, 232}, {29, 130}}));
-  l.leftPivot = {78, 70};
-  l.rightPivot = Mirrored(l.leftPivot);
-  l.drain = {11, 0, 286, 6};
-
-  // Slingshots above the inlanes: a rubber face towards the field.
-  const Point top{48, 186};
-  const Point bottomLeft{48, 140};
-  const Point bottomRight{73, 104};
-  l.slingshotBodies.push_back({top, bottomLeft, bottomRight});
-  l.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
-  l.slingshots.push_back(tables::SlingshotFace(bottomRight, top, 3, 35));
-  l.slingshots.push_back(tables::SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
-
-  // The orbit: a lane up the left wall behind a rail, entered through a
-  // one-way gate that a falling ball rolls off into the field.
+  // The orbit: a lane up the left wall behind a rail. Its mouth is a ramp
+  // under the opening below its wall: a steep shot rises over it into the
+  // orbit; a ball that falls back is slowed and rolls off it into the
+  // inlane, never into the outlane beneath.
   l.walls.push_back({{29, 256}, {29, 372}, {31, 378}, {33, 372}, {33, 256}});
-  l.orbitGate = Band({{11, 252}, {38, 218}}, 3);
+  l.orbitMouth = Band({{11, 252}, {38, 218}}, 4);
 
   // Three bumpers in a triangle under the portal.
   l.bumperCentres = {{112, 372}, {184, 372}, {148, 330}};
@@ -94,6 +63,7 @@ Layout Make() {
   // The portal at the top, behind its door.
   l.portal = {140, 432, 156, 444};
   l.portalDoor = {{132, 426}, {132, 450}, {164, 450}, {164, 426}};
+  l.rowLamps = {130, 452, 166, 461};
   return l;
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/rect.h"
 #include "kernel/vector_math.h"
 #include "tables/bumpers.h"
+#include "tables/foot.h"
 
 namespace content::snake {
 
@@ -23,23 +24,16 @@ struct Insert {
   int32_t phase;  // ticks into its blink when the stage starts
 };
 
-struct Layout {
-  std::vector<std::vector<Point>> walls;
-  std::vector<std::vector<Point>> rubbers;  // walls that give the ball back more of its speed
-  std::vector<std::vector<Point>> rails;
+struct Layout : tables::TableFoot {
   std::vector<Point> arch;                     // the crown of the arch over the top
   std::vector<tables::KickFace> bumperWedges;  // three bumpers, kWedges each
   std::vector<Vector> bumperCentres;
-  std::vector<tables::KickFace> slingshots;  // left, right
-  std::vector<std::vector<Point>> slingshotBodies;
-  Point leftPivot;
-  Point rightPivot;
-  Rect drain;
   std::vector<Point> eggs;        // bottom-left corners
-  std::vector<Point> orbitGate;   // the one-way gate into the orbit
+  std::vector<Point> orbitMouth;  // the ramp up into the orbit
   std::vector<Point> laneGate;    // the one-way gate out of the plunger lane
   Rect portal;                    // the hole that wins the table
   std::vector<Point> portalDoor;  // closed over the portal until the eggs are down
+  Rect rowLamps;                  // over the door, one lamp a row of eggs broken
   std::vector<Rect> lamps;        // one per egg, lit by the eggs broken
   std::vector<Insert> inserts;    // arrows that blink the way to go
 };
@@ -47,6 +41,8 @@ struct Layout {
 inline constexpr int kWedges = 8;
 inline constexpr double kBumperRadius = 13.0;
 inline constexpr Point kEggSize{12, 15};
+// Whole rows of eggs broken before the door opens.
+inline constexpr int kRowsToOpen = 4;
 
 const Layout& TheLayout();
 

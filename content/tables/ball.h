@@ -37,6 +37,10 @@ struct BallView {
   Rect moving;
 };
 
+// The view of a table with the score panel along the bottom of the screen:
+// it keeps the ball clear of the panel.
+inline constexpr BallView kPanelledView{{0, 70, 320, 190}, {0, 60, 320, 200}};
+
 // The round outline a ball collides with: an octagon, so that it rolls off
 // walls instead of sticking to them.
 Shape BallShape();

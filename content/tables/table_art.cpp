@@ -85,6 +85,24 @@ std::vector<Rgb> CycleRamp(Rgb dark, Rgb mid, Rgb bright, int count) {
   return colours;
 }
 
+void InlaidArrow(cairo_t* cr, double x, double y, double degrees, double size, Rgb colour, Rgb ink) {
+  const double back = size * 0.6;
+  const double wing = size * 0.7;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, -degrees * M_PI / 180);
+  cairo_move_to(cr, size, 0);
+  cairo_line_to(cr, -back, -wing);
+  cairo_line_to(cr, -2, 0);
+  cairo_line_to(cr, -back, wing);
+  cairo_close_path(cr);
+  paint::Colour(cr, colour);
+  cairo_fill_preserve(cr);
+  Ink(cr, ink);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void CyclePixel(cairo_t* cr, const StagePalette& palette, const FieldFrame& frame, int x, int y, double phase) {
   const int count = StagePalette::kCycleCount;
   const int entry = ((static_cast<int>(std::floor(phase)) % count) + count) % count;

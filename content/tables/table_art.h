@@ -53,6 +53,10 @@ struct FrameColours {
 // of its plunger lane under them.
 void PaintFrame(cairo_t* cr, const FieldFrame& field, const TableFrame& frame, const FrameColours& colours,
                 Rgb laneFloor);
+// An arrow inlaid in the floor, its middle at (x, y) of a picture drawn
+// y down, pointing along `degrees` (counter-clockwise from +x), its head
+// `size` from the middle.
+void InlaidArrow(cairo_t* cr, double x, double y, double degrees, double size, Rgb colour, Rgb ink);
 
 // A picture `width` by `height` that `draw` paints (y down).
 template <class Draw>

@@ -31,8 +31,10 @@ constexpr uint32_t kSettled = 25;
 constexpr uint32_t kLongestTrap = 240;
 constexpr uint32_t kLongestAim = 150;
 constexpr double kStill = 0.8;
-// Only a ball this slow is caught rather than hit.
+// Only a ball this slow is caught rather than hit, and only one that would
+// stop well before the tip of the raised flipper.
 constexpr double kCatchable = 12.0;
+constexpr double kHoldMargin = 0.6;
 
 struct Polar {
   double distance;
@@ -105,6 +107,11 @@ Approach FlipperHand::Approaching(const FlipperShape& f, const BallSight& ball) 
   a.along = now.distance * std::cos(now.angle - f.rest) / f.length;
   a.height = Above(now, f.rest) - kHalfBar - ball.radius;
   a.speed = std::hypot(ball.vx, ball.vy);
+  // Along the raised bar, outwards, the ball slows by the part of its fall
+  // the slope takes.
+  const double outwards = ball.vx * (f.left ? 1.0 : -1.0) * std::cos(f.up) + ball.vy * std::sin(f.up);
+  const double toTip = std::max(0.0, 1.0 - a.along) * f.length;
+  a.holds = outwards <= 0.0 || outwards * outwards < kHoldMargin * 2.0 * ball.fall * std::sin(f.up) * toTip;
   // A ball under the flipper cannot be reached from there.
   if (a.height < -ball.radius) return a;
   const double reach = f.length + ball.radius + kTouching;
@@ -113,8 +120,12 @@ Approach FlipperHand::Approaching(const FlipperShape& f, const BallSight& ball) 
     const double t = static_cast<double>(step) / kSubSteps;
     const Polar p = PolarOf(f, ball.x + ball.vx * t, ball.y + ball.vy * t + 0.5 * ball.fall * t * t);
     if (p.distance > reach) {
-      // Past the tip, below the pivot's level: it has gone by.
-      if (p.angle < f.rest) break;
+      // Past the tip, below the pivot's level: it has gone by, towards the
+      // drain, though a swing could have met it.
+      if (p.angle < f.rest) {
+        a.escapes = a.contactStep > 0;
+        break;
+      }
       continue;
     }
     // A swing started now shows its first cel at once and one more a tick.
@@ -175,14 +186,16 @@ bool FlipperHand::Judge(const Flipper& flipper, const std::vector<BallSight>& ba
   // over the flipper it sends it: the step aimed at varies, mostly up the
   // middle.
   const int32_t aimStep = 1 + static_cast<int32_t>(Vary(flips_, tick / 16) % 4);
-  const bool strike = (next.contactStep > 0 && next.contactStep <= aimStep) || next.landing <= 1;
+  // A ball flying over the flipper past its tip is hit whatever the aim.
+  const bool strike = (next.contactStep > 0 && (next.contactStep <= aimStep || next.escapes)) || next.landing <= 1;
   const bool rolling = next.landing == 0 && next.Near() && next.speed < 3.0;
   switch (mode_) {
     case Mode::Rest:
       if (rolling) {
         aimAlong_ = 0.4 + static_cast<double>(Vary(flips_, tick) % 35) / 100.0;
         Enter(Mode::Aim, tick);
-      } else if (next.landing <= shape_.swing && next.speed < kCatchable && Vary(flips_, tick / 64) % 5 == 0) {
+      } else if (next.landing <= shape_.swing && next.speed < kCatchable && next.holds &&
+                 Vary(flips_, tick / 64) % 5 == 0) {
         ++traps_;
         Enter(Mode::Trap, tick);
       } else if (strike) {

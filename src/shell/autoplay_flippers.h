@@ -55,6 +55,11 @@ struct Approach {
   // it (0: none would).
   int32_t landing = kNever;
   int32_t contactStep = 0;
+  // Whether the flipper held up would keep the ball: one running out
+  // towards the tip too fast rolls up the bar and off it.
+  bool holds = true;
+  // Whether it would fly on past the tip, below the flipper, into the drain.
+  bool escapes = false;
 
   bool Near() const;
 };

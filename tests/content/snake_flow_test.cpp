@@ -1,93 +1,55 @@
 // The warm-up table as built into the game data, played in this process by a
 // small player: the ball must reach the top, come back to the flippers,
 // never rest or get into a wall, and drain only between the flippers and in
-// the outlanes.
+// the outlanes; a ball left alone anywhere rolls down to the drain or onto
+// a flipper, never into a corner or a loop.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <memory>
-
 #include "content/table_player.h"
-#include "foundation/object_stream.h"
 #include "kernel/looking_glass.h"
 #include "kernel/message_codes.h"
-#include "kernel/score_card.h"
 #include "kernel/stage_fixture.h"
-#include "platform/scan_codes.h"
 
 namespace {
 
 using table_player::Report;
 
-std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
-  const char* data = std::getenv("JADEFLIP_GAMEDATA");
-  if (data == nullptr) return nullptr;
-  std::ifstream file(std::string(data) + "/" + name, std::ios::binary);
-  if (!file) return nullptr;
-  ObjectStreamInput in(file);
-  return std::unique_ptr<LookingGlass>(ReadLookingGlass(in));
-}
-
-// Where a falling ball meets each flipper (its bottom-left corner).
-const std::vector<table_player::FlipperZone> kFlippers = {{{60, 62, 140, 110}, scan::kLeftFlipper},
-                                                          {{150, 62, 228, 110}, scan::kRightFlipper}};
-
+constexpr int32_t kHeight = 480;
 // Below the flippers' tips: a ball that falls past here is lost.
 constexpr int32_t kDrainLine = 45;
 
-// Drains: the left outlane, between the flippers, the right outlane.
-enum Drain { kLeftOutlane, kMiddle, kRightOutlane, kElsewhere };
-Drain Where(int32_t x) {
-  if (x < 24) return kLeftOutlane;
-  if (x >= 272) return kRightOutlane;
-  if (x >= 118 && x < 170) return kMiddle;
-  return kElsewhere;
+// Under the arch, whose crown stands on the field's top.
+bool InField(Point p) {
+  const double dx = (p.x + 5 - 160) / 144.0;
+  const double dy = (p.y + 5 - 380) / 82.0;
+  return p.y < 380 || dx * dx + dy * dy < 1.0;
 }
 
 TEST(SnakeTable, KeepsTheBallMovingBetweenTheFlippersAndTheTop) {
   stage::Screen screen;
-  std::vector<table_player::Ball> balls;
-  int32_t inWall = 0;
-  int32_t outOfField = 0;
+  const std::vector<Report> games = table_player::PlayGames("snake.stg", kDrainLine, 4, 60 * 60 * 4);
   int32_t won = 0;
-  for (uint32_t seed = 1; seed <= 4; ++seed) {
-    ScoreCard card(3);
-    card.NewGame();
-    std::unique_ptr<LookingGlass> stage = ReadStage("snake.stg");
-    ASSERT_NE(stage, nullptr) << "snake.stg is not in $JADEFLIP_GAMEDATA";
-    const Report report = table_player::Play(*stage, kFlippers, kDrainLine, seed, 60 * 60 * 4);
-    std::cout << "seed " << seed << ": " << table_player::Describe(report);
-    balls.insert(balls.end(), report.balls.begin(), report.balls.end());
-    inWall = std::max(inWall, report.longestInWall);
-    outOfField += report.outOfField;
+  for (const Report& game : games) {
     // The portal wins (the selection the exit stage reads) and leaves for the
     // hub; the last drain loses and leaves for the chance.
-    if (report.answer == Code(StageIndex::Main)) {
-      EXPECT_EQ(report.selection, 1);
+    if (game.answer == Code(StageIndex::Main)) {
+      EXPECT_EQ(game.selection, 1);
       ++won;
-    } else if (report.answer != 0) {
-      EXPECT_EQ(report.answer, Code(StageIndex::Chance));
-      EXPECT_EQ(report.selection, 0);
+    } else if (game.answer != 0) {
+      EXPECT_EQ(game.answer, Code(StageIndex::Chance));
+      EXPECT_EQ(game.selection, 0);
     }
   }
-  // A flipper may push the ball into a wall for a moment; it must get out
-  // within a second.
-  EXPECT_LT(inWall, 60) << "the ball was caught in a wall";
-  EXPECT_EQ(outOfField, 0);
   int32_t top = 0;
-  for (const table_player::Ball& ball : balls) {
-    EXPECT_LT(ball.longestRest, 120) << "the ball came to rest";
-    EXPECT_LT(ball.longestWithoutFlip, 60 * 30) << "the ball kept away from the flippers";
-    if (ball.drainX >= 0) {
-      EXPECT_NE(Where(ball.drainX), kElsewhere) << ball.drainX;
-    }
-    if (ball.topY > 400) ++top;
-  }
+  const std::vector<table_player::Ball> balls = table_player::ExpectFlowing(games, table_player::DrainsFromFoot);
+  for (const table_player::Ball& ball : balls) top += ball.topY > kHeight - 80 ? 1 : 0;
   EXPECT_GE(top * 2, static_cast<int32_t>(balls.size())) << "most balls reach the top";
   EXPECT_GT(won, 0) << "nobody opened the portal";
+}
+
+TEST(SnakeTable, EveryBallLeftAloneFallsToTheDrainOrRestsOnAFlipperThatThrowsItBack) {
+  stage::Screen screen;
+  table_player::ExpectEveryBallLeftAloneDrains("snake.stg", kHeight, kDrainLine, InField, 100);
 }
 
 }  // namespace

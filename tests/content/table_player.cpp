@@ -1,18 +1,48 @@
 #include "content/table_player.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
+#include "foundation/object_stream.h"
 #include "kernel/collision_detector.h"
 #include "kernel/game_state.h"
 #include "kernel/looking_glass.h"
 #include "kernel/packets.h"
 #include "kernel/performer.h"
 #include "kernel/playground.h"
+#include "kernel/score_card.h"
+#include "kernel/vector_tracker.h"
 #include "platform/scan_codes.h"
 #include "tables/ball.h"
 
 namespace table_player {
+
+const std::vector<FlipperZone> kFootFlippers = {{{60, 62, 140, 110}, scan::kLeftFlipper},
+                                                {{150, 62, 228, 110}, scan::kRightFlipper}};
+
+bool DrainsFromFoot(int32_t x) { return x < 24 || x >= 272 || (x >= 76 && x < 211); }
+
+std::unique_ptr<LookingGlass> ReadStage(const std::string& name) {
+  const char* data = std::getenv("JADEFLIP_GAMEDATA");
+  if (data == nullptr) return nullptr;
+  std::ifstream file(std::string(data) + "/" + name, std::ios::binary);
+  if (!file) return nullptr;
+  ObjectStreamInput in(file);
+  return std::unique_ptr<LookingGlass>(ReadLookingGlass(in));
+}
+
+// The packets that came due this tick, handled until the stage ends.
+void HandleDue(LookingGlass& stage) {
+  while (const std::unique_ptr<MsgPkt> packet = stage.NextPacket()) {
+    stage.Handle(*packet);
+    if (stage.PeekExitCode() != 0) break;
+  }
+}
 
 Host::Host() : previous(StageHost::Install(this)) {}
 Host::~Host() { StageHost::Install(previous); }
@@ -46,6 +76,21 @@ bool InsideSolid(Performer& ball) {
     if (detector.Accepts(p)) return true;
   }
   return false;
+}
+
+VectorTracker& Motion(Performer& ball) {
+  GameComponent* component = &ball;
+  while (dynamic_cast<VectorTracker*>(component) == nullptr) {
+    component = static_cast<GameDecorator*>(component)->PeekInner();
+  }
+  return *static_cast<VectorTracker*>(component);
+}
+
+const FlipperZone* FlipperUnder(const std::vector<FlipperZone>& flippers, Point at) {
+  for (const FlipperZone& z : flippers) {
+    if (at.x >= z.zone.x0 && at.x < z.zone.x1 && at.y >= z.zone.y0 && at.y < z.zone.y1) return &z;
+  }
+  return nullptr;
 }
 
 // A key held for a number of ticks.
@@ -110,14 +155,13 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
           if (at.x < 0 || at.x > 320 || at.y < 0) ++report.outOfField;
           const bool falling = at.y <= last.y;
           if (at.y < drainLine && last.y >= drainLine) crossed = at.x;
-          for (const FlipperZone& z : flippers) {
-            const bool inZone = at.x >= z.zone.x0 && at.x < z.zone.x1 && at.y >= z.zone.y0 && at.y < z.zone.y1;
-            const bool pressed = std::any_of(held.begin(), held.end(), [&z](const Press& p) { return p.key == z.key; });
+          if (const FlipperZone* z = FlipperUnder(flippers, at)) {
+            const bool pressed = std::any_of(held.begin(), held.end(), [z](const Press& p) { return p.key == z->key; });
             // Not every time: a player misses now and then, and the flipper
             // must come back down to hit again.
-            if (inZone && falling && !pressed && random() % 8 != 0) {
-              host.keys.push_back({z.key, 1});
-              held.push_back({z.key, tick + 10 + static_cast<int32_t>(random() % 10)});
+            if (falling && !pressed && random() % 8 != 0) {
+              host.keys.push_back({z->key, 1});
+              held.push_back({z->key, tick + 10 + static_cast<int32_t>(random() % 10)});
               ++ball.flips;
               sinceFlip = 0;
             }
@@ -141,10 +185,7 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
         ++p;
       }
     }
-    while (const std::unique_ptr<MsgPkt> packet = stage.NextPacket()) {
-      stage.Handle(*packet);
-      if (stage.PeekExitCode() != 0) break;
-    }
+    HandleDue(stage);
     report.ticks = tick + 1;
   }
   if (inPlay) report.balls.push_back(ball);
@@ -163,6 +204,127 @@ std::string Describe(const Report& report) {
         << ", longest without a flip " << b.longestWithoutFlip << "\n";
   }
   return out.str();
+}
+
+std::vector<Report> PlayGames(const std::string& name, int32_t drainLine, uint32_t games, int32_t ticks) {
+  std::vector<Report> reports;
+  for (uint32_t seed = 1; seed <= games; ++seed) {
+    ScoreCard card(3);
+    card.NewGame();
+    std::unique_ptr<LookingGlass> stage = ReadStage(name);
+    if (stage == nullptr) {
+      ADD_FAILURE() << name << " is not in $JADEFLIP_GAMEDATA";
+      break;
+    }
+    reports.push_back(Play(*stage, kFootFlippers, drainLine, seed, ticks));
+    std::cout << name << " seed " << seed << ": " << Describe(reports.back());
+  }
+  return reports;
+}
+
+std::vector<Ball> ExpectFlowing(const std::vector<Report>& games, const std::function<bool(int32_t)>& mayDrain) {
+  std::vector<Ball> balls;
+  int32_t inWall = 0;
+  int32_t outOfField = 0;
+  for (const Report& game : games) {
+    balls.insert(balls.end(), game.balls.begin(), game.balls.end());
+    inWall = std::max(inWall, game.longestInWall);
+    outOfField += game.outOfField;
+  }
+  // A flipper may push the ball into a wall for a moment; it must get out
+  // within a second.
+  EXPECT_LT(inWall, 60) << "the ball was caught in a wall";
+  EXPECT_EQ(outOfField, 0);
+  for (const Ball& ball : balls) {
+    EXPECT_LT(ball.longestRest, 120) << "the ball came to rest at (" << ball.restedAt.x << ", " << ball.restedAt.y
+                                     << ")";
+    EXPECT_LT(ball.longestWithoutFlip, 60 * 30) << "the ball kept away from the flippers";
+    if (ball.drainX >= 0) {
+      EXPECT_TRUE(mayDrain(ball.drainX)) << "drained at x " << ball.drainX;
+    }
+  }
+  return balls;
+}
+
+Drop LeaveAlone(LookingGlass& stage, Point at, const std::vector<FlipperZone>& flippers, int32_t drainLine,
+                int32_t ticks) {
+  Host host;
+  LookingGlass::SyncTicks();
+  Drop drop;
+  Performer* ball = FindBall(*Playground::Current());
+  if (ball == nullptr) return drop;
+  ball->MoveTo(at);
+  Motion(*ball).SetVelocity({0.0, 0.0});
+  if (InsideSolid(*ball)) return drop;
+  drop.dropped = true;
+  Point last = at;
+  int32_t still = 0;
+  int32_t flips = 0;
+  for (int32_t tick = 0; tick < ticks && stage.PeekExitCode() == 0; ++tick) {
+    ++host.ticks;
+    HandleDue(stage);
+    const Point now = ball->PeekPosition();
+    // Held, the ball rests by design: in the drain it is lost, in anything
+    // else it comes back.
+    const bool held = ball->TestState(GameComponent::Suspended);
+    if (held && now.y < 20) {
+      drop.drained = true;
+      break;
+    }
+    if (now.y < drainLine && last.y >= drainLine) drop.crossed = now.x;
+    still = !held && std::abs(now.x - last.x) + std::abs(now.y - last.y) <= 1 ? still + 1 : 0;
+    last = now;
+    if (still < 60) continue;
+    // A ball cradled on a flipper waits for the player; anywhere else it is
+    // stuck.
+    const FlipperZone* flipper = FlipperUnder(flippers, now);
+    if (flipper == nullptr || ++flips > 3) {
+      drop.restedAt = now;
+      break;
+    }
+    host.keys.push_back({flipper->key, 1});
+    for (int32_t i = 0; i < 15; ++i, ++host.ticks) HandleDue(stage);
+    host.keys.push_back({flipper->key, 0});
+    still = 0;
+  }
+  return drop;
+}
+
+void ExpectEveryBallLeftAloneDrains(const std::string& name, int32_t height, int32_t drainLine,
+                                    const std::function<bool(Point)>& inField, int32_t atLeast) {
+  std::ostringstream faults;
+  int32_t dropped = 0;
+  // Across the field and pixel by pixel down the middle, where the peaks of
+  // what stands there are; from above the inlane guides: under them no ball
+  // can get.
+  std::vector<int32_t> columns;
+  for (int32_t x = 16; x < 280; x += 12) columns.push_back(x);
+  for (int32_t x = 138; x < 154; ++x) columns.push_back(x);
+  for (int32_t y = 150; y < height - 30; y += 40) {
+    for (const int32_t x : columns) {
+      if (!inField({x, y})) continue;
+      ScoreCard card(3);
+      card.NewGame();
+      std::unique_ptr<LookingGlass> stage = ReadStage(name);
+      if (stage == nullptr) {
+        ADD_FAILURE() << name << " is not in $JADEFLIP_GAMEDATA";
+        return;
+      }
+      const Drop drop = LeaveAlone(*stage, {x, y}, kFootFlippers, drainLine, 60 * 120);
+      if (!drop.dropped) continue;
+      ++dropped;
+      if (drop.restedAt) {
+        faults << "dropped at (" << x << ", " << y << "): rests at (" << drop.restedAt->x << ", " << drop.restedAt->y
+               << ")\n";
+      } else if (drop.drained && !DrainsFromFoot(drop.crossed)) {
+        faults << "dropped at (" << x << ", " << y << "): drained at x " << drop.crossed << "\n";
+      } else if (!drop.drained && stage->PeekExitCode() == 0) {
+        faults << "dropped at (" << x << ", " << y << "): still going after two minutes\n";
+      }
+    }
+  }
+  EXPECT_EQ(faults.str(), "");
+  EXPECT_GE(dropped, atLeast);
 }
 
 }  // namespace table_player

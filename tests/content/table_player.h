@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +27,22 @@ struct FlipperZone {
   Rect zone;
   int32_t key;
 };
+
+// Where a falling ball meets each flipper of the kit's foot (its bottom-left
+// corner).
+extern const std::vector<FlipperZone> kFootFlippers;
+
+// Where a ball may fall past the flippers of the kit's foot (its left edge):
+// outside the posts, or with its middle between the flippers' pivots (a
+// raised flipper opens the gap under it). Under the inlane guides no ball
+// can get.
+bool DrainsFromFoot(int32_t x);
+
+// A stage file of the game data the build wrote ($JADEFLIP_GAMEDATA); null
+// when it is not there.
+std::unique_ptr<LookingGlass> ReadStage(const std::string& name);
+// The packets that came due this tick, handled until the stage ends.
+void HandleDue(LookingGlass& stage);
 
 struct Ball {
   int32_t ticks = 0;               // in play, from launch to drain
@@ -70,5 +88,37 @@ Report Play(LookingGlass& stage, const std::vector<FlipperZone>& flippers, int32
             int32_t ticks);
 
 std::string Describe(const Report& report);
+
+// Games of the stage file `name`, one a seed from 1, each from a new game
+// and printed as it ends.
+std::vector<Report> PlayGames(const std::string& name, int32_t drainLine, uint32_t games, int32_t ticks);
+
+// What every table must show of the games: the ball out of a wall within a
+// second, never off the field, never at rest, back at the flippers within
+// half a minute, drained only where `mayDrain` says (x where it crossed the
+// drain line). Answers all the games' balls.
+std::vector<Ball> ExpectFlowing(const std::vector<Report>& games, const std::function<bool(int32_t)>& mayDrain);
+
+// A ball put at rest with its corner at `at` on the stage, then left alone
+// but for a flip when it lies still on a flipper: it drains (crossing the
+// drain line at `crossed`), or it rests somewhere else, or it is still
+// moving when `ticks` are up. A ball put inside a solid outline is not
+// dropped.
+struct Drop {
+  bool dropped = false;
+  bool drained = false;
+  int32_t crossed = -1;
+  std::optional<Point> restedAt;
+};
+Drop LeaveAlone(LookingGlass& stage, Point at, const std::vector<FlipperZone>& flippers, int32_t drainLine,
+                int32_t ticks);
+
+// Balls left alone all over the stage file `name`, a table `height` tall,
+// wherever `inField` says a ball can be, at least `atLeast` of them: each
+// must drain outside the posts or between the flippers, or rest on a
+// flipper that throws it back; none may rest elsewhere or still be going
+// after two minutes.
+void ExpectEveryBallLeftAloneDrains(const std::string& name, int32_t height, int32_t drainLine,
+                                    const std::function<bool(Point)>& inField, int32_t atLeast);
 
 }  // namespace table_player

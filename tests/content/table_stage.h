@@ -17,8 +17,7 @@
 
 namespace table_stage {
 
-// The stage file `name` from $JADEFLIP_GAMEDATA; null when it is not there.
-std::unique_ptr<LookingGlass> ReadStage(const std::string& name);
+using table_player::ReadStage;
 
 // The first component of class T in a decorator chain, or nullptr.
 template <class T>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -169,6 +170,51 @@ TEST(AutoplayTable, ALostBallIsTimedAndToldApartByWhereItWentDown) {
     // In play from the first look to the drain's catch.
     EXPECT_EQ(lost.inPlay, lost.tick - 500);
     EXPECT_GT(lost.inPlay, 10u);
+  }
+}
+
+// A left flipper as the player pictures it: pivot at (100, 50), 60 long,
+// resting 18 degrees below level, raised to 15 above.
+shell::FlipperShape LeftFlipper() {
+  shell::FlipperShape f;
+  f.px = 100;
+  f.py = 50;
+  f.length = 60;
+  f.rest = -18 * M_PI / 180;
+  f.up = 15 * M_PI / 180;
+  return f;
+}
+
+TEST(AutoplayFlippers, AFlipperIsHeldUpOnlyForABallThatStopsShortOfTheTipAndSwungAtOneFlyingPastIt) {
+  struct Case {
+    const char* what;
+    double x, y, vx, vy;
+    bool holds;
+    bool escapes;
+  };
+  const Case cases[] = {
+      {"rolling slowly out along the middle", 128.5, 50.2, 1.0, 0.0, true, false},
+      {"rolling fast out along the middle", 128.5, 50.2, 3.0, 0.0, false, false},
+      {"rolling back towards the pivot", 128.5, 50.2, -2.0, 0.0, true, false},
+      {"dropping onto the middle", 130.0, 80.0, 0.0, -3.0, true, false},
+      {"flying over the flipper past its tip", 110.0, 80.0, 16.0, -10.0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::BallSight ball;
+    ball.x = c.x;
+    ball.y = c.y;
+    ball.vx = c.vx;
+    ball.vy = c.vy;
+    ball.fall = 0.235;
+    ball.radius = 5;
+    const shell::Approach a = shell::FlipperHand::Approaching(LeftFlipper(), ball);
+    EXPECT_EQ(a.holds, c.holds);
+    EXPECT_EQ(a.escapes, c.escapes);
+    if (c.escapes) {
+      EXPECT_GT(a.contactStep, 0) << "a swing started now meets it";
+      EXPECT_EQ(a.landing, shell::Approach::kNever);
+    }
   }
 }
 
