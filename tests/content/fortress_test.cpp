@@ -23,9 +23,9 @@ using table_stage::InChain;
 
 class Fortress : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(table.stage, nullptr) << "no boss.stg in $JADEFLIP_GAMEDATA"; }
+  void SetUp() override { ASSERT_NE(table_.stage, nullptr) << "no boss.stg in $JADEFLIP_GAMEDATA"; }
 
-  void Tick(int32_t ticks) { table.Tick(ticks); }
+  void Tick(int32_t ticks) { table_.Tick(ticks); }
 
   // The performers with a life meter: the core first, by its phases.
   std::vector<Performer*> Fighters() { return table_stage::PerformersWith<LifeMeter>(); }
@@ -51,7 +51,7 @@ class Fortress : public testing::Test {
     return nullptr;
   }
 
-  table_stage::Table table{"boss.stg"};
+  table_stage::Table table_{"boss.stg"};
 };
 
 TEST_F(Fortress, BothTurretsDownSplitTheWorksOntoTheCoreAndBringThemBack) {
