@@ -4,8 +4,8 @@
 
 #include "kernel/game_decorator.h"
 
-// Runs the boss sequence once both halves have reported their end (1002):
-// six speed steps, the end of the loop, "Split", then "Start" and 1001 to
+// Runs the boss sequence once both halves have reported their end (HalfEnded):
+// six speed steps, the end of the loop, "Split", then "Start" and HalvesReturn to
 // bring the halves back.
 class BossController : public GameDecorator {
  public:

@@ -21,7 +21,7 @@ void MoveBall(GameComponent& ball, Point to) {
   Deliver(ball, move);
 }
 
-void PostCommand(int32_t command, int32_t value) {
+void PostCommand(MessageCode command, int32_t value) {
   CommandPkt packet(command, value);
   Post(packet);
 }
@@ -53,7 +53,7 @@ Portal::Portal(GameComponent* inner, const GrabberSettings& settings, int32_t ne
     : Grabber(inner, settings), nextStage(nextStage) {}
 
 bool Portal::ReadyToRelease() {
-  PostCommand(1, nextStage);
+  PostCommand(MessageCode::EndStage, nextStage);
   return false;
 }
 
@@ -101,7 +101,7 @@ ExitDoor::ExitDoor(GameComponent* inner, const GrabberSettings& settings, int32_
     : Grabber(inner, settings), nextStage(nextStage) {}
 
 bool ExitDoor::CanGrab(GameComponent&) {
-  PostCommand(1004, 1);
+  PostCommand(MessageCode::BallDrained, 1);
   return true;
 }
 
@@ -109,7 +109,7 @@ bool ExitDoor::ReadyToRelease() {
   ScoreCard* card = ScoreCard::Current();
   const int32_t lives = card != nullptr ? card->AddLives(-1) : 0;
   if (lives == 0) {
-    PostCommand(1, nextStage);
+    PostCommand(MessageCode::EndStage, nextStage);
   } else {
     MoveBall(*held, kRestart);
     SendVelocity(*held, kDropVelocity);

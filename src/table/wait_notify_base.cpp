@@ -8,7 +8,7 @@
 
 REGISTER_STREAMABLE(WaitNotifyBase);
 
-// Nothing comes until someone asks with 1001.
+// Nothing comes until someone asks with HalvesReturn.
 WaitNotifyBase::WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
     : Barracks(inner, period), factory(factory) {
   countdown = 0;

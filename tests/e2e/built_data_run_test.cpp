@@ -45,8 +45,8 @@ std::vector<Key> Play() {
   // flippers now and then, until the last ball drains.
   for (int tick = 780; tick <= 1780; tick += 200) keys.push_back({tick, "Enter", 50});
   for (int tick : {1000, 1300, 1600}) {
-    keys.push_back({tick, "0x2a", 8});
-    keys.push_back({tick + 3, "0x36", 8});
+    keys.push_back({tick, "LShift", 8});
+    keys.push_back({tick + 3, "RShift", 8});
   }
   keys.push_back({1950, "Enter"});  // the serpent's word on the lost table
   keys.push_back({2100, "Enter"});  // the slot machine's lever

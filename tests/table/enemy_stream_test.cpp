@@ -137,7 +137,7 @@ TEST(EnemyStream, AWaitingSpawnerReadWithItsPerformerHearsOfItsEnd) {
   const std::unique_ptr<MsgPkt> posted = f.glass.NextPacket();
   auto* notify = dynamic_cast<NotifyPkt*>(posted.get());
   ASSERT_NE(notify, nullptr);
-  EXPECT_EQ(notify->event.code, 1002);
+  EXPECT_EQ(notify->event.code, Code(MessageCode::HalfEnded));
   EXPECT_EQ(notify->event.sender, copy);
 }
 

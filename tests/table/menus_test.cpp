@@ -79,7 +79,7 @@ TEST(QuitYesNo, EscAsksYLeavesForTheTitleNGoesBack) {
   const std::unique_ptr<MsgPkt> posted = glass.NextPacket();
   auto* command = dynamic_cast<CommandPkt*>(posted.get());
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->event.command, 1);
+  EXPECT_EQ(command->event.command, Code(MessageCode::EndStage));
   EXPECT_EQ(command->event.value, 2);
 }
 
