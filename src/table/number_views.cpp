@@ -19,15 +19,15 @@ constexpr int32_t kMaxText = 80;
 }  // namespace
 
 template <class T>
-NumberView<T>::NumberView(const Rect& rect, int32_t width, const BitmapFont& font)
-    : GameView(rect), width(width), font(font) {
+NumberView<T>::NumberView(const Rect& rect, int32_t digits, const BitmapFont& font)
+    : GameView(rect), digits(digits), font(font) {
   mask |= kBroadcastKind;
 }
 
 template <class T>
 std::string NumberView<T>::Text() const {
   std::ostringstream os;
-  os << std::setfill('0') << std::setw(std::clamp(width, 0, kMaxText)) << value;
+  os << std::setfill('0') << std::setw(std::clamp(digits, 0, kMaxText)) << value;
   std::string text = os.str();
   text.resize(std::min<size_t>(text.size(), kMaxText));
   return text;
@@ -59,7 +59,8 @@ template <class Self, class IO>
 void NumberView<T>::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
   io.Field(self.value, "value");
-  io.Field(self.width, "width");
+  // "width" in the text form: the name stage files carry.
+  io.Field(self.digits, "width");
   io.Member(self.font, "font");
 }
 

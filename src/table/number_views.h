@@ -6,13 +6,13 @@
 #include "graphics/bitmap_font.h"
 #include "kernel/game_view.h"
 
-// A number drawn with a bitmap font, zero-filled to a width of digits; it
-// takes its value (an int32 or a float64) from ValueChanged broadcasts.
+// A number drawn with a bitmap font, zero-filled to at least `digits` digits;
+// it takes its value (an int32 or a float64) from ValueChanged broadcasts.
 template <class T>
 class NumberView : public GameView {
  public:
   explicit NumberView(StreamableInit init) : GameView(init), font(streamableInit) {}
-  NumberView(const Rect& rect, int32_t width, const BitmapFont& font);
+  NumberView(const Rect& rect, int32_t digits, const BitmapFont& font);
   NumberView(const NumberView& other) = default;
 
   void Draw(DrawTarget& pass) override;
@@ -28,7 +28,7 @@ class NumberView : public GameView {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t width = 0;
+  int32_t digits = 0;
   T value{};
   BitmapFont font;
 };

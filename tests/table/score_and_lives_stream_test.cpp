@@ -23,7 +23,7 @@ namespace {
 using table_test::SilentTrack;
 using table_test::SmallFont;
 
-GameInt* Digits(int32_t width) { return new GameInt({2, 3, 40, 9}, width, SmallFont()); }
+GameInt* Digits(int32_t digits) { return new GameInt({2, 3, 40, 9}, digits, SmallFont()); }
 
 List* AllPhases() {
   auto* phases = new List;
