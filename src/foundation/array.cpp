@@ -15,7 +15,7 @@ Array::Array(uint32_t size) {
 }
 
 Array& Array::operator=(const Array& other) {
-  if (!CHECK(_thearray != NULL) || this == &other) return *this;
+  if (!CHECK_TEXT(_thearray != NULL, "_thearray != NULL") || this == &other) return *this;
   Object** copy = other._size > 0 ? new Object*[other._size] : nullptr;
   std::copy(other._thearray, other._thearray + other._size, copy);
   delete[] _thearray;
@@ -41,11 +41,11 @@ void Array::Resize(uint32_t newsize) {
 Object*& Array::operator[](uint32_t index) {
   // A bad index must not touch memory even when the handler returns.
   static Object* spare;
-  if (!PRECONDITION(index < _size)) return spare = NILOBJECT;
+  if (!PRECONDITION_TEXT(index < _size, "index < _size")) return spare = NILOBJECT;
   return _thearray[index];
 }
 
 Object* Array::operator[](uint32_t index) const {
-  if (!PRECONDITION(index < _size)) return NILOBJECT;
+  if (!PRECONDITION_TEXT(index < _size, "index < _size")) return NILOBJECT;
   return _thearray[index];
 }

@@ -27,7 +27,7 @@ void* BlockPool::Allocate(int32_t n) {
 }
 
 void BlockPool::FreeTo(uint32_t term) {
-  if (!PRECONDITION(_blockcount >= term)) return;
+  if (!PRECONDITION_TEXT(_blockcount >= term, "_blockcount >= term")) return;
   while (_blockcount > term) {
     uint8_t* header = current_ - kHeaderSize;
     uint8_t* previous = nullptr;

@@ -88,7 +88,7 @@ int32_t Matrices::GetItemsInContainer() const {
 Iterator* Matrices::InitIterator() const { return new MatricesIterator(*this); }
 
 void Matrices::ReadFrom(ObjectInput& in) {
-  if (!CHECK(_matrix == NULL)) return;
+  if (!CHECK_TEXT(_matrix == NULL, "_matrix == NULL")) return;
   int32_t width = 0;
   int32_t height = 0;
   in.Field(width, "width");
@@ -108,7 +108,7 @@ void Matrices::ReadFrom(ObjectInput& in) {
 }
 
 void Matrices::WriteTo(ObjectOutput& out) const {
-  if (!CHECK(_matrix != NULL)) return;
+  if (!CHECK_TEXT(_matrix != NULL, "_matrix != NULL")) return;
   out.Field(static_cast<int32_t>(Width()), "width");
   out.Field(static_cast<int32_t>(Height()), "height");
   for (uint32_t x = 0; x < Width(); ++x) {

@@ -11,7 +11,7 @@ REPORT_SOURCE("REFCOUNT");
 REGISTER_STREAMABLE(ReferenceCount);
 
 ReferenceCount::~ReferenceCount() {
-  PRECONDITION(_refcount == 0);
+  PRECONDITION_TEXT(_refcount == 0, "_refcount == 0");
   if (object_ != NILOBJECT) delete object_;
 }
 

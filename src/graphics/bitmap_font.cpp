@@ -37,8 +37,9 @@ void BitmapFontRep::Fields(Self& self, IO& io) {
   io.Field(self.cellWidth_, "cellWidth");
   io.Field(self.cellHeight_, "cellHeight");
   if constexpr (IO::kReading) {
-    if (!CHECK(self.cellWidth_ > 0 && self.cellWidth_ <= kMaxCell && self.cellHeight_ > 0 &&
-               self.cellHeight_ <= kMaxCell)) {
+    if (!CHECK_TEXT(
+            self.cellWidth_ > 0 && self.cellWidth_ <= kMaxCell && self.cellHeight_ > 0 && self.cellHeight_ <= kMaxCell,
+            "cellWidth_ > 0 && cellWidth_ <= kMaxCell && cellHeight_ > 0 && cellHeight_ <= kMaxCell")) {
       // Only reached when the failure handler returned.
       self.cellWidth_ = self.cellHeight_ = 1;
     }
@@ -97,7 +98,7 @@ void BitmapFont::ReadFrom(ObjectInput& in) {
   Release();
   Fields(*this, in);
   // A fallback only reached when the failure handler returned.
-  Share(CHECK(rep_ != nullptr) ? rep_ : new BitmapFontRep(1, 1));
+  Share(CHECK_TEXT(rep_ != nullptr, "rep != nullptr") ? rep_ : new BitmapFontRep(1, 1));
 }
 
 void BitmapFont::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -130,11 +130,11 @@ void GameView::Rebase(Point origin) {
 
 void GameView::SetOwner(GameComponent* owner) {
   if (!IsNil(owner)) {
-    if (!CHECK(_owner == ZERO)) {
+    if (!CHECK_TEXT(_owner == ZERO, "_owner == ZERO")) {
       return;
     }
     owner->AddInterest(mask);
-  } else if (!CHECK(_owner != ZERO)) {
+  } else if (!CHECK_TEXT(_owner != ZERO, "_owner != ZERO")) {
     return;
   }
   _owner = IsNil(owner) ? NilComponent() : owner;

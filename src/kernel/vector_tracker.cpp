@@ -88,7 +88,7 @@ void VectorTracker::Fields(Self& self, IO& io) {
 void VectorTracker::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
   // Every step divides by the period.
-  if (!CHECK(period >= 1)) {
+  if (!CHECK_TEXT(period >= 1, "period >= 1")) {
     in.SetState(ObjectIO::StreamBad);
     period = 1;
   }
