@@ -16,9 +16,9 @@ class Array {
   void Resize(uint32_t newsize);
   Object*& operator[](uint32_t index);
   Object* operator[](uint32_t index) const;
-  uint32_t Size() const { return _size; }
+  uint32_t Size() const { return size_; }
 
  private:
-  Object** _thearray = nullptr;
-  uint32_t _size = 0;
+  Object** thearray_ = nullptr;
+  uint32_t size_ = 0;
 };

@@ -18,7 +18,7 @@ void* BlockPool::Allocate(int32_t n) {
     uint8_t* previous = current_ ? current_ - kHeaderSize : nullptr;
     std::memcpy(header + 8, &previous, sizeof previous);
     current_ = header + kHeaderSize;
-    ++_blockcount;
+    ++blockcount_;
     used_ = 0;
   }
   void* answer = current_ + used_;
@@ -27,14 +27,14 @@ void* BlockPool::Allocate(int32_t n) {
 }
 
 void BlockPool::FreeTo(uint32_t term) {
-  if (!PRECONDITION_TEXT(_blockcount >= term, "_blockcount >= term")) return;
-  while (_blockcount > term) {
+  if (!PRECONDITION_TEXT(blockcount_ >= term, "_blockcount >= term")) return;
+  while (blockcount_ > term) {
     uint8_t* header = current_ - kHeaderSize;
     uint8_t* previous = nullptr;
     std::memcpy(&previous, header + 8, sizeof previous);
     delete[] header;
     current_ = previous ? previous + kHeaderSize : nullptr;
-    --_blockcount;
+    --blockcount_;
     used_ = blockSize_;
   }
 }

@@ -15,7 +15,7 @@ class BlockPool {
   void* Allocate(int32_t n);
   // Frees blocks, newest first, until term blocks are left.
   void FreeTo(uint32_t term);
-  uint32_t BlockCount() const { return _blockcount; }
+  uint32_t BlockCount() const { return blockcount_; }
 
  private:
   // Byte 0 unused, the previous block's header address at 8; data starts aligned.
@@ -23,6 +23,6 @@ class BlockPool {
 
   uint32_t blockSize_;
   uint8_t* current_ = nullptr;
-  uint32_t _blockcount = 0;
+  uint32_t blockcount_ = 0;
   uint32_t used_ = 0;
 };

@@ -50,7 +50,7 @@ Matrices::Table::Table(uint32_t w, uint32_t h) : width(w), height(h), data(std::
   std::fill(data.get(), data.get() + size_t{w} * h, NILOBJECT);
 }
 
-Matrices::Matrices(uint32_t width, uint32_t height) : _matrix(std::make_unique<Table>(width, height)) {}
+Matrices::Matrices(uint32_t width, uint32_t height) : matrix_(std::make_unique<Table>(width, height)) {}
 
 Matrices::Matrices(const Matrices&) : AbstractMatrices() { PRECONDITION(0); }
 
@@ -65,30 +65,30 @@ Object*& Matrices::ItemRef(uint32_t x, uint32_t y) {
   // Outside the table, a spare slot keeps callers off foreign memory.
   static Object* spare;
   if (!CHECK((x < _x) && (y < _y))) return spare = NILOBJECT;
-  return _matrix->data[size_t{y} * _x + x];
+  return matrix_->data[size_t{y} * _x + x];
 }
 
 Object* Matrices::At(uint32_t x, uint32_t y) const {
   uint32_t _x = Width();
   uint32_t _y = Height();
   if (!CHECK((x < _x) && (y < _y))) return NILOBJECT;
-  return _matrix->data[size_t{y} * _x + x];
+  return matrix_->data[size_t{y} * _x + x];
 }
 
 void Matrices::Flush() {
-  if (_matrix) std::fill(_matrix->data.get(), _matrix->data.get() + size_t{Width()} * Height(), NILOBJECT);
+  if (matrix_) std::fill(matrix_->data.get(), matrix_->data.get() + size_t{Width()} * Height(), NILOBJECT);
 }
 
 int32_t Matrices::GetItemsInContainer() const {
-  if (!_matrix) return 0;
+  if (!matrix_) return 0;
   const size_t cells = size_t{Width()} * Height();
-  return static_cast<int32_t>(cells - std::count(_matrix->data.get(), _matrix->data.get() + cells, NILOBJECT));
+  return static_cast<int32_t>(cells - std::count(matrix_->data.get(), matrix_->data.get() + cells, NILOBJECT));
 }
 
 Iterator* Matrices::InitIterator() const { return new MatricesIterator(*this); }
 
 void Matrices::ReadFrom(ObjectInput& in) {
-  if (!CHECK_TEXT(_matrix == NULL, "_matrix == NULL")) return;
+  if (!CHECK_TEXT(matrix_ == NULL, "_matrix == NULL")) return;
   int32_t width = 0;
   int32_t height = 0;
   in.Field(width, "width");
@@ -99,7 +99,7 @@ void Matrices::ReadFrom(ObjectInput& in) {
     in.SetState(ObjectIO::StreamBad);
     return;
   }
-  _matrix = std::make_unique<Table>(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  matrix_ = std::make_unique<Table>(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
   for (int32_t x = 0; x < width; ++x) {
     for (int32_t y = 0; y < height && !in.Broken(); ++y) {
       ItemRef(static_cast<uint32_t>(x), static_cast<uint32_t>(y)) = in.ReadObject("element");
@@ -108,7 +108,7 @@ void Matrices::ReadFrom(ObjectInput& in) {
 }
 
 void Matrices::WriteTo(ObjectOutput& out) const {
-  if (!CHECK_TEXT(_matrix != NULL, "_matrix != NULL")) return;
+  if (!CHECK_TEXT(matrix_ != NULL, "_matrix != NULL")) return;
   out.Field(static_cast<int32_t>(Width()), "width");
   out.Field(static_cast<int32_t>(Height()), "height");
   for (uint32_t x = 0; x < Width(); ++x) {

@@ -24,8 +24,8 @@ class Matrices : public AbstractMatrices {
 
   Object*& ItemRef(uint32_t x, uint32_t y);
   Object* At(uint32_t x, uint32_t y) const;
-  uint32_t Width() const { return _matrix ? _matrix->width : 0; }
-  uint32_t Height() const { return _matrix ? _matrix->height : 0; }
+  uint32_t Width() const { return matrix_ ? matrix_->width : 0; }
+  uint32_t Height() const { return matrix_ ? matrix_->height : 0; }
 
   void Flush() override;
   int32_t GetItemsInContainer() const override;
@@ -35,5 +35,5 @@ class Matrices : public AbstractMatrices {
   void WriteTo(ObjectOutput& out) const override;
 
  private:
-  std::unique_ptr<Table> _matrix;
+  std::unique_ptr<Table> matrix_;
 };

@@ -11,11 +11,11 @@ REPORT_SOURCE("REFCOUNT");
 REGISTER_STREAMABLE(ReferenceCount);
 
 ReferenceCount::~ReferenceCount() {
-  PRECONDITION_TEXT(_refcount == 0, "_refcount == 0");
+  PRECONDITION_TEXT(refcount_ == 0, "_refcount == 0");
   if (object_ != NILOBJECT) delete object_;
 }
 
-void ReferenceCount::PrintOn(std::ostream& os) const { os << "{" << *object_ << ", " << _refcount << "}"; }
+void ReferenceCount::PrintOn(std::ostream& os) const { os << "{" << *object_ << ", " << refcount_ << "}"; }
 
 Object* ReferenceCount::Clone() const {
   PRECONDITION(false);

@@ -5,7 +5,7 @@
 // Shares one owned object among several holders.
 class ReferenceCount : public Object {
  public:
-  explicit ReferenceCount(Object* object) : object_(object), _refcount(1) {}
+  explicit ReferenceCount(Object* object) : object_(object), refcount_(1) {}
   explicit ReferenceCount(StreamableInit) {}
   ReferenceCount(const ReferenceCount&) = delete;
   ReferenceCount& operator=(const ReferenceCount&) = delete;
@@ -13,10 +13,10 @@ class ReferenceCount : public Object {
   ~ReferenceCount() override;
 
   Object* Counted() const { return object_; }
-  uint32_t Count() const { return _refcount; }
-  void Increment() { ++_refcount; }
+  uint32_t Count() const { return refcount_; }
+  void Increment() { ++refcount_; }
   // Answers the count left.
-  uint32_t Decrement() { return --_refcount; }
+  uint32_t Decrement() { return --refcount_; }
 
   uint32_t HashValue() const override { return object_->HashValue(); }
   void PrintOn(std::ostream& os) const override;
@@ -26,7 +26,7 @@ class ReferenceCount : public Object {
 
  private:
   Object* object_ = NILOBJECT;
-  uint32_t _refcount = 0;
+  uint32_t refcount_ = 0;
 };
 
 // The holders' protocol over one ReferenceCount: copying shares and counts,

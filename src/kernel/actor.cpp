@@ -23,15 +23,15 @@ int32_t Actor::Play(const char* name) {
 void Actor::Start() { Play("Start"); }
 
 void Actor::End(bool immediately) {
-  ended = 1;
+  ended_ = 1;
   if (immediately) {
-    life = 0;
+    life_ = 0;
     return;
   }
   const int32_t answer = Play("End");
   if (answer <= 0) return;
-  life = answer;
-  if ((ownMask & kTimerKind) == 0) {
+  life_ = answer;
+  if ((ownMask_ & kTimerKind) == 0) {
     AddOwnMask(kTimerKind);
     GameComponent* owner = PeekOwner();
     if (!IsNil(owner)) owner->AddInterest(kTimerKind);
@@ -41,22 +41,22 @@ void Actor::End(bool immediately) {
 void Actor::OnNotify(NotifyEvent* event) {
   const bool now = event->code == MessageCode::EndActor;
   if ((!now && event->code != MessageCode::EndYourLife) || event->sender != this) return;
-  if (!ended) {
+  if (!ended_) {
     End(now);
   } else if (now) {
-    life = 0;
+    life_ = 0;
   }
 }
 
 void Actor::OnTimer(TimerEvent* event) {
-  if (life <= 0) return;
-  life -= static_cast<int32_t>(event->ticks);
-  if (life < 0) life = 0;
+  if (life_ <= 0) return;
+  life_ -= static_cast<int32_t>(event->ticks);
+  if (life_ < 0) life_ = 0;
 }
 
 void Actor::EndUpdate() {
   GameDecorator::EndUpdate();
-  if (life != 0 || PeekUpdateLevel() != 0) return;
+  if (life_ != 0 || PeekUpdateLevel() != 0) return;
   GameComponent* owner = PeekOwner();
   // Deletes this actor: nothing may follow.
   if (!IsNil(owner)) static_cast<GameGroup*>(owner)->Destroy(this);
@@ -73,8 +73,8 @@ void Actor::SetOwner(GameComponent* owner) {
 template <class Self, class IO>
 void Actor::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.life, "life");
-  io.Field(self.ended, "ended");
+  io.Field(self.life_, "life");
+  io.Field(self.ended_, "ended");
 }
 
 void Actor::ReadFrom(ObjectInput& in) { Fields(*this, in); }

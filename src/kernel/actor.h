@@ -25,15 +25,15 @@ class Actor : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
   // -1: no countdown running; n > 0: ticks to live; 0: over.
-  int32_t PeekLife() const { return life; }
-  bool HasEnded() const { return ended != 0; }
+  int32_t PeekLife() const { return life_; }
+  bool HasEnded() const { return ended_ != 0; }
 
  protected:
   // Answers the play event's answer (ticks), 0 when nobody answered.
   int32_t Play(const char* name);
 
-  int32_t life = -1;
-  int32_t ended = 0;
+  int32_t life_ = -1;
+  int32_t ended_ = 0;
 
  private:
   template <class Self, class IO>

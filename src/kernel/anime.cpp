@@ -65,57 +65,57 @@ void GatherSequence(Object& sequence, IdentitySet& into) {
 
 Anime::Anime(StreamableInit init) : GameView(init) {}
 
-Anime::Anime(const Rect& rect, const RefCount<MapStringToObj>& sequences) : GameView(rect), sequences(sequences) {
-  mask = kPlayKind | kTimerKind;
+Anime::Anime(const Rect& rect, const RefCount<MapStringToObj>& sequences) : GameView(rect), sequences_(sequences) {
+  mask_ = kPlayKind | kTimerKind;
   CheckSequences();
 }
 
-Anime::Anime(const Anime& other) : GameView(other), sequences(other.sequences), playable(other.playable) {}
+Anime::Anime(const Anime& other) : GameView(other), sequences_(other.sequences_), playable_(other.playable_) {}
 
 Anime::~Anime() {
-  if (sequences.IsSet() && sequences.Count() == 1) {
-    shared_dictionary::DestroyEntries(*sequences, GatherSequence);
+  if (sequences_.IsSet() && sequences_.Count() == 1) {
+    shared_dictionary::DestroyEntries(*sequences_, GatherSequence);
   }
 }
 
 void Anime::CheckSequences() {
-  playable = false;
-  if (!sequences.IsSet()) return;
-  MapIterator entries(*sequences);
+  playable_ = false;
+  if (!sequences_.IsSet()) return;
+  MapIterator entries(*sequences_);
   while (entries.HasMore()) {
     if (!CHECK_TEXT(IsSequence(*entries.Next()), "sequence is a List of frames")) return;
   }
-  playable = true;
+  playable_ = true;
 }
 
-const Celluloid* Anime::Cel() const { return cel == NILOBJECT ? nullptr : static_cast<const Celluloid*>(cel); }
+const Celluloid* Anime::Cel() const { return cel_ == NILOBJECT ? nullptr : static_cast<const Celluloid*>(cel_); }
 
 int32_t Anime::PlaySequence(const ObjString& name) {
-  if (!playable) return 0;
-  Object* sequence = sequences->Lookup(name);
+  if (!playable_) return 0;
+  Object* sequence = sequences_->Lookup(name);
   if (sequence == NILOBJECT) return 0;
   int32_t length = TicksOf(*sequence);
-  mode = Once;
+  mode_ = Once;
   if (length < 0) {
-    mode = Looping;
+    mode_ = Looping;
     length = 0;
   }
-  position = std::make_unique<ListIterator>(FramesOf(*sequence));
-  remaining = 0;
-  ShowFrame(*position->Next());
+  position_ = std::make_unique<ListIterator>(FramesOf(*sequence));
+  remaining_ = 0;
+  ShowFrame(*position_->Next());
   return length;
 }
 
 void Anime::ShowFrame(Object& frame) {
-  remaining += TicksOf(frame);
+  remaining_ += TicksOf(frame);
   Object* next = const_cast<Object*>(&AsPair(frame).Key());
-  if (next == cel) return;
+  if (next == cel_) return;
   Point anchor = PeekPosition();
   if (const Celluloid* old = Cel()) {
     anchor.x -= old->PeekOffset().x;
     anchor.y -= old->PeekOffset().y;
   }
-  cel = next;
+  cel_ = next;
   const Celluloid* now = Cel();
   if (now == nullptr) {
     // The rectangle stays, but the picture shown there must go.
@@ -127,23 +127,23 @@ void Anime::ShowFrame(Object& frame) {
 }
 
 void Anime::OnTimer(TimerEvent* event) {
-  if (mode == Stopped) return;
-  remaining -= static_cast<int32_t>(event->ticks);
-  while (remaining <= 0) {
-    if (!position->HasMore()) {
-      if (mode != Looping) {
-        mode = Stopped;
+  if (mode_ == Stopped) return;
+  remaining_ -= static_cast<int32_t>(event->ticks);
+  while (remaining_ <= 0) {
+    if (!position_->HasMore()) {
+      if (mode_ != Looping) {
+        mode_ = Stopped;
         return;
       }
-      position->Restart();
+      position_->Restart();
     }
-    ShowFrame(*position->Next());
+    ShowFrame(*position_->Next());
   }
 }
 
 int32_t Anime::TicksToEnd() const {
-  ListIterator later(*position);
-  int32_t ticks = remaining;
+  ListIterator later(*position_);
+  int32_t ticks = remaining_;
   while (later.HasMore()) ticks += TicksOf(*later.Next());
   return ticks;
 }
@@ -153,8 +153,8 @@ void Anime::OnPlay(PlayEventType* event) {
   if (event->event == MessageCode::PlayNamed) {
     answer = PlaySequence(event->name);
   } else if (event->event == MessageCode::FinishLoop) {
-    if (mode == Looping) mode = Once;
-    if (mode != Stopped) answer = TicksToEnd();
+    if (mode_ == Looping) mode_ = Once;
+    if (mode_ != Stopped) answer = TicksToEnd();
   }
   event->answer = std::max(event->answer, answer);
 }
@@ -171,13 +171,13 @@ bool Anime::Detect(ContourDetector& detector) {
 
 bool Anime::NeedsCollide() const {
   const Celluloid* shown = Cel();
-  return (attributes & Solid) != 0 && TestState(Moved) && shown != nullptr && shown->PeekShape() != NILOBJECT;
+  return (attributes_ & Solid) != 0 && TestState(Moved) && shown != nullptr && shown->PeekShape() != NILOBJECT;
 }
 
 template <class Self, class IO>
 void Anime::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Shared(self.sequences, "sequences");
+  io.Shared(self.sequences_, "sequences");
 }
 
 void Anime::ReadFrom(ObjectInput& in) {

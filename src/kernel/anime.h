@@ -44,10 +44,10 @@ class Anime : public GameView {
   void ShowFrame(Object& frame);
 
   // The cel shown, or NILOBJECT.
-  const Object* PeekCel() const { return cel; }
-  int32_t PeekRemaining() const { return remaining; }
-  int32_t PeekMode() const { return mode; }
-  const RefCount<MapStringToObj>& PeekSequences() const { return sequences; }
+  const Object* PeekCel() const { return cel_; }
+  int32_t PeekRemaining() const { return remaining_; }
+  int32_t PeekMode() const { return mode_; }
+  const RefCount<MapStringToObj>& PeekSequences() const { return sequences_; }
 
  private:
   template <class Self, class IO>
@@ -60,10 +60,10 @@ class Anime : public GameView {
   // misbehave or hang.
   void CheckSequences();
 
-  Object* cel = NILOBJECT;
-  int32_t remaining = 0;
-  int32_t mode = Stopped;
-  std::unique_ptr<ListIterator> position;
-  RefCount<MapStringToObj> sequences;
-  bool playable = false;
+  Object* cel_ = NILOBJECT;
+  int32_t remaining_ = 0;
+  int32_t mode_ = Stopped;
+  std::unique_ptr<ListIterator> position_;
+  RefCount<MapStringToObj> sequences_;
+  bool playable_ = false;
 };

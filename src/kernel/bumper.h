@@ -21,8 +21,8 @@ class Bumper {
   // Bends the velocity at the last contact and shortens the rest of the walk.
   void Bounce(Vector& velocity);
 
-  bool IsSliding() const { return state == State::Slide; }
-  Point PeekRemaining() const { return remaining; }
+  bool IsSliding() const { return state_ == State::Slide; }
+  Point PeekRemaining() const { return remaining_; }
 
  private:
   enum class State { Walk, Slide };
@@ -37,17 +37,17 @@ class Bumper {
   int32_t Slide();
   Segment Surface() const;
 
-  State state = State::Walk;
-  int32_t noReflection = 0;
-  uint32_t mask;
-  int32_t straightIncrement = 0;
-  int32_t diagonalIncrement = 0;
-  int32_t error = 0;
-  Point straight;
-  Point _direction;
-  Point remaining;
-  int32_t reference;
-  double factor = 1.01;
-  std::vector<Performer*> candidates;
-  CollisionDetector detector;
+  State state_ = State::Walk;
+  int32_t noReflection_ = 0;
+  uint32_t mask_;
+  int32_t straightIncrement_ = 0;
+  int32_t diagonalIncrement_ = 0;
+  int32_t error_ = 0;
+  Point straight_;
+  Point direction_;
+  Point remaining_;
+  int32_t reference_;
+  double factor_ = 1.01;
+  std::vector<Performer*> candidates_;
+  CollisionDetector detector_;
 };

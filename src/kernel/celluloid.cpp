@@ -12,22 +12,22 @@ REGISTER_STREAMABLE(CelluloidWithContour);
 void Celluloid::PrintOn(std::ostream&) const {}
 
 Point Celluloid::PeekSize() const {
-  return {static_cast<int32_t>(picture.Width()), static_cast<int32_t>(picture.Height())};
+  return {static_cast<int32_t>(picture_.Width()), static_cast<int32_t>(picture_.Height())};
 }
 
 template <class Self, class IO>
 void Celluloid::Fields(Self& self, IO& io) {
-  io.Field(self.offset.x, "offsetX");
-  io.Field(self.offset.y, "offsetY");
+  io.Field(self.offset_.x, "offsetX");
+  io.Field(self.offset_.y, "offsetY");
   // A far offset breaks the stream before the picture is read.
   if constexpr (IO::kReading) {
-    if (!CHECK_TEXT(WithinCoordinateLimit(self.offset.x) && WithinCoordinateLimit(self.offset.y),
+    if (!CHECK_TEXT(WithinCoordinateLimit(self.offset_.x) && WithinCoordinateLimit(self.offset_.y),
                     "offset within the coordinate limit")) {
       io.SetState(ObjectIO::StreamBad);
-      self.offset = {};
+      self.offset_ = {};
     }
   }
-  io.Member(self.picture, "picture");
+  io.Member(self.picture_, "picture");
 }
 
 void Celluloid::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -37,7 +37,7 @@ void Celluloid::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 template <class Self, class IO>
 void CelluloidWithContour::Fields(Self& self, IO& io) {
   StreamBase<Celluloid>(self, io);
-  io.Member(self.outline, "outline");
+  io.Member(self.outline_, "outline");
 }
 
 void CelluloidWithContour::ReadFrom(ObjectInput& in) { Fields(*this, in); }

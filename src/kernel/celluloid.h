@@ -10,7 +10,7 @@
 class Celluloid : public Object {
  public:
   explicit Celluloid(StreamableInit) {}
-  Celluloid(Point offset, const Bitmap& picture) : offset(offset), picture(picture) {}
+  Celluloid(Point offset, const Bitmap& picture) : offset_(offset), picture_(picture) {}
   Celluloid(const Celluloid& other) = default;
   Celluloid& operator=(const Celluloid&) = delete;
 
@@ -23,28 +23,28 @@ class Celluloid : public Object {
   Object* Clone() const override { return new Celluloid(*this); }
 
   // Draws the picture at the bottom-left corner of the current frame.
-  void Draw() const { picture.DrawAt(0, 0); }
+  void Draw() const { picture_.DrawAt(0, 0); }
 
-  Point PeekOffset() const { return offset; }
+  Point PeekOffset() const { return offset_; }
   Point PeekSize() const;
-  const Bitmap& PeekPicture() const { return picture; }
+  const Bitmap& PeekPicture() const { return picture_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Point offset;
-  Bitmap picture;
+  Point offset_;
+  Bitmap picture_;
 };
 
 // A cel that also carries a collision outline.
 class CelluloidWithContour : public Celluloid {
  public:
-  explicit CelluloidWithContour(StreamableInit init) : Celluloid(init), outline(init) {}
+  explicit CelluloidWithContour(StreamableInit init) : Celluloid(init), outline_(init) {}
   CelluloidWithContour(Point offset, const Bitmap& picture, const Shape& outline)
-      : Celluloid(offset, picture), outline(outline) {}
+      : Celluloid(offset, picture), outline_(outline) {}
   CelluloidWithContour(const CelluloidWithContour& other) = default;
 
-  const Object* PeekShape() const override { return &outline; }
+  const Object* PeekShape() const override { return &outline_; }
 
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -53,5 +53,5 @@ class CelluloidWithContour : public Celluloid {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Shape outline;
+  Shape outline_;
 };

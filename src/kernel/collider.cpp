@@ -9,18 +9,18 @@
 REGISTER_STREAMABLE(Collider);
 
 Collider::Collider(GameComponent* inner, uint32_t category, uint32_t detectMask)
-    : Performer(inner, category), detectMask(detectMask) {
+    : Performer(inner, category), detectMask_(detectMask) {
   AddOwnMask(kTimerKind);
 }
 
 void Collider::OnTimer(TimerEvent* event) {
   Actor::OnTimer(event);
   Playground* playground = Playground::Current();
-  if (ended || !NeedsCollide() || playground == nullptr) return;
+  if (ended_ || !NeedsCollide() || playground == nullptr) return;
   const Rect area = PeekRect();
   const Point field = playground->PeekSize();
   if (!area.Meets({0, 0, field.x, field.y})) return;
-  CollisionDetector detector(area, *this, detectMask);
+  CollisionDetector detector(area, *this, detectMask_);
   Playground::Cursor cursor(*playground, true);
   while (GameLink* link = cursor.Current()) {
     // The touched performer may end and leave the list while it is told.
@@ -33,7 +33,7 @@ void Collider::OnTimer(TimerEvent* event) {
 template <class Self, class IO>
 void Collider::Fields(Self& self, IO& io) {
   StreamBase<Performer>(self, io);
-  io.template FieldAs<int32_t>(self.detectMask, "detectMask");
+  io.template FieldAs<int32_t>(self.detectMask_, "detectMask");
 }
 
 void Collider::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -21,5 +21,5 @@ class Collider : public Performer {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  uint32_t detectMask = 0;
+  uint32_t detectMask_ = 0;
 };

@@ -44,18 +44,18 @@ class CollisionDetector : public ContourDetector {
   Segment ContactEdge(const GameComponent& component) const;
   Point ContactPoint(const GameComponent& component) const;
 
-  GameComponent& PeekCollider() const { return *collider; }
-  Point PeekMoveBy() const { return moveby; }
+  GameComponent& PeekCollider() const { return *collider_; }
+  Point PeekMoveBy() const { return moveby_; }
 
  private:
   friend class InsideDetector;
 
-  GameComponent* collider;
-  uint32_t mask;
-  Point moveby;
-  Point contact{};
-  Segment ownEdge{};
-  Segment otherEdge{};
+  GameComponent* collider_;
+  uint32_t mask_;
+  Point moveby_;
+  Point contact_{};
+  Segment ownEdge_{};
+  Segment otherEdge_{};
 };
 
 // The second half of a check: the candidate's outline against the collider's.
@@ -63,7 +63,7 @@ class CollisionDetector : public ContourDetector {
 class InsideDetector : public ContourDetector {
  public:
   InsideDetector(const Rect& candidate, const Rect& collider, const Shape& other, CollisionDetector& owner)
-      : ContourDetector(candidate, collider), other(other), owner(owner) {}
+      : ContourDetector(candidate, collider), other_(other), owner_(owner) {}
 
   bool Check(const Shape& shape) override;
 
@@ -71,6 +71,6 @@ class InsideDetector : public ContourDetector {
   // Whether the candidate's edge faces the motion and meets the collider's rectangle.
   bool EdgeTouchesRect(const Segment& edge) const;
 
-  const Shape& other;
-  CollisionDetector& owner;
+  const Shape& other_;
+  CollisionDetector& owner_;
 };

@@ -6,7 +6,7 @@
 // An invisible solid outline: a wall, a rail, the edge of a ramp.
 class Contour : public GameView {
  public:
-  explicit Contour(StreamableInit init) : GameView(init), shape(init) {}
+  explicit Contour(StreamableInit init) : GameView(init), shape_(init) {}
   Contour(const Rect& rect, const Shape& shape);
   Contour(const Contour& other) = default;
 
@@ -16,10 +16,10 @@ class Contour : public GameView {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  const Shape& PeekShape() const { return shape; }
+  const Shape& PeekShape() const { return shape_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Shape shape;
+  Shape shape_;
 };

@@ -6,34 +6,34 @@
 
 REPORT_SOURCE("GAMEDECO");
 
-GameDecorator::GameDecorator(StreamableInit) : inner(NilComponent()) {}
+GameDecorator::GameDecorator(StreamableInit) : inner_(NilComponent()) {}
 
-GameDecorator::GameDecorator(GameComponent* inner) : inner(inner), innerMask(inner->PeekMask()) {}
+GameDecorator::GameDecorator(GameComponent* inner) : inner_(inner), innerMask_(inner->PeekMask()) {}
 
 GameDecorator::GameDecorator(const GameDecorator& other)
     : GameComponent(other),
-      inner(static_cast<GameComponent*>(CloneObject(other.inner))),
-      innerMask(other.innerMask),
-      ownMask(other.ownMask) {}
+      inner_(static_cast<GameComponent*>(CloneObject(other.inner_))),
+      innerMask_(other.innerMask_),
+      ownMask_(other.ownMask_) {}
 
 GameDecorator::~GameDecorator() {
-  if (!IsNil(inner)) {
-    delete inner;
+  if (!IsNil(inner_)) {
+    delete inner_;
   }
 }
 
 void GameDecorator::AddInterest(uint32_t kinds) {
-  innerMask |= kinds;
-  inner->AddInterest(kinds);
+  innerMask_ |= kinds;
+  inner_->AddInterest(kinds);
 }
 
-bool GameDecorator::Detect(ContourDetector& detector) { return inner->Detect(detector); }
+bool GameDecorator::Detect(ContourDetector& detector) { return inner_->Detect(detector); }
 
 void GameDecorator::Handle(MsgPkt& packet) {
-  if ((packet.kind & innerMask) != 0) {
-    inner->Handle(packet);
+  if ((packet.kind & innerMask_) != 0) {
+    inner_->Handle(packet);
   }
-  if ((packet.kind & ownMask) != 0) {
+  if ((packet.kind & ownMask_) != 0) {
     packet.DispatchTo(*this);
   }
 }
@@ -41,8 +41,8 @@ void GameDecorator::Handle(MsgPkt& packet) {
 template <class Self, class IO>
 void GameDecorator::Fields(Self& self, IO& io) {
   StreamBase<GameComponent>(self, io);
-  io.Field(self.ownMask, "ownMask");
-  io.Field(self.innerMask, "innerMask");
+  io.Field(self.ownMask_, "ownMask");
+  io.Field(self.innerMask_, "innerMask");
 }
 
 // The inner component is read as one the decorator owns.
@@ -57,13 +57,13 @@ void GameDecorator::ReadFrom(ObjectInput& in) {
   }
   // Nor is one that broke the stream whole enough to wrap (reported where it broke).
   if (in.Broken()) return;
-  if (!IsNil(inner)) {
-    delete inner;
+  if (!IsNil(inner_)) {
+    delete inner_;
   }
-  inner = component;
+  inner_ = component;
 }
 
 void GameDecorator::WriteTo(ObjectOutput& out) const {
   Fields(*this, out);
-  out.WriteObject(inner, "inner");
+  out.WriteObject(inner_, "inner");
 }

@@ -22,10 +22,10 @@ GameView* CoreAt(GameLink* link) { return static_cast<GameView*>(link); }
 
 GameGroup::GameGroup(StreamableInit init) : GameView(init) {}
 
-GameGroup::GameGroup(const Rect& rect) : GameView(rect) { attributes |= Solid | FitToChildren; }
+GameGroup::GameGroup(const Rect& rect) : GameView(rect) { attributes_ |= Solid | FitToChildren; }
 
 GameGroup::GameGroup(const GameGroup& other) : GameView(other) {
-  for (GameLink* link = other.children.Next(); link != &other.children; link = link->Next()) {
+  for (GameLink* link = other.children_.Next(); link != &other.children_; link = link->Next()) {
     Add(static_cast<GameComponent*>(CloneObject(CoreAt(link)->PeekUtmostSkin())));
   }
 }
@@ -33,49 +33,49 @@ GameGroup::GameGroup(const GameGroup& other) : GameView(other) {
 GameGroup::~GameGroup() { DeleteChildren(); }
 
 void GameGroup::DeleteChildren() {
-  GameLink* link = children.Next();
-  while (link != &children) {
+  GameLink* link = children_.Next();
+  while (link != &children_) {
     GameLink* next = link->Next();
     delete CoreAt(link)->PeekUtmostSkin();
     link = next;
   }
-  children.Forget();
+  children_.Forget();
 }
 
 GameComponent* GameGroup::SkinAt(GameLink* link) const {
-  return link == &children ? NilComponent() : CoreAt(link)->PeekUtmostSkin();
+  return link == &children_ ? NilComponent() : CoreAt(link)->PeekUtmostSkin();
 }
 
-GameComponent* GameGroup::Front() const { return SkinAt(children.Next()); }
-GameComponent* GameGroup::Back() const { return SkinAt(children.Previous()); }
+GameComponent* GameGroup::Front() const { return SkinAt(children_.Next()); }
+GameComponent* GameGroup::Back() const { return SkinAt(children_.Previous()); }
 GameComponent* GameGroup::After(const GameComponent& child) const { return SkinAt(child.PeekCore()->Next()); }
 GameComponent* GameGroup::Before(const GameComponent& child) const { return SkinAt(child.PeekCore()->Previous()); }
 
 int32_t GameGroup::CountChildren() const {
   int32_t n = 0;
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     ++n;
   }
   return n;
 }
 
 void GameGroup::AddInterest(uint32_t kinds) {
-  if ((kinds & ~childrenMask) == 0) {
+  if ((kinds & ~childrenMask_) == 0) {
     return;
   }
-  childrenMask |= kinds;
-  if (!IsNil(_owner)) {
-    skin->AddInterest(kinds);
-    _owner->AddInterest(kinds);
+  childrenMask_ |= kinds;
+  if (!IsNil(owner_)) {
+    skin_->AddInterest(kinds);
+    owner_->AddInterest(kinds);
   }
 }
 
 bool GameGroup::NeedsCollide() const {
-  if ((state & Moved) != 0) {
+  if ((state_ & Moved) != 0) {
     return true;
   }
-  if ((state & ChildMoved) != 0) {
-    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  if ((state_ & ChildMoved) != 0) {
+    for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
       if (CoreAt(link)->PeekUtmostSkin()->NeedsCollide()) {
         return true;
       }
@@ -85,32 +85,32 @@ bool GameGroup::NeedsCollide() const {
 }
 
 void GameGroup::BeginUpdate() {
-  if (level++ == 0) {
-    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  if (level_++ == 0) {
+    for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
       CoreAt(link)->PeekUtmostSkin()->BeginUpdate();
     }
   }
 }
 
 void GameGroup::EndUpdate() {
-  if (level == 0 || --level != 0) {
+  if (level_ == 0 || --level_ != 0) {
     return;
   }
-  GameLink* link = children.Next();
-  while (link != &children) {
+  GameLink* link = children_.Next();
+  while (link != &children_) {
     // A child may remove and delete itself here.
     GameLink* next = link->Next();
     CoreAt(link)->PeekUtmostSkin()->EndUpdate();
     link = next;
   }
-  state &= ~(Moved | ChildMoved);
+  state_ &= ~(Moved | ChildMoved);
 }
 
 void GameGroup::SetState(uint32_t bits, bool on) {
   GameView::SetState(bits, on);
   if (bits == Frozen) {
     BeginUpdate();
-    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
       CoreAt(link)->PeekUtmostSkin()->SetState(Frozen, on);
     }
     EndUpdate();
@@ -118,9 +118,9 @@ void GameGroup::SetState(uint32_t bits, bool on) {
 }
 
 void GameGroup::Handle(MsgPkt& packet) {
-  if ((packet.kind & childrenMask) != 0) {
-    GameLink* link = children.Next();
-    while (link != &children) {
+  if ((packet.kind & childrenMask_) != 0) {
+    GameLink* link = children_.Next();
+    while (link != &children_) {
       GameComponent* child = CoreAt(link)->PeekUtmostSkin();
       GameLink* next = link->Next();
       if (!child->TestState(Suspended) && (child->PeekMask() & packet.kind) != 0) {
@@ -136,16 +136,16 @@ void GameGroup::Handle(MsgPkt& packet) {
       link = next;
     }
   }
-  if ((packet.kind & mask) != 0) {
+  if ((packet.kind & mask_) != 0) {
     packet.DispatchTo(*this);
   }
-  if ((attributes & FitToChildren) != 0 && (state & ChildMoved) != 0) {
+  if ((attributes_ & FitToChildren) != 0 && (state_ & ChildMoved) != 0) {
     Fit();
   }
 }
 
 void GameGroup::Draw(DrawTarget& pass) {
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     GameView* core = CoreAt(link);
     if (core->TestState(Displayed)) {
       core->DrawClipped(pass);
@@ -155,7 +155,7 @@ void GameGroup::Draw(DrawTarget& pass) {
 
 void GameGroup::DisplayChanged(bool displayed) {
   BeginUpdate();
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     GameComponent* child = CoreAt(link)->PeekUtmostSkin();
     if (child->TestState(Shown)) {
       child->SetState(Displayed, displayed);
@@ -165,14 +165,14 @@ void GameGroup::DisplayChanged(bool displayed) {
 }
 
 void GameGroup::DestroyAll() {
-  while (children.Next() != &children) {
-    Destroy(CoreAt(children.Next())->PeekUtmostSkin());
+  while (children_.Next() != &children_) {
+    Destroy(CoreAt(children_.Next())->PeekUtmostSkin());
   }
 }
 
 void GameGroup::Invalidate(Point pos, Point size) {
-  if (!IsNil(_owner)) {
-    static_cast<GameGroup*>(_owner)->Invalidate({pos.x + x, pos.y + y}, size);
+  if (!IsNil(owner_)) {
+    static_cast<GameGroup*>(owner_)->Invalidate({pos.x + x_, pos.y + y_}, size);
   }
 }
 
@@ -186,14 +186,14 @@ GameComponent* GameGroup::Add(GameComponent* component) {
   }
   AddInterest(component->PeekMask());
   GameView* core = component->PeekCore();
-  GameLink* n = children.Previous();
-  while (n != &children && core->Compare(*CoreAt(n)) < 0) {
+  GameLink* n = children_.Previous();
+  while (n != &children_ && core->Compare(*CoreAt(n)) < 0) {
     n = n->Previous();
   }
   core->LinkAfter(*n);
   core->SetSkin(component);
   component->SetOwner(this);
-  if (level > 0) {
+  if (level_ > 0) {
     component->BeginUpdate();
   }
   if (wasShown && !component->TestState(Shown)) {
@@ -206,7 +206,7 @@ GameComponent* GameGroup::Remove(GameComponent* component) {
   GameView* core = component->PeekCore();
   GameComponent* skinOfCore = core->PeekUtmostSkin();
   if (core->PeekOwner() == this) {
-    if (level > 0) {
+    if (level_ > 0) {
       skinOfCore->EndUpdate();
     }
     const bool wasShown = skinOfCore->TestState(Shown);
@@ -233,8 +233,8 @@ bool GameGroup::Destroy(GameComponent* component) {
 }
 
 void GameGroup::ForEach(ChildFunction function, void* argument) {
-  GameLink* link = children.Next();
-  while (link != &children) {
+  GameLink* link = children_.Next();
+  while (link != &children_) {
     GameLink* next = link->Next();
     function(*CoreAt(link)->PeekUtmostSkin(), argument);
     link = next;
@@ -242,7 +242,7 @@ void GameGroup::ForEach(ChildFunction function, void* argument) {
 }
 
 GameComponent* GameGroup::FirstThat(ChildCondition condition, void* argument) {
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     GameComponent* child = CoreAt(link)->PeekUtmostSkin();
     if (condition(*child, argument) != 0) {
       return child;
@@ -252,11 +252,11 @@ GameComponent* GameGroup::FirstThat(ChildCondition condition, void* argument) {
 }
 
 void GameGroup::Sort() {
-  GameLink* link = children.Next()->Next();
-  while (link != &children) {
+  GameLink* link = children_.Next()->Next();
+  while (link != &children_) {
     GameLink* next = link->Next();
     GameLink* place = link->Previous();
-    while (place != &children && CoreAt(place)->Compare(*CoreAt(link)) > 0) {
+    while (place != &children_ && CoreAt(place)->Compare(*CoreAt(link)) > 0) {
       place = place->Previous();
     }
     if (place != link->Previous()) {
@@ -268,29 +268,29 @@ void GameGroup::Sort() {
 }
 
 void GameGroup::Fit() {
-  if (children.Next() == &children) {
+  if (children_.Next() == &children_) {
     return;  // nothing to fit: the group keeps its rectangle
   }
   Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     const Rect r = CoreAt(link)->PeekUtmostSkin()->PeekRect();
     box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
   }
-  if (box == Rect{0, 0, width, height}) {
+  if (box == Rect{0, 0, width_, height_}) {
     return;
   }
   if (box.x0 != 0 || box.y0 != 0) {
-    for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+    for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
       CoreAt(link)->PeekUtmostSkin()->Rebase({box.x0, box.y0});
     }
   }
-  SetRect({x + box.x0, y + box.y0, x + box.x1, y + box.y1});
+  SetRect({x_ + box.x0, y_ + box.y0, x_ + box.x1, y_ + box.y1});
 }
 
 template <class Self, class IO>
 void GameGroup::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Field(self.childrenMask, "childrenMask");
+  io.Field(self.childrenMask_, "childrenMask");
 }
 
 // Then the children, each read as one the group owns.
@@ -330,7 +330,7 @@ void GameGroup::ReadFrom(ObjectInput& in) {
 void GameGroup::WriteTo(ObjectOutput& out) const {
   Fields(*this, out);
   out.Field(CountChildren(), "count");
-  for (GameLink* link = children.Next(); link != &children; link = link->Next()) {
+  for (GameLink* link = children_.Next(); link != &children_; link = link->Next()) {
     out.WriteObject(CoreAt(link)->PeekUtmostSkin(), "child");
   }
 }

@@ -45,7 +45,7 @@ class GameGroup : public GameView {
   GameGroup(const GameGroup& other);
   ~GameGroup() override;
 
-  uint32_t PeekMask() const override { return mask | childrenMask; }
+  uint32_t PeekMask() const override { return mask_ | childrenMask_; }
   void AddInterest(uint32_t kinds) override;
   bool Detect(ContourDetector& detector) override;
   bool NeedsCollide() const override;
@@ -74,7 +74,7 @@ class GameGroup : public GameView {
   void Sort();
   void Fit();
 
-  uint32_t PeekChildrenMask() const { return childrenMask; }
+  uint32_t PeekChildrenMask() const { return childrenMask_; }
   int32_t CountChildren() const;
   // Children front to back (first drawn first): Front(), then After(child) until nil.
   GameComponent* Front() const;
@@ -86,8 +86,8 @@ class GameGroup : public GameView {
   // Deletes every child's utmost skin without detaching them one by one.
   void DeleteChildren();
 
-  uint32_t childrenMask = 0;
-  GameSentinel children;
+  uint32_t childrenMask_ = 0;
+  GameSentinel children_;
 
  private:
   template <class Self, class IO>

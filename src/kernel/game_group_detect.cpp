@@ -3,7 +3,7 @@
 
 // Later children lie on top: they are tested first.
 bool GameGroup::Detect(ContourDetector& detector) {
-  for (GameLink* link = children.Previous(); link != &children; link = link->Previous()) {
+  for (GameLink* link = children_.Previous(); link != &children_; link = link->Previous()) {
     if (detector.CheckChild(*static_cast<GameView*>(link)->PeekUtmostSkin())) {
       return true;
     }

@@ -7,15 +7,15 @@
 
 REGISTER_STREAMABLE(GameObjectFactory);
 
-GameObjectFactory::GameObjectFactory(Point offset, GameComponent* prototype) : offset(offset), prototype(prototype) {}
+GameObjectFactory::GameObjectFactory(Point offset, GameComponent* prototype) : offset_(offset), prototype_(prototype) {}
 
 GameComponent* GameObjectFactory::Create(const GameComponent& where, bool centred) const {
-  if (!prototype.IsSet()) {
+  if (!prototype_.IsSet()) {
     return NilComponent();
   }
-  auto* copy = static_cast<GameComponent*>(CloneObject(prototype.Get()));
+  auto* copy = static_cast<GameComponent*>(CloneObject(prototype_.Get()));
   const Point at = where.PeekPosition();
-  Point p{at.x + offset.x, at.y + offset.y};
+  Point p{at.x + offset_.x, at.y + offset_.y};
   if (centred) {
     const Point size = where.PeekSize();
     const Point own = copy->PeekSize();
@@ -27,17 +27,17 @@ GameComponent* GameObjectFactory::Create(const GameComponent& where, bool centre
 }
 
 void GameObjectFactory::PrintOn(std::ostream& os) const {
-  os << offset.x << offset.y;
-  if (prototype.IsSet()) {
-    prototype->PrintOn(os);
+  os << offset_.x << offset_.y;
+  if (prototype_.IsSet()) {
+    prototype_->PrintOn(os);
   }
 }
 
 template <class Self, class IO>
 void GameObjectFactory::Fields(Self& self, IO& io) {
-  io.Field(self.offset.x, "offsetX");
-  io.Field(self.offset.y, "offsetY");
-  io.Shared(self.prototype, "prototype");
+  io.Field(self.offset_.x, "offsetX");
+  io.Field(self.offset_.y, "offsetY");
+  io.Shared(self.prototype_, "prototype");
 }
 
 void GameObjectFactory::ReadFrom(ObjectInput& in) { Fields(*this, in); }

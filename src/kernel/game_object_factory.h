@@ -21,12 +21,12 @@ class GameObjectFactory : public Object {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  Point PeekOffset() const { return offset; }
-  const RefCount<GameComponent>& PeekPrototype() const { return prototype; }
+  Point PeekOffset() const { return offset_; }
+  const RefCount<GameComponent>& PeekPrototype() const { return prototype_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Point offset;
-  RefCount<GameComponent> prototype;
+  Point offset_;
+  RefCount<GameComponent> prototype_;
 };

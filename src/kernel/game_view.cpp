@@ -21,54 +21,54 @@ GameGroup& OwnerGroup(GameComponent* owner) { return *static_cast<GameGroup*>(ow
 
 }  // namespace
 
-GameView::GameView(StreamableInit) : skin(this), _owner(NilComponent()) {}
+GameView::GameView(StreamableInit) : skin_(this), owner_(NilComponent()) {}
 
-GameView::GameView(const Rect& rect) : skin(this), _owner(NilComponent()) { SetRect(rect); }
+GameView::GameView(const Rect& rect) : skin_(this), owner_(NilComponent()) { SetRect(rect); }
 
 GameView::GameView(const GameView& other)
     : GameComponent(other),
       GameLink(other),
-      mask(other.mask),
-      attributes(other.attributes),
+      mask_(other.mask_),
+      attributes_(other.attributes_),
       // A copy belongs to no group yet: nothing of the old redraw survives.
-      state(other.state & ~(Displayed | Moved | ChildMoved | RedrawHeld | RedrawAgain)),
-      z(other.z),
-      spare(other.spare),
-      skin(this),
-      _owner(NilComponent()) {
+      state_(other.state_ & ~(Displayed | Moved | ChildMoved | RedrawHeld | RedrawAgain)),
+      z_(other.z_),
+      spare_(other.spare_),
+      skin_(this),
+      owner_(NilComponent()) {
   const Point p = other.PeekPosition();
   const Point s = other.PeekSize();
-  x = p.x;
-  y = p.y;
-  width = s.x;
-  height = s.y;
+  x_ = p.x;
+  y_ = p.y;
+  width_ = s.x;
+  height_ = s.y;
 }
 
 void GameView::PeekLocation(int32_t& px, int32_t& py, int32_t& pz) const {
-  px = x;
-  py = y;
-  pz = z;
+  px = x_;
+  py = y_;
+  pz = z_;
 }
 
 bool GameView::Detect(ContourDetector&) { return false; }
 
-bool GameView::NeedsCollide() const { return (attributes & Solid) != 0 && (state & Moved) != 0; }
+bool GameView::NeedsCollide() const { return (attributes_ & Solid) != 0 && (state_ & Moved) != 0; }
 
-void GameView::BeginUpdate() { ++level; }
+void GameView::BeginUpdate() { ++level_; }
 
 void GameView::EndUpdate() {
-  if (level == 0 || --level != 0) {
+  if (level_ == 0 || --level_ != 0) {
     return;
   }
-  if ((state & RedrawAgain) != 0 && !IsNil(_owner)) {
-    OwnerGroup(_owner).Invalidate({x, y}, {width, height});
+  if ((state_ & RedrawAgain) != 0 && !IsNil(owner_)) {
+    OwnerGroup(owner_).Invalidate({x_, y_}, {width_, height_});
   }
-  state &= ~(RedrawAgain | RedrawHeld | Moved);
+  state_ &= ~(RedrawAgain | RedrawHeld | Moved);
 }
 
 Point GameView::PeekAbsolutePosition() const {
-  Point p{x, y};
-  for (const GameComponent* o = _owner; !IsNil(o); o = o->PeekOwner()) {
+  Point p{x_, y_};
+  for (const GameComponent* o = owner_; !IsNil(o); o = o->PeekOwner()) {
     const Point q = o->PeekPosition();
     p.x += q.x;
     p.y += q.y;
@@ -87,25 +87,25 @@ Point GameView::AbsoluteToLocal(Point p) const {
 }
 
 void GameView::MoveTo(Point p) {
-  if (p.x != x || p.y != y) {
-    Reshape({p.x, p.y, p.x + width, p.y + height});
+  if (p.x != x_ || p.y != y_) {
+    Reshape({p.x, p.y, p.x + width_, p.y + height_});
   }
 }
 
 void GameView::MoveBy(Point d) {
   if (d.x != 0 || d.y != 0) {
-    Reshape({x + d.x, y + d.y, x + d.x + width, y + d.y + height});
+    Reshape({x_ + d.x, y_ + d.y, x_ + d.x + width_, y_ + d.y + height_});
   }
 }
 
 GameView* GameView::PeekCore() const { return const_cast<GameView*>(this); }
 
 void GameView::SetState(uint32_t bits, bool on) {
-  state = on ? state | bits : state & ~bits;
-  if (IsNil(_owner)) {
+  state_ = on ? state_ | bits : state_ & ~bits;
+  if (IsNil(owner_)) {
     return;
   }
-  if (bits == Shown && _owner->TestState(Displayed)) {
+  if (bits == Shown && owner_->TestState(Displayed)) {
     SetState(Displayed, on);
   } else if (bits == Displayed) {
     DisplayChanged(on);
@@ -113,31 +113,31 @@ void GameView::SetState(uint32_t bits, bool on) {
 }
 
 void GameView::DisplayChanged(bool) {
-  if ((state & RedrawHeld) == 0) {
-    if (level != 0) {
-      state |= RedrawHeld;
+  if ((state_ & RedrawHeld) == 0) {
+    if (level_ != 0) {
+      state_ |= RedrawHeld;
     }
-    OwnerGroup(_owner).Invalidate({x, y}, {width, height});
+    OwnerGroup(owner_).Invalidate({x_, y_}, {width_, height_});
   } else {
-    state |= RedrawAgain;
+    state_ |= RedrawAgain;
   }
 }
 
 void GameView::Rebase(Point origin) {
-  x -= origin.x;
-  y -= origin.y;
+  x_ -= origin.x;
+  y_ -= origin.y;
 }
 
 void GameView::SetOwner(GameComponent* owner) {
   if (!IsNil(owner)) {
-    if (!CHECK_TEXT(_owner == ZERO, "_owner == ZERO")) {
+    if (!CHECK_TEXT(owner_ == ZERO, "_owner == ZERO")) {
       return;
     }
-    owner->AddInterest(mask);
-  } else if (!CHECK_TEXT(_owner != ZERO, "_owner != ZERO")) {
+    owner->AddInterest(mask_);
+  } else if (!CHECK_TEXT(owner_ != ZERO, "_owner != ZERO")) {
     return;
   }
-  _owner = IsNil(owner) ? NilComponent() : owner;
+  owner_ = IsNil(owner) ? NilComponent() : owner;
 }
 
 void GameView::Draw(DrawTarget&) {}
@@ -155,23 +155,23 @@ void GameView::Reshape(const Rect& rect) {
 }
 
 void GameView::SetRect(const Rect& rect) {
-  x = rect.x0;
-  y = rect.y0;
-  width = rect.x1 - rect.x0;
-  height = rect.y1 - rect.y0;
-  if (!IsNil(_owner) && (OwnerGroup(_owner).PeekAttributes() & FitToChildren) != 0) {
-    _owner->SetState(ChildMoved, true);
+  x_ = rect.x0;
+  y_ = rect.y0;
+  width_ = rect.x1 - rect.x0;
+  height_ = rect.y1 - rect.y0;
+  if (!IsNil(owner_) && (OwnerGroup(owner_).PeekAttributes() & FitToChildren) != 0) {
+    owner_->SetState(ChildMoved, true);
   }
 }
 
 void GameView::AddContext(DrawContext* context) {
-  DrawContext* c = contexts;
+  DrawContext* c = contexts_;
   while (c != nullptr && c != context) {
     c = c->next;
   }
   if (c == nullptr) {
-    context->next = contexts;
-    contexts = context;
+    context->next = contexts_;
+    contexts_ = context;
   }
   if (TestState(Displayed)) {
     SetState(Displayed, true);
@@ -179,7 +179,7 @@ void GameView::AddContext(DrawContext* context) {
 }
 
 void GameView::RemoveContext(DrawContext* context) {
-  for (DrawContext** c = &contexts; *c != nullptr; c = &(*c)->next) {
+  for (DrawContext** c = &contexts_; *c != nullptr; c = &(*c)->next) {
     if (*c == context) {
       *c = context->next;
       context->next = nullptr;
@@ -192,9 +192,9 @@ void GameView::RemoveContext(DrawContext* context) {
 }
 
 void GameView::DrawClipped(DrawTarget& pass) {
-  Frame frame{{x, y, x + width, y + height}};
+  Frame frame{{x_, y_, x_ + width_, y_ + height_}};
   if (DrawTarget::PushClippedFrame(frame)) {
-    DrawTarget::ApplyContexts(contexts);
+    DrawTarget::ApplyContexts(contexts_);
     Draw(pass);
     DrawTarget::PopFrame();
   }
@@ -212,24 +212,24 @@ uint32_t StreamedState(const uint32_t& state) { return state & ~uint32_t{GameCom
 template <class Self, class IO>
 void GameView::Fields(Self& self, IO& io) {
   StreamBase<GameComponent>(self, io);
-  io.Field(self.mask, "mask");
-  io.Field(self.attributes, "attributes");
-  io.Field(StreamedState(self.state), "state");
-  io.Field(self.x, "x");
-  io.Field(self.y, "y");
-  io.Field(self.z, "z");
-  io.Field(self.width, "width");
-  io.Field(self.height, "height");
-  io.Field(self.spare, "spare");
+  io.Field(self.mask_, "mask");
+  io.Field(self.attributes_, "attributes");
+  io.Field(StreamedState(self.state_), "state");
+  io.Field(self.x_, "x");
+  io.Field(self.y_, "y");
+  io.Field(self.z_, "z");
+  io.Field(self.width_, "width");
+  io.Field(self.height_, "height");
+  io.Field(self.spare_, "spare");
 }
 
 void GameView::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
-  if (!CHECK_TEXT(WithinCoordinateLimit(x) && WithinCoordinateLimit(y) && WithinCoordinateLimit(width) &&
-                      WithinCoordinateLimit(height),
+  if (!CHECK_TEXT(WithinCoordinateLimit(x_) && WithinCoordinateLimit(y_) && WithinCoordinateLimit(width_) &&
+                      WithinCoordinateLimit(height_),
                   "position and size within the coordinate limit")) {
     in.SetState(ObjectIO::StreamBad);
-    x = y = width = height = 0;
+    x_ = y_ = width_ = height_ = 0;
   }
 }
 

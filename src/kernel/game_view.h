@@ -16,22 +16,22 @@ class GameView : public GameComponent, public GameLink {
   ~GameView() override = default;
 
   void MoveBy(Point delta) override;
-  uint32_t PeekMask() const override { return mask; }
-  Point PeekPosition() const override { return {x, y}; }
+  uint32_t PeekMask() const override { return mask_; }
+  Point PeekPosition() const override { return {x_, y_}; }
   void PeekLocation(int32_t& px, int32_t& py, int32_t& pz) const override;
-  Point PeekSize() const override { return {width, height}; }
-  bool TestState(uint32_t bits) const override { return (state & bits) == bits; }
+  Point PeekSize() const override { return {width_, height_}; }
+  bool TestState(uint32_t bits) const override { return (state_ & bits) == bits; }
   bool Detect(ContourDetector& detector) override;
   bool NeedsCollide() const override;
   void BeginUpdate() override;
-  int32_t PeekUpdateLevel() const override { return level; }
+  int32_t PeekUpdateLevel() const override { return level_; }
   Point PeekAbsolutePosition() const override;
   Point LocalToAbsolute(Point p) const override;
   Point AbsoluteToLocal(Point p) const override;
   void MoveTo(Point p) override;
   GameView* PeekCore() const override;
-  GameComponent* PeekOwner() const override { return _owner; }
-  GameComponent* PeekUtmostSkin() const override { return skin; }
+  GameComponent* PeekOwner() const override { return owner_; }
+  GameComponent* PeekUtmostSkin() const override { return skin_; }
   void SetState(uint32_t bits, bool on) override;
   void EndUpdate() override;
   void Rebase(Point origin) override;
@@ -49,32 +49,32 @@ class GameView : public GameComponent, public GameLink {
   void RemoveContext(DrawContext* context);
   void DrawClipped(DrawTarget& pass);
 
-  uint32_t PeekAttributes() const { return attributes; }
+  uint32_t PeekAttributes() const { return attributes_; }
   // Stage builders choose which views take part in collisions.
-  void SetAttributes(uint32_t bits) { attributes = bits; }
-  int32_t PeekSpare() const { return spare; }
+  void SetAttributes(uint32_t bits) { attributes_ = bits; }
+  int32_t PeekSpare() const { return spare_; }
   // The depth, set directly: no redraw and no re-sort until the owner sorts.
-  void SetZ(int32_t depth) { z = depth; }
+  void SetZ(int32_t depth) { z_ = depth; }
   // The group a decorated chain was added with points here at its outermost skin.
-  void SetSkin(GameComponent* outermost) { skin = outermost; }
+  void SetSkin(GameComponent* outermost) { skin_ = outermost; }
 
  protected:
   // Position and size without any redraw; tells a fitting owner.
   void SetRect(const Rect& rect);
 
-  uint32_t mask = 0;
-  uint32_t attributes = 0;
-  uint32_t state = Shown;
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t z = 0;
-  int32_t width = 0;
-  int32_t height = 0;
-  int32_t spare = 0;
-  GameComponent* skin;
-  GameComponent* _owner;
-  DrawContext* contexts = nullptr;
-  int32_t level = 0;
+  uint32_t mask_ = 0;
+  uint32_t attributes_ = 0;
+  uint32_t state_ = Shown;
+  int32_t x_ = 0;
+  int32_t y_ = 0;
+  int32_t z_ = 0;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  int32_t spare_ = 0;
+  GameComponent* skin_;
+  GameComponent* owner_;
+  DrawContext* contexts_ = nullptr;
+  int32_t level_ = 0;
 
  private:
   template <class Self, class IO>

@@ -38,23 +38,23 @@ void Post(MsgPkt& packet) {
   }
 }
 
-LookingGlass::LookingGlass(StreamableInit init) : GameGroup(init), dirty(kScreenWindow) {
+LookingGlass::LookingGlass(StreamableInit init) : GameGroup(init), dirty_(kScreenWindow) {
   currentGlass = this;
-  VideoMedium::SetWindow(dirty.Bounds());
+  VideoMedium::SetWindow(dirty_.Bounds());
 }
 
 LookingGlass::LookingGlass(const Rect& rect) : LookingGlass(streamableInit) {
   SetRect(rect);
-  mask = kCommandKind;
+  mask_ = kCommandKind;
 }
 
 void LookingGlass::SetModule(const char* name, int32_t repeatMode) {
-  moduleName = name;
-  repeat = repeatMode;
+  moduleName_ = name;
+  repeat_ = repeatMode;
 }
 
 LookingGlass::~LookingGlass() {
-  queue.clear();
+  queue_.clear();
   // The children go while the stage is still current: they may ask for it.
   DeleteChildren();
   if (currentGlass == this) {
@@ -68,18 +68,18 @@ Object* LookingGlass::Clone() const {
 }
 
 void LookingGlass::ClearScreen() {
-  dirty.AddRect(dirty.Bounds());
-  DrawTarget target(dirty);
+  dirty_.AddRect(dirty_.Bounds());
+  DrawTarget target(dirty_);
   Frame base{};
   DrawTarget::BeginDraw(base, target);
-  const Rect& window = dirty.Bounds();
+  const Rect& window = dirty_.Bounds();
   Frame whole{window};
   if (DrawTarget::PushClippedFrame(whole)) {
     DrawTarget::FillRect(0, 0, window.Width(), window.Height(), 0);
     DrawTarget::FlushToScreen();
     DrawTarget::PopFrame();
   }
-  dirty.Clear();
+  dirty_.Clear();
 }
 
 // The palette and the shade table are the program's, streamed with the stage.
@@ -90,8 +90,8 @@ void LookingGlass::Fields(Self& self, IO& io) {
   for (int32_t block = 0; block < 3; ++block) {
     io.Bytes(Painter::ShadeTable() + block * kShadeBlockSize, kShadeBlockSize, "shades");
   }
-  io.Field(self.repeat, "repeat");
-  io.Member(self.moduleName, "moduleName");
+  io.Field(self.repeat_, "repeat");
+  io.Member(self.moduleName_, "moduleName");
 }
 
 void LookingGlass::ReadFrom(ObjectInput& in) {
@@ -103,7 +103,7 @@ void LookingGlass::ReadFrom(ObjectInput& in) {
   if (screen) {
     UploadPalette(0, 256);
   }
-  state |= Displayed;
+  state_ |= Displayed;
   DisplayChanged(true);
   StageHost::Current().ClearResources();
 }
@@ -114,13 +114,13 @@ int32_t LookingGlass::Run() {
   StageHost& host = StageHost::Current();
   std::ifstream module;
   // A module that cannot be opened still reaches the player, which plays nothing.
-  platform::DosOpenInput(module, moduleName.Text());
-  host.PlayModule(module, repeat);
+  platform::DosOpenInput(module, moduleName_.Text());
+  host.PlayModule(module, repeat_);
   module.close();
 
   SyncTicks();
-  exitCode = 0;
-  while (exitCode == 0) {
+  exitCode_ = 0;
+  while (exitCode_ == 0) {
     const std::unique_ptr<MsgPkt> packet = NextPacket();
     if (packet == nullptr) {
       host.Wait();
@@ -132,7 +132,7 @@ int32_t LookingGlass::Run() {
     }
   }
   host.FadeOut(16);
-  return exitCode;
+  return exitCode_;
 }
 
 void LookingGlass::SyncTicks() { lastTick = StageHost::Current().TickCount(); }
@@ -142,9 +142,9 @@ std::unique_ptr<MsgPkt> LookingGlass::NextPacket() {
   if (platform::Machine::Exists()) {
     platform::Machine::Current().Poll();
   }
-  if (!queue.empty()) {
-    std::unique_ptr<MsgPkt> first = std::move(queue.front());
-    queue.pop_front();
+  if (!queue_.empty()) {
+    std::unique_ptr<MsgPkt> first = std::move(queue_.front());
+    queue_.pop_front();
     return first;
   }
   StageHost& host = StageHost::Current();
@@ -165,27 +165,27 @@ std::unique_ptr<MsgPkt> LookingGlass::NextPacket() {
 }
 
 void LookingGlass::Render() {
-  if (dirty.IsEmpty()) {
+  if (dirty_.IsEmpty()) {
     return;
   }
-  DrawTarget target(dirty);
+  DrawTarget target(dirty_);
   const Point w = WindowOrigin();
-  Frame root{{x + w.x, y + w.y, x + w.x + width, y + w.y + height}};
+  Frame root{{x_ + w.x, y_ + w.y, x_ + w.x + width_, y_ + w.y + height_}};
   DrawTarget::BeginDraw(root, target);
-  if (windowMoved != 0) {
-    VideoMedium::SetWindow(dirty.Bounds());
-    windowMoved = 0;
+  if (windowMoved_ != 0) {
+    VideoMedium::SetWindow(dirty_.Bounds());
+    windowMoved_ = 0;
   }
   Draw(target);
   DrawTarget::FlushToScreen();
-  dirty.Clear();
+  dirty_.Clear();
 }
 
-void LookingGlass::Post(MsgPkt& packet) { queue.emplace_back(static_cast<MsgPkt*>(packet.Clone())); }
+void LookingGlass::Post(MsgPkt& packet) { queue_.emplace_back(static_cast<MsgPkt*>(packet.Clone())); }
 
 void LookingGlass::OnCommand(CommandEvent* event) {
   if (event->command == MessageCode::EndStage) {
-    exitCode = event->value;
+    exitCode_ = event->value;
   } else if (event->command == MessageCode::RememberSelection) {
     GameState::Current().lastSelection = event->value;
   }
@@ -193,11 +193,11 @@ void LookingGlass::OnCommand(CommandEvent* event) {
 
 void LookingGlass::Invalidate(Point pos, Point size) {
   const Point w = WindowOrigin();
-  dirty.AddRect({pos.x + w.x, pos.y + w.y, pos.x + w.x + size.x, pos.y + w.y + size.y});
+  dirty_.AddRect({pos.x + w.x, pos.y + w.y, pos.x + w.x + size.x, pos.y + w.y + size.y});
 }
 
 void LookingGlass::Scroll(Point delta) {
-  windowMoved = 1;
+  windowMoved_ = 1;
   const GameComponent* field = Playground::Current();
   auto invalidateFixed = [this, field] {
     for (GameComponent* child = Front(); !IsNil(child); child = After(*child)) {
@@ -207,7 +207,7 @@ void LookingGlass::Scroll(Point delta) {
     }
   };
   invalidateFixed();
-  dirty.Shift(delta.x, delta.y);
+  dirty_.Shift(delta.x, delta.y);
   invalidateFixed();
 }
 

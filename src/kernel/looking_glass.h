@@ -45,13 +45,13 @@ class LookingGlass : public GameGroup {
   void EndUpdate() override {}
 
   void SetModule(const char* name, int32_t repeatMode);
-  int32_t PeekExitCode() const { return exitCode; }
-  int32_t PeekRepeat() const { return repeat; }
-  const ObjString& PeekModuleName() const { return moduleName; }
-  const Region& PeekDirty() const { return dirty; }
-  int32_t QueuedPackets() const { return static_cast<int32_t>(queue.size()); }
+  int32_t PeekExitCode() const { return exitCode_; }
+  int32_t PeekRepeat() const { return repeat_; }
+  const ObjString& PeekModuleName() const { return moduleName_; }
+  const Region& PeekDirty() const { return dirty_; }
+  int32_t QueuedPackets() const { return static_cast<int32_t>(queue_.size()); }
   // The visible window's bottom-left corner on the virtual screen.
-  Point WindowOrigin() const { return {dirty.Bounds().x0, dirty.Bounds().y0}; }
+  Point WindowOrigin() const { return {dirty_.Bounds().x0, dirty_.Bounds().y0}; }
 
   // The stage root being read or run; nullptr between stages.
   static LookingGlass* Current();
@@ -61,12 +61,12 @@ class LookingGlass : public GameGroup {
   static void Fields(Self& self, IO& io);
   void ClearScreen();
 
-  int32_t repeat = 0;
-  ObjString moduleName;
-  int32_t exitCode = 0;
-  int32_t windowMoved = 0;
-  std::deque<std::unique_ptr<MsgPkt>> queue;
-  Region dirty;
+  int32_t repeat_ = 0;
+  ObjString moduleName_;
+  int32_t exitCode_ = 0;
+  int32_t windowMoved_ = 0;
+  std::deque<std::unique_ptr<MsgPkt>> queue_;
+  Region dirty_;
 };
 
 // Posts a copy of the packet to the current stage root.

@@ -38,15 +38,15 @@ void OnTracker::VirtualCPU::Reset() {
   pc = 0;
   wait = 0;
   loopCount = 0;
-  counts.FlushDestroy();
+  counts_.FlushDestroy();
 }
 
-void OnTracker::VirtualCPU::PushCount(int32_t count) { counts.items.Add(new ObjectInt(count)); }
+void OnTracker::VirtualCPU::PushCount(int32_t count) { counts_.items.Add(new ObjectInt(count)); }
 
 int32_t OnTracker::VirtualCPU::PopCount() {
   // A repeat without its do ends the loop as if the saved count were 0.
-  if (counts.GetItemsInContainer() == 0) return 0;
-  Object* top = counts.items.RemoveAt(counts.GetItemsInContainer() - 1);
+  if (counts_.GetItemsInContainer() == 0) return 0;
+  Object* top = counts_.items.RemoveAt(counts_.GetItemsInContainer() - 1);
   const int32_t count = static_cast<ObjectInt*>(top)->Value();
   delete top;
   return count;
@@ -55,50 +55,51 @@ int32_t OnTracker::VirtualCPU::PopCount() {
 OnTracker::OnTracker(StreamableInit init) : GameDecorator(init) {}
 
 OnTracker::OnTracker(GameComponent* inner, const RefCount<MapStringToObj>& scripts)
-    : GameDecorator(inner), scripts(scripts) {
+    : GameDecorator(inner), scripts_(scripts) {
   AddOwnMask(kPlayKind | kTimerKind);
   CheckScripts();
 }
 
-OnTracker::OnTracker(const OnTracker& other) : GameDecorator(other), scripts(other.scripts), runnable(other.runnable) {}
+OnTracker::OnTracker(const OnTracker& other)
+    : GameDecorator(other), scripts_(other.scripts_), runnable_(other.runnable_) {}
 
 OnTracker::~OnTracker() {
-  cpu.Reset();
-  if (scripts.IsSet() && scripts.Count() == 1) shared_dictionary::DestroyEntries(*scripts, GatherScript);
+  cpu_.Reset();
+  if (scripts_.IsSet() && scripts_.Count() == 1) shared_dictionary::DestroyEntries(*scripts_, GatherScript);
 }
 
 void OnTracker::CheckScripts() {
-  runnable = false;
-  if (!scripts.IsSet()) return;
-  MapIterator entries(*scripts);
+  runnable_ = false;
+  if (!scripts_.IsSet()) return;
+  MapIterator entries(*scripts_);
   while (entries.HasMore()) {
     if (!CHECK_TEXT(IsScript(*entries.Next()), "script holds commands")) return;
   }
-  runnable = true;
+  runnable_ = true;
 }
 
 void OnTracker::OnPlay(PlayEventType* event) {
   if (event->event != MessageCode::PlayNamed) return;
-  script = runnable ? scripts->Lookup(event->name) : NILOBJECT;
-  cpu.Reset();
+  script_ = runnable_ ? scripts_->Lookup(event->name) : NILOBJECT;
+  cpu_.Reset();
 }
 
 void OnTracker::OnTimer(TimerEvent* event) {
-  if (script == NILOBJECT) return;
-  cpu.wait -= static_cast<int32_t>(event->ticks);
+  if (script_ == NILOBJECT) return;
+  cpu_.wait -= static_cast<int32_t>(event->ticks);
   int32_t executed = 0;
-  while (cpu.wait < 0) {
-    const auto* commands = static_cast<const IndexedCollection*>(script);
-    if (static_cast<uint32_t>(cpu.pc) >= static_cast<uint32_t>(commands->GetItemsInContainer())) {
-      script = NILOBJECT;
+  while (cpu_.wait < 0) {
+    const auto* commands = static_cast<const IndexedCollection*>(script_);
+    if (static_cast<uint32_t>(cpu_.pc) >= static_cast<uint32_t>(commands->GetItemsInContainer())) {
+      script_ = NILOBJECT;
       return;
     }
     if (!CHECK_TEXT(++executed <= kMaxCommandsPerPacket, "script waits in every loop")) {
-      script = NILOBJECT;
+      script_ = NILOBJECT;
       return;
     }
-    auto* command = static_cast<CommandType*>(commands->At(cpu.pc));
-    cpu.pc += 1;
+    auto* command = static_cast<CommandType*>(commands->At(cpu_.pc));
+    cpu_.pc += 1;
     command->Execute(*this);
   }
 }
@@ -106,7 +107,7 @@ void OnTracker::OnTimer(TimerEvent* event) {
 template <class Self, class IO>
 void OnTracker::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Shared(self.scripts, "scripts");
+  io.Shared(self.scripts_, "scripts");
 }
 
 void OnTracker::ReadFrom(ObjectInput& in) {

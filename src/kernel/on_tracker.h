@@ -18,21 +18,21 @@ class OnTracker : public GameDecorator {
     VirtualCPU() = default;
     VirtualCPU(const VirtualCPU&) = delete;
     VirtualCPU& operator=(const VirtualCPU&) = delete;
-    ~VirtualCPU() { counts.FlushDestroy(); }
+    ~VirtualCPU() { counts_.FlushDestroy(); }
 
     // Back to the start: no wait, no loops.
     void Reset();
     void PushCount(int32_t count);
     // The last count pushed, or 0 when none is left.
     int32_t PopCount();
-    int32_t Depth() const { return counts.GetItemsInContainer(); }
+    int32_t Depth() const { return counts_.GetItemsInContainer(); }
 
     int32_t pc = 0;
     int32_t wait = 0;
     int32_t loopCount = 0;
 
    private:
-    Stack counts;
+    Stack counts_;
   };
 
   // More commands than this in one timer packet means a script loops without waiting.
@@ -52,10 +52,10 @@ class OnTracker : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new OnTracker(*this); }
 
-  VirtualCPU& Machine() { return cpu; }
+  VirtualCPU& Machine() { return cpu_; }
   // The running script, or NILOBJECT when idle.
-  const Object* PeekScript() const { return script; }
-  const RefCount<MapStringToObj>& PeekScripts() const { return scripts; }
+  const Object* PeekScript() const { return script_; }
+  const RefCount<MapStringToObj>& PeekScripts() const { return scripts_; }
 
  private:
   template <class Self, class IO>
@@ -63,8 +63,8 @@ class OnTracker : public GameDecorator {
   // Drops scripts a stage file got wrong: every command must be a CommandType.
   void CheckScripts();
 
-  Object* script = NILOBJECT;
-  VirtualCPU cpu;
-  RefCount<MapStringToObj> scripts;
-  bool runnable = false;
+  Object* script_ = NILOBJECT;
+  VirtualCPU cpu_;
+  RefCount<MapStringToObj> scripts_;
+  bool runnable_ = false;
 };

@@ -7,18 +7,18 @@
 REGISTER_STREAMABLE(PaletteFadeType);
 
 PaletteFadeType::PaletteFadeType(int32_t interval, int32_t steps, const uint8_t* target)
-    : fade(interval, steps, target) {
+    : fade_(interval, steps, target) {
   TakeDuration();
 }
 
 void PaletteFadeType::Execute(OnTracker& t) {
-  Activate(fade);
-  t.Machine().wait += duration;
+  Activate(fade_);
+  t.Machine().wait += duration_;
 }
 
 template <class Self, class IO>
 void PaletteFadeType::Fields(Self& self, IO& io) {
-  io.Member(self.fade, "fade");
+  io.Member(self.fade_, "fade");
 }
 
 void PaletteFadeType::ReadFrom(ObjectInput& in) {

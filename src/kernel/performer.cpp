@@ -21,27 +21,27 @@ void DropWatched(std::vector<Performer*>& watched, const Performer& performer) {
 
 DeathObserver::~DeathObserver() {
   // By identity: IsEqual compares cores, and observers in one chain share theirs.
-  for (Performer* performer : watched) performer->deathObservers.DetachSame(*this);
+  for (Performer* performer : watched_) performer->deathObservers_.DetachSame(*this);
 }
 
 Performer::~Performer() {
   // A performer deleted without ending must not stay in the play field's list.
   Unlink();
   // The observers are not ours; they only learn that it is gone.
-  deathObservers.ForEach(
+  deathObservers_.ForEach(
       [](Object& item, void* gone) {
         auto& observer = static_cast<DeathObserver&>(item);
         auto& performer = *static_cast<Performer*>(gone);
-        DropWatched(observer.watched, performer);
+        DropWatched(observer.watched_, performer);
         observer.PerformerGone(performer);
       },
       this);
-  deathObservers.Flush();
+  deathObservers_.Flush();
 }
 
 void Performer::AddDeathObserver(DeathObserver& observer) {
-  deathObservers.Add(&observer);
-  observer.watched.push_back(this);
+  deathObservers_.Add(&observer);
+  observer.watched_.push_back(this);
 }
 
 void Performer::Start() {
@@ -51,9 +51,9 @@ void Performer::Start() {
 
 void Performer::End(bool immediately) {
   Actor::End(immediately);
-  category = 0;
+  category_ = 0;
   if (Playground* playground = Playground::Current()) playground->Unregister(*this);
-  deathObservers.ForEach(
+  deathObservers_.ForEach(
       [](Object& observer, void* ended) {
         static_cast<DeathObserver&>(observer).PerformerEnded(*static_cast<Performer*>(ended));
       },
@@ -62,7 +62,7 @@ void Performer::End(bool immediately) {
 
 void Performer::OnNotify(NotifyEvent* event) {
   Actor::OnNotify(event);
-  if (event->code != MessageCode::StageEnds || IsNil(event->sender) || event->sender == PeekUtmostSkin() || ended)
+  if (event->code != MessageCode::StageEnds || IsNil(event->sender) || event->sender == PeekUtmostSkin() || ended_)
     return;
   GameComponent& self = *PeekUtmostSkin();
   NotifyPkt end(MessageCode::EndYourLife, &self);
@@ -72,7 +72,7 @@ void Performer::OnNotify(NotifyEvent* event) {
 template <class Self, class IO>
 void Performer::Fields(Self& self, IO& io) {
   StreamBase<Actor>(self, io);
-  io.Field(self.category, "category");
+  io.Field(self.category_, "category");
 }
 
 void Performer::ReadFrom(ObjectInput& in) { Fields(*this, in); }

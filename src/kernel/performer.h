@@ -24,7 +24,7 @@ class DeathObserver : public GameDecorator {
 
  private:
   friend class Performer;
-  std::vector<Performer*> watched;
+  std::vector<Performer*> watched_;
 };
 
 // An actor that can be touched: registered with the play field from its
@@ -32,9 +32,9 @@ class DeathObserver : public GameDecorator {
 class Performer : public Actor, public GameLink {
  public:
   explicit Performer(StreamableInit init) : Actor(init) {}
-  Performer(GameComponent* inner, uint32_t category) : Actor(inner), category(category) {}
+  Performer(GameComponent* inner, uint32_t category) : Actor(inner), category_(category) {}
   // The copy watches nothing and is not registered.
-  Performer(const Performer& other) : Actor(other), GameLink(other), category(other.category) {}
+  Performer(const Performer& other) : Actor(other), GameLink(other), category_(other.category_) {}
   ~Performer() override;
 
   void Start() override;
@@ -45,7 +45,7 @@ class Performer : public Actor, public GameLink {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  uint32_t PeekCategory() const { return category; }
+  uint32_t PeekCategory() const { return category_; }
   void AddDeathObserver(DeathObserver& observer);
 
   // The performer a link of the play field's list belongs to.
@@ -53,8 +53,8 @@ class Performer : public Actor, public GameLink {
 
  protected:
   friend class DeathObserver;
-  uint32_t category = 0;
-  List deathObservers;
+  uint32_t category_ = 0;
+  List deathObservers_;
 
  private:
   template <class Self, class IO>

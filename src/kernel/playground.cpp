@@ -39,15 +39,15 @@ Playground::Playground(StreamableInit init) : GameGroup(init) { currentPlaygroun
 
 // A play field keeps its size whatever its children do.
 Playground::Playground(const Rect& rect) : GameGroup(rect) {
-  attributes &= ~uint32_t{FitToChildren};
+  attributes_ &= ~uint32_t{FitToChildren};
   currentPlayground = this;
 }
 
 Playground::~Playground() {
   // Performers may unregister while they go: the list must still be here.
   DeleteChildren();
-  while (performers.IsLinked()) {
-    performers.Next()->Unlink();
+  while (performers_.IsLinked()) {
+    performers_.Next()->Unlink();
   }
   if (currentPlayground == this) {
     currentPlayground = nullptr;
@@ -61,13 +61,13 @@ Object* Playground::Clone() const {
 
 void Playground::Register(GameLink& performer) {
   if (!performer.IsLinked()) {
-    performer.LinkAfter(*performers.Previous());
+    performer.LinkAfter(*performers_.Previous());
   }
 }
 
 void Playground::Unregister(GameLink& performer) { performer.Unlink(); }
 
-Playground::Cursor::Cursor(const Playground& playground, bool fromBack) : head_(&playground.performers) {
+Playground::Cursor::Cursor(const Playground& playground, bool fromBack) : head_(&playground.performers_) {
   GameLink* first = fromBack ? head_->Previous() : head_->Next();
   current_ = first == head_ ? nullptr : first;
 }
@@ -85,16 +85,16 @@ void Playground::Cursor::Back() {
 }
 
 Rect Playground::PeekViewRect() const {
-  return {scroll.x, scroll.y, scroll.x + kWindowSize.x, scroll.y + kWindowSize.y};
+  return {scroll_.x, scroll_.y, scroll_.x + kWindowSize.x, scroll_.y + kWindowSize.y};
 }
 
 Point Playground::ScrollBy(Point delta) {
   const Rect view = PeekViewRect();
-  const Point d{Clamp(delta.x, view.x0, view.x1, x, x + width), Clamp(delta.y, view.y0, view.y1, y, y + height)};
+  const Point d{Clamp(delta.x, view.x0, view.x1, x_, x_ + width_), Clamp(delta.y, view.y0, view.y1, y_, y_ + height_)};
   // A diagonal scroll goes one axis at a time: a single shift of the region
   // would leave the corner between the two exposed strips unpainted.
-  scroll.x += d.x;
-  scroll.y += d.y;
+  scroll_.x += d.x;
+  scroll_.y += d.y;
   if (LookingGlass* glass = LookingGlass::Current()) {
     if (d.x != 0) {
       glass->Scroll({d.x, 0});
@@ -123,19 +123,19 @@ void Playground::Handle(MsgPkt& packet) {
 }
 
 void Playground::Draw(DrawTarget& pass) {
-  Frame frame{{-scroll.x, -scroll.y, -scroll.x + kWindowSize.x, -scroll.y + kWindowSize.y}};
+  Frame frame{{-scroll_.x, -scroll_.y, -scroll_.x + kWindowSize.x, -scroll_.y + kWindowSize.y}};
   DrawTarget::PushFrame(frame);
   GameGroup::Draw(pass);
   DrawTarget::PopFrame();
 }
 
 void Playground::Invalidate(Point pos, Point size) {
-  GameGroup::Invalidate({pos.x - scroll.x, pos.y - scroll.y}, size);
+  GameGroup::Invalidate({pos.x - scroll_.x, pos.y - scroll_.y}, size);
 }
 
 void Playground::DestroyAll() {
   GameGroup::DestroyAll();
-  while (performers.IsLinked()) {
-    performers.Next()->Unlink();
+  while (performers_.IsLinked()) {
+    performers_.Next()->Unlink();
   }
 }

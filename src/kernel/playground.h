@@ -33,7 +33,7 @@ class Playground : public GameGroup {
 
   // The visible part of the play field, in play-field coordinates.
   Rect PeekViewRect() const;
-  Point PeekScroll() const { return scroll; }
+  Point PeekScroll() const { return scroll_; }
   // Answers the delta applied, clamped to the field.
   Point ScrollBy(Point delta);
 
@@ -49,6 +49,6 @@ class Playground : public GameGroup {
   static Playground* Current();
 
  private:
-  GameLink performers;
-  Point scroll;
+  GameLink performers_;
+  Point scroll_;
 };

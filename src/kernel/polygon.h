@@ -48,15 +48,15 @@ class Shape : public Object {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t Length() const { return _rep == nullptr ? 0 : _rep->fRep->length; }
+  int32_t Length() const { return rep_ == nullptr ? 0 : rep_->fRep->length; }
   int32_t EdgeCount() const { return Length() > 1 ? Length() - 1 : 0; }
   Point PointAt(int32_t i) const;
   // Edge i runs from point i to point i + 1.
   Segment Edge(int32_t i) const;
-  const Polygon* Shared() const { return _rep; }
+  const Polygon* Shared() const { return rep_; }
 
  private:
   void Release();
 
-  Polygon* _rep = nullptr;
+  Polygon* rep_ = nullptr;
 };

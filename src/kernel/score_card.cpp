@@ -45,8 +45,8 @@ template class ScoreCard::ValuePublisher<double>;
 
 ScoreCard* ScoreCard::Current() { return currentCard; }
 
-ScoreCard::ScoreCard(int32_t initialLives) : initialLives(initialLives) {
-  lives.value = initialLives;
+ScoreCard::ScoreCard(int32_t initialLives) : initialLives_(initialLives) {
+  lives_.value = initialLives;
   currentCard = this;
 }
 
@@ -57,42 +57,42 @@ ScoreCard::~ScoreCard() {
 }
 
 void ScoreCard::AddScore(double d) {
-  score.value += d;
-  if (score.value >= kMaxScore) {
-    score.value = kMaxScore;
+  score_.value += d;
+  if (score_.value >= kMaxScore) {
+    score_.value = kMaxScore;
     CommandPkt leave(MessageCode::EndStage, Code(StageIndex::End));
     Post(leave);
   }
-  score.Broadcast();
+  score_.Broadcast();
 }
 
 int32_t ScoreCard::AddLives(int32_t n) {
-  lives.value += n;
-  lives.Broadcast();
-  return lives.value;
+  lives_.value += n;
+  lives_.Broadcast();
+  return lives_.value;
 }
 
 void ScoreCard::AddBM(int32_t n) {
-  bm.value += n;
-  bm.Broadcast();
+  bm_.value += n;
+  bm_.Broadcast();
 }
 
 void ScoreCard::AddBT(int32_t n) {
-  bt.value += n;
-  if (bt.value > kMaxBT) {
-    bt.value = 0;
+  bt_.value += n;
+  if (bt_.value > kMaxBT) {
+    bt_.value = 0;
     NotifyPkt extraLife(MessageCode::ExtraLife, 1);
     Post(extraLife);
   }
-  bt.Broadcast();
+  bt_.Broadcast();
 }
 
-void ScoreCard::AddHits(int32_t n) { hits += n; }
+void ScoreCard::AddHits(int32_t n) { hits_ += n; }
 
 double ScoreCard::TakeBonus() {
-  const int32_t h = hits;
-  const int32_t m = bm.value;
-  const int32_t t = bt.value;
+  const int32_t h = hits_;
+  const int32_t m = bm_.value;
+  const int32_t t = bt_.value;
   AddHits(-h);
   AddBM(-m);
   AddBT(-t);
@@ -100,61 +100,61 @@ double ScoreCard::TakeBonus() {
 }
 
 void ScoreCard::Stash() {
-  stash.score = score.value;
-  AddScore(-score.value);
-  stash.lives = lives.value;
-  stash.bm = bm.value;
-  AddBM(-bm.value);
-  stash.hits = hits;
-  AddHits(-hits);
-  stash.bt = bt.value;
-  AddBT(-bt.value);
+  stash_.score = score_.value;
+  AddScore(-score_.value);
+  stash_.lives = lives_.value;
+  stash_.bm = bm_.value;
+  AddBM(-bm_.value);
+  stash_.hits = hits_;
+  AddHits(-hits_);
+  stash_.bt = bt_.value;
+  AddBT(-bt_.value);
 }
 
 void ScoreCard::Restore() {
-  score.value = 0.0;
-  AddScore(stash.score);
-  lives.value = 0;
-  AddLives(stash.lives);
-  bm.value = 0;
-  AddBM(stash.bm);
-  hits = 0;
-  AddHits(stash.hits);
-  bt.value = 0;
-  AddBT(stash.bt);
+  score_.value = 0.0;
+  AddScore(stash_.score);
+  lives_.value = 0;
+  AddLives(stash_.lives);
+  bm_.value = 0;
+  AddBM(stash_.bm);
+  hits_ = 0;
+  AddHits(stash_.hits);
+  bt_.value = 0;
+  AddBT(stash_.bt);
 }
 
 void ScoreCard::NewGame() {
-  bt.value = 0;
-  bm.value = 0;
-  lives.value = 0;
-  score.value = 0.0;
+  bt_.value = 0;
+  bm_.value = 0;
+  lives_.value = 0;
+  score_.value = 0.0;
   AddScore(0.0);
-  AddLives(initialLives);
+  AddLives(initialLives_);
   AddBM(0);
   AddBT(0);
 }
 
 void ScoreCard::SetLives(int32_t n) {
-  lives.value = 0;
-  initialLives = n;
+  lives_.value = 0;
+  initialLives_ = n;
   AddLives(n);
 }
 
 void ScoreCard::DropBMBTWatchers() {
-  bm.subscribers.Flush();
-  bt.subscribers.Flush();
+  bm_.subscribers.Flush();
+  bt_.subscribers.Flush();
 }
 
 void ScoreCard::Unwatch(GameComponent& component) {
-  for (List* list : {&score.subscribers, &lives.subscribers, &bm.subscribers, &bt.subscribers}) {
+  for (List* list : {&score_.subscribers, &lives_.subscribers, &bm_.subscribers, &bt_.subscribers}) {
     while (list->Detach(component) != NILOBJECT) {
     }
   }
 }
 
 void ScoreCard::PrintOn(std::ostream& os) const {
-  os << score.value << ", " << lives.value << ", " << bm.value << ", " << (hits / 50) * 100 << ", " << bt.value;
+  os << score_.value << ", " << lives_.value << ", " << bm_.value << ", " << (hits_ / 50) * 100 << ", " << bt_.value;
 }
 
 Object* ScoreCard::Clone() const {

@@ -40,10 +40,10 @@ class ScoreCard : public Object {
   void Restore();
   void NewGame();
   void SetLives(int32_t n);
-  void WatchScore(GameComponent& component) { score.Watch(component); }
-  void WatchLives(GameComponent& component) { lives.Watch(component); }
-  void WatchBM(GameComponent& component) { bm.Watch(component); }
-  void WatchBT(GameComponent& component) { bt.Watch(component); }
+  void WatchScore(GameComponent& component) { score_.Watch(component); }
+  void WatchLives(GameComponent& component) { lives_.Watch(component); }
+  void WatchBM(GameComponent& component) { bm_.Watch(component); }
+  void WatchBT(GameComponent& component) { bt_.Watch(component); }
   void DropBMBTWatchers();
   // Takes a component off every list, so that none delivers to it after it is gone.
   void Unwatch(GameComponent& component);
@@ -51,28 +51,28 @@ class ScoreCard : public Object {
   void PrintOn(std::ostream& os) const override;
   Object* Clone() const override;
 
-  double Score() const { return score.value; }
-  int32_t Lives() const { return lives.value; }
-  int32_t BM() const { return bm.value; }
-  int32_t BT() const { return bt.value; }
-  int32_t Hits() const { return hits; }
-  int32_t InitialLives() const { return initialLives; }
+  double Score() const { return score_.value; }
+  int32_t Lives() const { return lives_.value; }
+  int32_t BM() const { return bm_.value; }
+  int32_t BT() const { return bt_.value; }
+  int32_t Hits() const { return hits_; }
+  int32_t InitialLives() const { return initialLives_; }
 
   // The card of the run; nullptr before the services make it.
   static ScoreCard* Current();
 
  private:
-  int32_t initialLives;
-  DoublePublisher score;
-  Publisher lives;
-  Publisher bm;
-  Publisher bt;
-  int32_t hits = 0;
+  int32_t initialLives_;
+  DoublePublisher score_;
+  Publisher lives_;
+  Publisher bm_;
+  Publisher bt_;
+  int32_t hits_ = 0;
   struct {
     double score = 0.0;
     int32_t lives = 0;
     int32_t bm = 0;
     int32_t hits = 0;
     int32_t bt = 0;
-  } stash;
+  } stash_;
 };

@@ -7,33 +7,33 @@
 
 REPORT_SOURCE("SHAPE");
 
-Shape::Shape(int32_t length, const Point* points) : _rep(new Polygon(length, points)) {}
+Shape::Shape(int32_t length, const Point* points) : rep_(new Polygon(length, points)) {}
 
-Shape::Shape(const Shape& other) : Object(other), _rep(other._rep) {
-  if (_rep != nullptr) ++_rep->refcount;
+Shape::Shape(const Shape& other) : Object(other), rep_(other.rep_) {
+  if (rep_ != nullptr) ++rep_->refcount;
 }
 
 Shape& Shape::operator=(const Shape& other) {
-  if (other._rep != nullptr) ++other._rep->refcount;
+  if (other.rep_ != nullptr) ++other.rep_->refcount;
   Release();
-  _rep = other._rep;
+  rep_ = other.rep_;
   return *this;
 }
 
 Shape::~Shape() { Release(); }
 
 void Shape::Release() {
-  if (_rep != nullptr && --_rep->refcount <= 0) delete _rep;
-  _rep = nullptr;
+  if (rep_ != nullptr && --rep_->refcount <= 0) delete rep_;
+  rep_ = nullptr;
 }
 
 void Shape::PrintOn(std::ostream& os) const {
-  if (_rep != nullptr) _rep->PrintOn(os);
+  if (rep_ != nullptr) rep_->PrintOn(os);
 }
 
 Point Shape::PointAt(int32_t i) const {
   if (!CHECK_TEXT(i >= 0 && i < Length(), "i < _rep->fRep->length")) return {};
-  return _rep->fRep->points[i];
+  return rep_->fRep->points[i];
 }
 
 Segment Shape::Edge(int32_t i) const {
@@ -51,10 +51,10 @@ void Shape::ReadFrom(ObjectInput& in) {
     in.SetState(ObjectIO::StreamBad);
     return;
   }
-  _rep = polygon;
-  ++_rep->refcount;
+  rep_ = polygon;
+  ++rep_->refcount;
 }
 
-void Shape::WriteTo(ObjectOutput& out) const { out.WriteObject(_rep == nullptr ? NILOBJECT : _rep, "_rep"); }
+void Shape::WriteTo(ObjectOutput& out) const { out.WriteObject(rep_ == nullptr ? NILOBJECT : rep_, "_rep"); }
 
 REGISTER_STREAMABLE(Shape);

@@ -27,13 +27,13 @@ void SoundEffectType::Execute(OnTracker& t) {
   const Point s = t.PeekSize();
   // Compared edge by edge: an empty rectangle inside the area is heard too.
   if (p.x < v.x1 + m && p.x + s.x > v.x0 - m && p.y < v.y1 + m && p.y + s.y > v.y0 - m) {
-    StageHost::Current().PlaySound(sound);
+    StageHost::Current().PlaySound(sound_);
   }
 }
 
 template <class Self, class IO>
 void SoundEffectType::Fields(Self& self, IO& io) {
-  io.Member(self.sound, "sound");
+  io.Member(self.sound_, "sound");
 }
 
 void SoundEffectType::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -10,8 +10,8 @@ class SoundEffectType : public CommandType {
   // How far outside the visible area a sound is still heard.
   static constexpr int32_t kHearingMargin = 60;
 
-  explicit SoundEffectType(StreamableInit init) : sound(init) {}
-  explicit SoundEffectType(const SoundEffectTrack& sound) : sound(sound) {}
+  explicit SoundEffectType(StreamableInit init) : sound_(init) {}
+  explicit SoundEffectType(const SoundEffectTrack& sound) : sound_(sound) {}
   SoundEffectType(const SoundEffectType& other) = default;
 
   void Execute(OnTracker& t) override;
@@ -19,10 +19,10 @@ class SoundEffectType : public CommandType {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new SoundEffectType(*this); }
 
-  const SoundEffectTrack& PeekSound() const { return sound; }
+  const SoundEffectTrack& PeekSound() const { return sound_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  SoundEffectTrack sound;
+  SoundEffectTrack sound_;
 };

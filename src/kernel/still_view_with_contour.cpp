@@ -7,16 +7,16 @@
 REGISTER_STREAMABLE(StillViewWithContour);
 
 StillViewWithContour::StillViewWithContour(const Rect& rect, const Bitmap& picture, const Shape& outline)
-    : StillView(rect, picture), outline(outline) {
-  attributes |= Solid;
+    : StillView(rect, picture), outline_(outline) {
+  attributes_ |= Solid;
 }
 
-bool StillViewWithContour::Detect(ContourDetector& detector) { return detector.Check(outline); }
+bool StillViewWithContour::Detect(ContourDetector& detector) { return detector.Check(outline_); }
 
 template <class Self, class IO>
 void StillViewWithContour::Fields(Self& self, IO& io) {
   StreamBase<StillView>(self, io);
-  io.Member(self.outline, "outline");
+  io.Member(self.outline_, "outline");
 }
 
 void StillViewWithContour::ReadFrom(ObjectInput& in) { Fields(*this, in); }

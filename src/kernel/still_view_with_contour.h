@@ -6,7 +6,7 @@
 // A still picture with a solid outline.
 class StillViewWithContour : public StillView {
  public:
-  explicit StillViewWithContour(StreamableInit init) : StillView(init), outline(init) {}
+  explicit StillViewWithContour(StreamableInit init) : StillView(init), outline_(init) {}
   StillViewWithContour(const Rect& rect, const Bitmap& picture, const Shape& outline);
   StillViewWithContour(const StillViewWithContour& other) = default;
 
@@ -15,10 +15,10 @@ class StillViewWithContour : public StillView {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  const Shape& PeekOutline() const { return outline; }
+  const Shape& PeekOutline() const { return outline_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Shape outline;
+  Shape outline_;
 };

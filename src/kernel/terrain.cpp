@@ -18,28 +18,28 @@ uint32_t CellsOver(int32_t length, uint32_t tile) {
 }  // namespace
 
 Terrain::Terrain(const Rect& rect, const Bitmap& tile)
-    : GameView(rect), tiles(CellsOver(rect.Width(), tile.Width()), CellsOver(rect.Height(), tile.Height())) {
-  if (tiles.Width() == 0 || tiles.Height() == 0) {
+    : GameView(rect), tiles_(CellsOver(rect.Width(), tile.Width()), CellsOver(rect.Height(), tile.Height())) {
+  if (tiles_.Width() == 0 || tiles_.Height() == 0) {
     return;
   }
   auto* shared = new Bitmap(tile);
-  for (uint32_t i = 0; i < tiles.Width(); ++i) {
-    for (uint32_t j = 0; j < tiles.Height(); ++j) {
-      tiles.ItemRef(i, j) = shared;
+  for (uint32_t i = 0; i < tiles_.Width(); ++i) {
+    for (uint32_t j = 0; j < tiles_.Height(); ++j) {
+      tiles_.ItemRef(i, j) = shared;
     }
   }
 }
 
-Terrain::~Terrain() { tiles.FlushDestroy(); }
+Terrain::~Terrain() { tiles_.FlushDestroy(); }
 
 const Bitmap& Terrain::TileAt(int32_t column, int32_t row) const {
-  return static_cast<const Bitmap&>(*tiles.At(static_cast<uint32_t>(column), static_cast<uint32_t>(row)));
+  return static_cast<const Bitmap&>(*tiles_.At(static_cast<uint32_t>(column), static_cast<uint32_t>(row)));
 }
 
 bool Terrain::TilesUsable() const {
-  for (uint32_t i = 0; i < tiles.Width(); ++i) {
-    for (uint32_t j = 0; j < tiles.Height(); ++j) {
-      if (dynamic_cast<const Bitmap*>(tiles.At(i, j)) == nullptr) {
+  for (uint32_t i = 0; i < tiles_.Width(); ++i) {
+    for (uint32_t j = 0; j < tiles_.Height(); ++j) {
+      if (dynamic_cast<const Bitmap*>(tiles_.At(i, j)) == nullptr) {
         return false;
       }
     }
@@ -48,15 +48,15 @@ bool Terrain::TilesUsable() const {
 }
 
 void Terrain::Draw(DrawTarget&) {
-  if (usable) {
-    DrawTarget::DrawTiles(0, 0, width, height, *this);
+  if (usable_) {
+    DrawTarget::DrawTiles(0, 0, width_, height_, *this);
   }
 }
 
 template <class Self, class IO>
 void Terrain::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Member(self.tiles, "tiles");
+  io.Member(self.tiles_, "tiles");
 }
 
 void Terrain::ReadFrom(ObjectInput& in) {
@@ -64,18 +64,18 @@ void Terrain::ReadFrom(ObjectInput& in) {
   // Drawing takes every cell as a picture: anything else is a broken file.
   if (!CHECK(TilesUsable())) {
     in.SetState(ObjectIO::HardFailure);
-    usable = false;
+    usable_ = false;
   }
 }
 
 void Terrain::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Terrain::Terrain(const Terrain& other)
-    : GameView(other), tiles(other.tiles.Width(), other.tiles.Height()), usable(other.usable) {
+    : GameView(other), tiles_(other.tiles_.Width(), other.tiles_.Height()), usable_(other.usable_) {
   // Inside one copy, cells that share a handle share its copy too.
-  for (uint32_t i = 0; i < tiles.Width(); ++i) {
-    for (uint32_t j = 0; j < tiles.Height(); ++j) {
-      tiles.ItemRef(i, j) = CloneObject(other.tiles.At(i, j));
+  for (uint32_t i = 0; i < tiles_.Width(); ++i) {
+    for (uint32_t j = 0; j < tiles_.Height(); ++j) {
+      tiles_.ItemRef(i, j) = CloneObject(other.tiles_.At(i, j));
     }
   }
 }

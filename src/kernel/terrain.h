@@ -10,7 +10,7 @@ class Bitmap;
 // height) of the view. Cells may share one Bitmap handle.
 class Terrain : public GameView, private TileSource {
  public:
-  explicit Terrain(StreamableInit init) : GameView(init), tiles(init) {}
+  explicit Terrain(StreamableInit init) : GameView(init), tiles_(init) {}
   // Fills the area with one picture.
   Terrain(const Rect& rect, const Bitmap& tile);
   Terrain(const Terrain& other);
@@ -22,8 +22,8 @@ class Terrain : public GameView, private TileSource {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  int32_t Columns() const { return static_cast<int32_t>(tiles.Width()); }
-  int32_t Rows() const { return static_cast<int32_t>(tiles.Height()); }
+  int32_t Columns() const { return static_cast<int32_t>(tiles_.Width()); }
+  int32_t Rows() const { return static_cast<int32_t>(tiles_.Height()); }
 
  private:
   template <class Self, class IO>
@@ -33,7 +33,7 @@ class Terrain : public GameView, private TileSource {
   const Bitmap& TileAt(int32_t column, int32_t row) const override;
   bool TilesUsable() const;
 
-  Matrices tiles;
+  Matrices tiles_;
   // False after a read that left something other than pictures in the cells.
-  bool usable = true;
+  bool usable_ = true;
 };

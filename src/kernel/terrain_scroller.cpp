@@ -52,33 +52,33 @@ int32_t Overshoot(int32_t p, int32_t w, int32_t v0, int32_t v1) {
 
 TerrainScroller::TerrainScroller(GameComponent* inner, const Rect& restMargins, const Rect& movingMargins)
     : GameDecorator(inner),
-      restMargins(restMargins),
-      movingMargins(movingMargins),
-      windowPosition(inner->PeekPosition()),
-      size(inner->PeekSize()) {
+      restMargins_(restMargins),
+      movingMargins_(movingMargins),
+      windowPosition_(inner->PeekPosition()),
+      size_(inner->PeekSize()) {
   AddOwnMask(kNotifyKind | kTimerKind);
 }
 
 TerrainScroller::TerrainScroller(const TerrainScroller& other)
     : GameDecorator(other),
-      restMargins(other.restMargins),
-      movingMargins(other.movingMargins),
-      windowPosition(other.windowPosition),
-      size(other.size) {}
+      restMargins_(other.restMargins_),
+      movingMargins_(other.movingMargins_),
+      windowPosition_(other.windowPosition_),
+      size_(other.size_) {}
 
 Object* TerrainScroller::Clone() const { return new TerrainScroller(*this); }
 
 void TerrainScroller::MoveBy(Point delta) {
-  inner->MoveBy(delta);
-  history[stepIndex].x += delta.x;
-  history[stepIndex].y += delta.y;
+  inner_->MoveBy(delta);
+  history_[stepIndex_].x += delta.x;
+  history_[stepIndex_].y += delta.y;
 }
 
 void TerrainScroller::MoveTo(Point p) {
-  const Point at = inner->PeekPosition();
-  history[stepIndex].x += p.x - at.x;
-  history[stepIndex].y += p.y - at.y;
-  inner->MoveTo(p);
+  const Point at = inner_->PeekPosition();
+  history_[stepIndex_].x += p.x - at.x;
+  history_[stepIndex_].y += p.y - at.y;
+  inner_->MoveTo(p);
 }
 
 void TerrainScroller::OnNotify(NotifyEvent* event) {
@@ -92,37 +92,37 @@ void TerrainScroller::OnTimer(TimerEvent* event) { Step(static_cast<int32_t>(eve
 
 void TerrainScroller::Step(int32_t ticks) {
   Point s{};
-  for (const Point& h : history) {
+  for (const Point& h : history_) {
     s.x += h.x;
     s.y += h.y;
   }
-  const Point current = history[stepIndex];
-  Point& p = windowPosition;
+  const Point current = history_[stepIndex_];
+  Point& p = windowPosition_;
   if (current.x != 0 || current.y != 0) {
     s.x += current.x;
     s.y += current.y;
-    Rect v = movingMargins;
-    PullMargins(s.x, v.x0, v.x1, p.x, size.x, ticks);
-    PullMargins(s.y, v.y0, v.y1, p.y, size.y, ticks);
+    Rect v = movingMargins_;
+    PullMargins(s.x, v.x0, v.x1, p.x, size_.x, ticks);
+    PullMargins(s.y, v.y0, v.y1, p.y, size_.y, ticks);
     p.x += current.x;
     p.y += current.y;
     const Point a = Follow(v);
     p.x -= a.x;
     p.y -= a.y;
   } else if (s.x == 0 && s.y == 0) {
-    Rect v = restMargins;
-    EaseMargins(v.x0, v.x1, p.x, size.x, ticks);
-    EaseMargins(v.y0, v.y1, p.y, size.y, ticks);
+    Rect v = restMargins_;
+    EaseMargins(v.x0, v.x1, p.x, size_.x, ticks);
+    EaseMargins(v.y0, v.y1, p.y, size_.y, ticks);
     const Point a = Follow(v);
     p.x -= a.x;
     p.y -= a.y;
   }
-  stepIndex = (stepIndex + 1) % kHistory;
-  history[stepIndex] = {};
+  stepIndex_ = (stepIndex_ + 1) % kHistory;
+  history_[stepIndex_] = {};
 }
 
 Point TerrainScroller::Follow(const Rect& v) {
-  const Point d{Overshoot(windowPosition.x, size.x, v.x0, v.x1), Overshoot(windowPosition.y, size.y, v.y0, v.y1)};
+  const Point d{Overshoot(windowPosition_.x, size_.x, v.x0, v.x1), Overshoot(windowPosition_.y, size_.y, v.y0, v.y1)};
   Playground* field = Playground::Current();
   return field != nullptr ? field->ScrollBy(d) : Point{};
 }
@@ -130,12 +130,12 @@ Point TerrainScroller::Follow(const Rect& v) {
 template <class Self, class IO>
 void TerrainScroller::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  RectFields(io, self.restMargins, "restX0", "restY0", "restX1", "restY1");
-  RectFields(io, self.movingMargins, "movingX0", "movingY0", "movingX1", "movingY1");
-  io.Field(self.windowPosition.x, "windowX");
-  io.Field(self.windowPosition.y, "windowY");
-  io.Field(self.size.x, "width");
-  io.Field(self.size.y, "height");
+  RectFields(io, self.restMargins_, "restX0", "restY0", "restX1", "restY1");
+  RectFields(io, self.movingMargins_, "movingX0", "movingY0", "movingX1", "movingY1");
+  io.Field(self.windowPosition_.x, "windowX");
+  io.Field(self.windowPosition_.y, "windowY");
+  io.Field(self.size_.x, "width");
+  io.Field(self.size_.y, "height");
 }
 
 void TerrainScroller::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -20,7 +20,7 @@ class TerrainScroller : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  Point PeekWindowPosition() const { return windowPosition; }
+  Point PeekWindowPosition() const { return windowPosition_; }
 
  private:
   template <class Self, class IO>
@@ -28,10 +28,10 @@ class TerrainScroller : public GameDecorator {
   void Step(int32_t ticks);
   Point Follow(const Rect& v);
 
-  int32_t stepIndex = 0;
-  Rect restMargins;
-  Rect movingMargins;
-  Point windowPosition;
-  Point size;
-  Point history[kHistory] = {};
+  int32_t stepIndex_ = 0;
+  Rect restMargins_;
+  Rect movingMargins_;
+  Point windowPosition_;
+  Point size_;
+  Point history_[kHistory] = {};
 };

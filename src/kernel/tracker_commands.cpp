@@ -38,11 +38,11 @@ void DeltaFields(IO& io, Ticks& ticks, Delta& delta) {
 
 void CommandType::PrintOn(std::ostream&) const {}
 
-void WaitType::Execute(OnTracker& t) { t.Machine().wait += ticks; }
+void WaitType::Execute(OnTracker& t) { t.Machine().wait += ticks_; }
 
 template <class Self, class IO>
 void WaitType::Fields(Self& self, IO& io) {
-  io.Field(self.ticks, "ticks");
+  io.Field(self.ticks_, "ticks");
 }
 
 void WaitType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -50,28 +50,28 @@ void WaitType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void WaitType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void MoveType::Execute(OnTracker& t) {
-  t.MoveBy(delta);
-  t.Machine().wait += ticks;
+  t.MoveBy(delta_);
+  t.Machine().wait += ticks_;
 }
 
-void MoveType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks, delta); }
+void MoveType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks_, delta_); }
 
-void MoveType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks, delta); }
+void MoveType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks_, delta_); }
 
 void ScrollType::Execute(OnTracker& t) {
-  if (Playground* field = Playground::Current()) field->ScrollBy(delta);
-  t.Machine().wait += ticks;
+  if (Playground* field = Playground::Current()) field->ScrollBy(delta_);
+  t.Machine().wait += ticks_;
 }
 
-void ScrollType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks, delta); }
+void ScrollType::ReadFrom(ObjectInput& in) { DeltaFields(in, ticks_, delta_); }
 
-void ScrollType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks, delta); }
+void ScrollType::WriteTo(ObjectOutput& out) const { DeltaFields(out, ticks_, delta_); }
 
-void JumpType::Execute(OnTracker& t) { t.Machine().pc = target; }
+void JumpType::Execute(OnTracker& t) { t.Machine().pc = target_; }
 
 template <class Self, class IO>
 void JumpType::Fields(Self& self, IO& io) {
-  io.Field(self.target, "target");
+  io.Field(self.target_, "target");
 }
 
 void JumpType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -81,12 +81,12 @@ void JumpType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 void DoType::Execute(OnTracker& t) {
   OnTracker::VirtualCPU& cpu = t.Machine();
   cpu.PushCount(cpu.loopCount);
-  cpu.loopCount = count;
+  cpu.loopCount = count_;
 }
 
 template <class Self, class IO>
 void DoType::Fields(Self& self, IO& io) {
-  io.Field(self.count, "count");
+  io.Field(self.count_, "count");
 }
 
 void DoType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -96,7 +96,7 @@ void DoType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 void RepeatType::Execute(OnTracker& t) {
   OnTracker::VirtualCPU& cpu = t.Machine();
   if (--cpu.loopCount > 0) {
-    cpu.pc = target;
+    cpu.pc = target_;
   } else {
     cpu.loopCount = cpu.PopCount();
   }
@@ -110,11 +110,11 @@ void HideType::Execute(OnTracker& t) {
   if (t.TestState(GameComponent::Shown)) t.SetState(GameComponent::Shown, false);
 }
 
-void ZOrderType::Execute(OnTracker& t) { t.PeekCore()->SetZ(z); }
+void ZOrderType::Execute(OnTracker& t) { t.PeekCore()->SetZ(z_); }
 
 template <class Self, class IO>
 void ZOrderType::Fields(Self& self, IO& io) {
-  io.Field(self.z, "z");
+  io.Field(self.z_, "z");
 }
 
 void ZOrderType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -122,15 +122,15 @@ void ZOrderType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void ZOrderType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void DoPlayType::Execute(OnTracker& t) {
-  PlayPkt play(MessageCode::PlayNamed, name.Text());
+  PlayPkt play(MessageCode::PlayNamed, name_.Text());
   Deliver(*t.PeekInner(), play);
-  if (waits != 0) t.Machine().wait += play.event.answer;
+  if (waits_ != 0) t.Machine().wait += play.event.answer;
 }
 
 template <class Self, class IO>
 void DoPlayType::Fields(Self& self, IO& io) {
-  io.Member(self.name, "name");
-  io.Field(self.waits, "wait");
+  io.Member(self.name_, "name");
+  io.Field(self.waits_, "wait");
 }
 
 void DoPlayType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -140,19 +140,19 @@ void DoPlayType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 void EvNotifyType::Execute(OnTracker& t) {
   GameComponent* self = t.PeekUtmostSkin();
   GameComponent* target = self;
-  if (toStage != 0) {
+  if (toStage_ != 0) {
     LookingGlass* stage = LookingGlass::Current();
     if (stage == nullptr) return;
     target = stage;
   }
-  NotifyPkt notify(code, self);
+  NotifyPkt notify(code_, self);
   Deliver(*target, notify);
 }
 
 template <class Self, class IO>
 void EvNotifyType::Fields(Self& self, IO& io) {
-  io.Field(self.code, "code");
-  io.Field(self.toStage, "toStage");
+  io.Field(self.code_, "code");
+  io.Field(self.toStage_, "toStage");
 }
 
 void EvNotifyType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -160,14 +160,14 @@ void EvNotifyType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void EvNotifyType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void EvPostCommandType::Execute(OnTracker&) {
-  CommandPkt post(command, value);
+  CommandPkt post(command_, value_);
   Post(post);
 }
 
 template <class Self, class IO>
 void EvPostCommandType::Fields(Self& self, IO& io) {
-  io.Field(self.command, "command");
-  io.Field(self.value, "value");
+  io.Field(self.command_, "command");
+  io.Field(self.value_, "value");
 }
 
 void EvPostCommandType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -175,13 +175,13 @@ void EvPostCommandType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void EvPostCommandType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void SpawnType::Execute(OnTracker& t) {
-  if (Playground* field = Playground::Current()) field->Add(factory.Create(t, centred != 0));
+  if (Playground* field = Playground::Current()) field->Add(factory_.Create(t, centred_ != 0));
 }
 
 template <class Self, class IO>
 void SpawnType::Fields(Self& self, IO& io) {
-  io.Field(self.centred, "centred");
-  io.Member(self.factory, "factory");
+  io.Field(self.centred_, "centred");
+  io.Member(self.factory_, "factory");
 }
 
 void SpawnType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -189,12 +189,12 @@ void SpawnType::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void SpawnType::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 void AddBMType::Execute(OnTracker&) {
-  if (ScoreCard* card = ScoreCard::Current()) card->AddBM(amount);
+  if (ScoreCard* card = ScoreCard::Current()) card->AddBM(amount_);
 }
 
 template <class Self, class IO>
 void AddBMType::Fields(Self& self, IO& io) {
-  io.Field(self.amount, "amount");
+  io.Field(self.amount_, "amount");
 }
 
 void AddBMType::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -21,7 +21,7 @@ class CommandType : public Object {
 class WaitType : public CommandType {
  public:
   explicit WaitType(StreamableInit) {}
-  explicit WaitType(int32_t ticks) : ticks(ticks) {}
+  explicit WaitType(int32_t ticks) : ticks_(ticks) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -30,51 +30,51 @@ class WaitType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t ticks = 0;
+  int32_t ticks_ = 0;
 };
 
 // Moves the tracker's component, then waits.
 class MoveType : public CommandType {
  public:
   explicit MoveType(StreamableInit) {}
-  MoveType(int32_t ticks, Point delta) : ticks(ticks), delta(delta) {}
+  MoveType(int32_t ticks, Point delta) : ticks_(ticks), delta_(delta) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new MoveType(*this); }
 
  private:
-  int32_t ticks = 0;
-  Point delta;
+  int32_t ticks_ = 0;
+  Point delta_;
 };
 
 // Scrolls the play field, then waits.
 class ScrollType : public CommandType {
  public:
   explicit ScrollType(StreamableInit) {}
-  ScrollType(int32_t ticks, Point delta) : ticks(ticks), delta(delta) {}
+  ScrollType(int32_t ticks, Point delta) : ticks_(ticks), delta_(delta) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new ScrollType(*this); }
 
  private:
-  int32_t ticks = 0;
-  Point delta;
+  int32_t ticks_ = 0;
+  Point delta_;
 };
 
 // Goes on at another command; an index outside the script ends it.
 class JumpType : public CommandType {
  public:
   explicit JumpType(StreamableInit) {}
-  explicit JumpType(int32_t target) : target(target) {}
+  explicit JumpType(int32_t target) : target_(target) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new JumpType(*this); }
 
  protected:
-  int32_t target = 0;
+  int32_t target_ = 0;
 
  private:
   template <class Self, class IO>
@@ -85,7 +85,7 @@ class JumpType : public CommandType {
 class DoType : public CommandType {
  public:
   explicit DoType(StreamableInit) {}
-  explicit DoType(int32_t count) : count(count) {}
+  explicit DoType(int32_t count) : count_(count) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -94,7 +94,7 @@ class DoType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t count = 0;
+  int32_t count_ = 0;
 };
 
 // Closes a counted loop: jumps back while passes are left, else restores
@@ -127,7 +127,7 @@ class HideType : public CommandType {
 class ZOrderType : public CommandType {
  public:
   explicit ZOrderType(StreamableInit) {}
-  explicit ZOrderType(int32_t z) : z(z) {}
+  explicit ZOrderType(int32_t z) : z_(z) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -136,15 +136,15 @@ class ZOrderType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t z = 0;
+  int32_t z_ = 0;
 };
 
 // Plays a named event on the component inside the tracker; with the wait
 // flag the script waits as long as the answer says.
 class DoPlayType : public CommandType {
  public:
-  explicit DoPlayType(StreamableInit init) : name(init) {}
-  DoPlayType(const char* name, int32_t waits) : name(name), waits(waits) {}
+  explicit DoPlayType(StreamableInit init) : name_(init) {}
+  DoPlayType(const char* name, int32_t waits) : name_(name), waits_(waits) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -153,15 +153,15 @@ class DoPlayType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  ObjString name;
-  int32_t waits = 0;
+  ObjString name_;
+  int32_t waits_ = 0;
 };
 
 // Notifies the tracker's own chain, or the stage root.
 class EvNotifyType : public CommandType {
  public:
   explicit EvNotifyType(StreamableInit) {}
-  EvNotifyType(PacketCode code, int32_t toStage) : code(code.value), toStage(toStage) {}
+  EvNotifyType(PacketCode code, int32_t toStage) : code_(code.value), toStage_(toStage) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -170,15 +170,15 @@ class EvNotifyType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t code = 0;
-  int32_t toStage = 0;
+  int32_t code_ = 0;
+  int32_t toStage_ = 0;
 };
 
 // Posts a command to the stage root.
 class EvPostCommandType : public CommandType {
  public:
   explicit EvPostCommandType(StreamableInit) {}
-  EvPostCommandType(PacketCode command, int32_t value) : command(command.value), value(value) {}
+  EvPostCommandType(PacketCode command, int32_t value) : command_(command.value), value_(value) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -187,17 +187,17 @@ class EvPostCommandType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t command = 0;
-  int32_t value = 0;
+  int32_t command_ = 0;
+  int32_t value_ = 0;
 };
 
 // Adds a copy of a prototype to the play field at the tracker's place.
 class SpawnType : public CommandType {
  public:
-  explicit SpawnType(StreamableInit init) : factory(init) {}
-  SpawnType(int32_t centred, const GameObjectFactory& factory) : centred(centred), factory(factory) {}
+  explicit SpawnType(StreamableInit init) : factory_(init) {}
+  SpawnType(int32_t centred, const GameObjectFactory& factory) : centred_(centred), factory_(factory) {}
   // Shares the factory's prototype.
-  SpawnType(const SpawnType& other) : CommandType(other), centred(other.centred), factory(other.factory) {}
+  SpawnType(const SpawnType& other) : CommandType(other), centred_(other.centred_), factory_(other.factory_) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -206,15 +206,15 @@ class SpawnType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t centred = 0;
-  GameObjectFactory factory;
+  int32_t centred_ = 0;
+  GameObjectFactory factory_;
 };
 
 // Adds to the score card's bonus multiplier.
 class AddBMType : public CommandType {
  public:
   explicit AddBMType(StreamableInit) {}
-  explicit AddBMType(int32_t amount) : amount(amount) {}
+  explicit AddBMType(int32_t amount) : amount_(amount) {}
   void Execute(OnTracker& t) override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
@@ -223,5 +223,5 @@ class AddBMType : public CommandType {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t amount = 0;
+  int32_t amount_ = 0;
 };

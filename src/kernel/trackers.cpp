@@ -29,63 +29,63 @@ void Silhouette::OnTimer(TimerEvent*) {}
 
 void Silhouette::EndUpdate() {
   GameDecorator::EndUpdate();
-  if ((ownMask & kTimerKind) == 0 || PeekUpdateLevel() != 0) return;
+  if ((ownMask_ & kTimerKind) == 0 || PeekUpdateLevel() != 0) return;
   GameComponent* owner = PeekOwner();
   // Deletes this silhouette: nothing may follow.
   if (!IsNil(owner)) static_cast<GameGroup*>(owner)->Destroy(this);
 }
 
-ShadeTracker::ShadeTracker(GameComponent* inner, GameComponent* shade) : GameDecorator(inner), shade(shade) {
-  if (dynamic_cast<Performer*>(shade) == nullptr) this->shade = new Silhouette(shade);
+ShadeTracker::ShadeTracker(GameComponent* inner, GameComponent* shade) : GameDecorator(inner), shade_(shade) {
+  if (dynamic_cast<Performer*>(shade) == nullptr) this->shade_ = new Silhouette(shade);
 }
 
 ShadeTracker::ShadeTracker(const ShadeTracker& other)
-    : GameDecorator(other), shade(static_cast<GameComponent*>(CloneObject(other.shade))) {}
+    : GameDecorator(other), shade_(static_cast<GameComponent*>(CloneObject(other.shade_))) {}
 
 ShadeTracker::~ShadeTracker() {
   // An owned shade goes with its group.
-  if (!IsNil(shade) && IsNil(PeekOwner()) && IsNil(shade->PeekOwner())) delete shade;
+  if (!IsNil(shade_) && IsNil(PeekOwner()) && IsNil(shade_->PeekOwner())) delete shade_;
 }
 
 void ShadeTracker::MoveBy(Point delta) {
-  shade->MoveBy(delta);
-  inner->MoveBy(delta);
+  shade_->MoveBy(delta);
+  inner_->MoveBy(delta);
 }
 
 void ShadeTracker::MoveTo(Point p) {
-  const Point s = shade->PeekPosition();
+  const Point s = shade_->PeekPosition();
   const Point own = PeekPosition();
-  shade->MoveTo({p.x + s.x - own.x, p.y + s.y - own.y});
-  inner->MoveTo(p);
+  shade_->MoveTo({p.x + s.x - own.x, p.y + s.y - own.y});
+  inner_->MoveTo(p);
 }
 
 void ShadeTracker::BeginUpdate() {
-  shade->BeginUpdate();
-  inner->BeginUpdate();
+  shade_->BeginUpdate();
+  inner_->BeginUpdate();
 }
 
 void ShadeTracker::EndUpdate() {
-  shade->EndUpdate();
-  inner->EndUpdate();
+  shade_->EndUpdate();
+  inner_->EndUpdate();
 }
 
 void ShadeTracker::SetState(uint32_t bits, bool on) {
-  if (bits != Displayed) shade->SetState(bits, on);
-  inner->SetState(bits, on);
+  if (bits != Displayed) shade_->SetState(bits, on);
+  inner_->SetState(bits, on);
 }
 
 void ShadeTracker::SetOwner(GameComponent* owner) {
   GameDecorator::SetOwner(owner);
   if (IsNil(owner)) {
-    if (auto* silhouette = dynamic_cast<Silhouette*>(shade)) silhouette->Arm();
+    if (auto* silhouette = dynamic_cast<Silhouette*>(shade_)) silhouette->Arm();
   } else if (auto* group = dynamic_cast<GameGroup*>(owner)) {
-    group->Add(shade);
+    group->Add(shade_);
   }
 }
 
 void ShadeTracker::Handle(MsgPkt& packet) {
   GameDecorator::Handle(packet);
-  if (packet.kind == kPlayKind || packet.kind == kCommandKind) Deliver(*shade, packet);
+  if (packet.kind == kPlayKind || packet.kind == kCommandKind) Deliver(*shade_, packet);
 }
 
 void ShadeTracker::ReadFrom(ObjectInput& in) {
@@ -97,22 +97,22 @@ void ShadeTracker::ReadFrom(ObjectInput& in) {
     in.SetState(ObjectIO::StreamBad);
     return;
   }
-  shade = component;
+  shade_ = component;
 }
 
 void ShadeTracker::WriteTo(ObjectOutput& out) const {
   GameDecorator::WriteTo(out);
-  out.WriteObject(shade, "shade");
+  out.WriteObject(shade_, "shade");
 }
 
-Recoiler::Recoiler(GameComponent* inner, uint32_t category, uint32_t mask) : Performer(inner, category), mask(mask) {
+Recoiler::Recoiler(GameComponent* inner, uint32_t category, uint32_t mask) : Performer(inner, category), mask_(mask) {
   AddOwnMask(kCollideFromKind);
 }
 
 bool Recoiler::Blocked(const Rect& area) {
   Playground* playground = Playground::Current();
   if (playground == nullptr) return false;
-  CollisionDetector detector(area, *PeekUtmostSkin(), mask);
+  CollisionDetector detector(area, *PeekUtmostSkin(), mask_);
   for (Playground::Cursor cursor(*playground, true); cursor.Current() != nullptr; cursor.Back()) {
     if (detector.Accepts(Performer::Of(*cursor.Current()))) return true;
   }
@@ -157,24 +157,26 @@ void Recoiler::OnCollideFrom(CollideEvent* event) {
 template <class Self, class IO>
 void Recoiler::Fields(Self& self, IO& io) {
   StreamBase<Performer>(self, io);
-  io.Field(self.mask, "mask");
+  io.Field(self.mask_, "mask");
 }
 
 void Recoiler::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 
 void Recoiler::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
-Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) { AddOwnMask(kCollideToKind); }
+Weapon::Weapon(GameComponent* inner, int32_t power) : GameDecorator(inner), power_(power) {
+  AddOwnMask(kCollideToKind);
+}
 
 void Weapon::OnCollideTo(CollideEvent* event) {
-  CommandPkt packet(MessageCode::Damage, power);
+  CommandPkt packet(MessageCode::Damage, power_);
   Deliver(*event->touched, packet);
 }
 
 template <class Self, class IO>
 void Weapon::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.power, "power");
+  io.Field(self.power_, "power");
 }
 
 void Weapon::ReadFrom(ObjectInput& in) { Fields(*this, in); }

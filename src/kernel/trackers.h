@@ -23,7 +23,7 @@ class Silhouette : public GameDecorator {
 // Drags a second component (a shadow, a second outline) along with its own.
 class ShadeTracker : public GameDecorator {
  public:
-  explicit ShadeTracker(StreamableInit init) : GameDecorator(init), shade(NilComponent()) {}
+  explicit ShadeTracker(StreamableInit init) : GameDecorator(init), shade_(NilComponent()) {}
   ShadeTracker(GameComponent* inner, GameComponent* shade);
   // Deep-copies the shade.
   ShadeTracker(const ShadeTracker& other);
@@ -41,10 +41,10 @@ class ShadeTracker : public GameDecorator {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  GameComponent* PeekShade() const { return shade; }
+  GameComponent* PeekShade() const { return shade_; }
 
  private:
-  GameComponent* shade;
+  GameComponent* shade_;
 };
 
 // A performer that jumps clear of whatever touched it.
@@ -66,7 +66,7 @@ class Recoiler : public Performer {
   // Whether a registered performer in the mask touches the outline placed at area.
   bool Blocked(const Rect& area);
 
-  uint32_t mask = 0;
+  uint32_t mask_ = 0;
 };
 
 // Tells whatever its component touches how hard it was hit (a Damage command).
@@ -85,5 +85,5 @@ class Weapon : public GameDecorator {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t power = 0;
+  int32_t power_ = 0;
 };

@@ -30,7 +30,7 @@ void SetCommandAddress(CommandEvent& event, const void* address) {
 }
 
 VectorTracker::VectorTracker(GameComponent* inner, int32_t period, bool gravity, Vector velocity)
-    : GameDecorator(inner), period(period), countdown(period), gravity(gravity ? 1 : 0) {
+    : GameDecorator(inner), period_(period), countdown_(period), gravity_(gravity ? 1 : 0) {
   CHECK(period >= 1);
   AddOwnMask(kCommandKind | kTimerKind | kPlayKind | kCollideToKind);
   SetVelocity(velocity);
@@ -40,20 +40,20 @@ void VectorTracker::Displace(Point delta) { MoveBy(delta); }
 
 void VectorTracker::SetVelocity(Vector v) {
   const double length = v.Length();
-  velocity = length > kTopSpeed ? v * (kTopSpeed / length) : v;
+  velocity_ = length > kTopSpeed ? v * (kTopSpeed / length) : v;
 }
 
 void VectorTracker::OnTimer(TimerEvent* event) {
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown > 0) return;
-  const int32_t late = -countdown;
-  const int32_t n = late / period + 1;
-  countdown = period - late % period;
-  const double dx = n * velocity.x;
-  double dy = n * velocity.y;
-  if (gravity) {
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ > 0) return;
+  const int32_t late = -countdown_;
+  const int32_t n = late / period_ + 1;
+  countdown_ = period_ - late % period_;
+  const double dx = n * velocity_.x;
+  double dy = n * velocity_.y;
+  if (gravity_) {
     dy += 0.5 * kGravity * n * n;
-    SetVelocity(velocity + Vector(0, n * kGravity));
+    SetVelocity(velocity_ + Vector(0, n * kGravity));
   }
   Displace({static_cast<int32_t>(dx), static_cast<int32_t>(dy)});
 }
@@ -67,32 +67,32 @@ void VectorTracker::OnCommand(CommandEvent* event) {
 }
 
 void VectorTracker::OnPlay(PlayEventType* event) {
-  if (event->event == MessageCode::PlayNamed && std::strcmp(event->name.Text(), "End") == 0) ownMask &= ~kTimerKind;
+  if (event->event == MessageCode::PlayNamed && std::strcmp(event->name.Text(), "End") == 0) ownMask_ &= ~kTimerKind;
 }
 
 void VectorTracker::OnCollideTo(CollideEvent* event) {
   CommandPkt packet(MessageCode::OfferVelocity, 0, 0);
-  SetCommandAddress(packet.event, &velocity);
+  SetCommandAddress(packet.event, &velocity_);
   Deliver(*event->touched, packet);
 }
 
 template <class Self, class IO>
 void VectorTracker::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.period, "period");
-  io.Field(self.gravity, "gravity");
-  io.Field(self.velocity.x, "velocity.x");
-  io.Field(self.velocity.y, "velocity.y");
+  io.Field(self.period_, "period");
+  io.Field(self.gravity_, "gravity");
+  io.Field(self.velocity_.x, "velocity.x");
+  io.Field(self.velocity_.y, "velocity.y");
 }
 
 void VectorTracker::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
   // Every step divides by the period.
-  if (!CHECK_TEXT(period >= 1, "period >= 1")) {
+  if (!CHECK_TEXT(period_ >= 1, "period >= 1")) {
     in.SetState(ObjectIO::StreamBad);
-    period = 1;
+    period_ = 1;
   }
-  countdown = period;
+  countdown_ = period_;
 }
 
 void VectorTracker::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
@@ -104,14 +104,14 @@ void VectorBumper::Displace(Point delta) {
     MoveBy(delta);
     return;
   }
-  Bumper bumper(*this, delta, mask);
-  while (bumper.RunState() != 0) bumper.Bounce(velocity);
+  Bumper bumper(*this, delta, mask_);
+  while (bumper.RunState() != 0) bumper.Bounce(velocity_);
 }
 
 template <class Self, class IO>
 void VectorBumper::Fields(Self& self, IO& io) {
   StreamBase<VectorTracker>(self, io);
-  io.Field(self.mask, "mask");
+  io.Field(self.mask_, "mask");
 }
 
 void VectorBumper::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -26,9 +26,9 @@ class VectorTracker : public GameDecorator {
   virtual void Displace(Point delta);
   // Longer velocities are scaled down to the top speed.
   void SetVelocity(Vector v);
-  Vector PeekVelocity() const { return velocity; }
-  int32_t PeekPeriod() const { return period; }
-  bool HasGravity() const { return gravity != 0; }
+  Vector PeekVelocity() const { return velocity_; }
+  int32_t PeekPeriod() const { return period_; }
+  bool HasGravity() const { return gravity_ != 0; }
 
   void OnTimer(TimerEvent* event) override;
   void OnCommand(CommandEvent* event) override;
@@ -40,10 +40,10 @@ class VectorTracker : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  protected:
-  int32_t period = 1;
-  int32_t countdown = 1;
-  int32_t gravity = 0;
-  Vector velocity;
+  int32_t period_ = 1;
+  int32_t countdown_ = 1;
+  int32_t gravity_ = 0;
+  Vector velocity_;
 
  private:
   template <class Self, class IO>
@@ -55,7 +55,7 @@ class VectorBumper : public VectorTracker {
  public:
   explicit VectorBumper(StreamableInit init) : VectorTracker(init) {}
   VectorBumper(GameComponent* inner, int32_t period, bool gravity, Vector velocity, uint32_t mask)
-      : VectorTracker(inner, period, gravity, velocity), mask(mask) {}
+      : VectorTracker(inner, period, gravity, velocity), mask_(mask) {}
   VectorBumper(const VectorBumper& other) = default;
 
   void Displace(Point delta) override;
@@ -67,5 +67,5 @@ class VectorBumper : public VectorTracker {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  uint32_t mask = 0;
+  uint32_t mask_ = 0;
 };

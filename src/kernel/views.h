@@ -15,10 +15,10 @@ class StillView : public GameView {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  const Bitmap& PeekPicture() const { return picture; }
+  const Bitmap& PeekPicture() const { return picture_; }
 
  protected:
-  Bitmap picture;
+  Bitmap picture_;
 
  private:
   template <class Self, class IO>
@@ -37,12 +37,12 @@ class FillRectView : public GameView {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  int32_t PeekColour() const { return colour; }
+  int32_t PeekColour() const { return colour_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t colour = 0;
+  int32_t colour_ = 0;
 };
 
 // A lamp that lights when a published value holds its threshold.
@@ -57,16 +57,16 @@ class ToggleView : public GameView {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override;
 
-  bool IsLit() const { return lit != 0; }
-  int32_t PeekThreshold() const { return threshold; }
+  bool IsLit() const { return lit_ != 0; }
+  int32_t PeekThreshold() const { return threshold_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t threshold = 0;
-  int32_t lit = 0;
-  Bitmap offPicture;
-  Bitmap onPicture;
+  int32_t threshold_ = 0;
+  int32_t lit_ = 0;
+  Bitmap offPicture_;
+  Bitmap onPicture_;
 };
 
 // An invisible placeholder.

@@ -19,5 +19,5 @@ class AccelerateBoard : public Grabber {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Vector velocity;
+  Vector velocity_;
 };

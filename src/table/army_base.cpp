@@ -8,30 +8,30 @@ REGISTER_STREAMABLE(ArmyBase);
 
 ArmyBase::ArmyBase(GameComponent* inner, int32_t period, int32_t interval, int32_t waveSize,
                    const GameObjectFactory& factory)
-    : Barracks(inner, period), waveSize(waveSize), interval(interval), factory(factory) {}
+    : Barracks(inner, period), waveSize_(waveSize), interval_(interval), factory_(factory) {}
 
 ArmyBase::ArmyBase(const ArmyBase& other)
-    : Barracks(other), waveSize(other.waveSize), interval(other.interval), factory(other.factory) {}
+    : Barracks(other), waveSize_(other.waveSize_), interval_(other.interval_), factory_(other.factory_) {}
 
 // The performers belong to the play field.
-ArmyBase::~ArmyBase() { alivePerformers.Flush(); }
+ArmyBase::~ArmyBase() { alivePerformers_.Flush(); }
 
 void ArmyBase::OnTimer(TimerEvent* event) {
-  if (spawned >= waveSize) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
-  if (Performer* made = Spawn(factory)) {
-    alivePerformers.Add(made);
-    ++spawned;
+  if (spawned_ >= waveSize_) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
+  if (Performer* made = Spawn(factory_)) {
+    alivePerformers_.Add(made);
+    ++spawned_;
   }
-  countdown += interval;
+  countdown_ += interval_;
 }
 
 void ArmyBase::Forget(Performer& performer) {
-  if (alivePerformers.Detach(performer) == NILOBJECT) return;
-  if (alivePerformers.GetItemsInContainer() == 0 && spawned == waveSize) {
-    spawned = 0;
-    countdown = period;
+  if (alivePerformers_.Detach(performer) == NILOBJECT) return;
+  if (alivePerformers_.GetItemsInContainer() == 0 && spawned_ == waveSize_) {
+    spawned_ = 0;
+    countdown_ = period_;
   }
 }
 
@@ -43,9 +43,9 @@ void ArmyBase::PerformerEnded(Performer& performer) {
 template <class Self, class IO>
 void ArmyBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
-  io.Field(self.interval, "interval");
-  io.Field(self.waveSize, "waveSize");
-  io.Member(self.factory, "factory");
+  io.Field(self.interval_, "interval");
+  io.Field(self.waveSize_, "waveSize");
+  io.Member(self.factory_, "factory");
 }
 
 void ArmyBase::ReadFrom(ObjectInput& in) { Fields(*this, in); }

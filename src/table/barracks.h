@@ -23,7 +23,7 @@ class BaseObserver : public GameDecorator {
 
  private:
   friend class Barracks;
-  std::vector<Barracks*> tellers;
+  std::vector<Barracks*> tellers_;
 };
 
 // A spawner: makes performers from prototypes after a pause and hears of
@@ -53,7 +53,7 @@ class Barracks : public DeathObserver {
   void WriteTo(ObjectOutput& out) const override;
 
   void AddObserver(BaseObserver& observer);
-  int32_t PeekCountdown() const { return countdown; }
+  int32_t PeekCountdown() const { return countdown_; }
 
   // Ended by playing its "End" script, not removed at once.
   static bool IsShotDown(const Performer& performer);
@@ -67,9 +67,9 @@ class Barracks : public DeathObserver {
   // Takes a performer that is gone off the books.
   virtual void Forget(Performer&) {}
 
-  int32_t period = 0;
-  int32_t countdown = 0;
-  List observers;
+  int32_t period_ = 0;
+  int32_t countdown_ = 0;
+  List observers_;
 
  private:
   template <class Self, class IO>

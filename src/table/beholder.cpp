@@ -20,38 +20,38 @@ constexpr const char* kTurns[3][3] = {
 
 }  // namespace
 
-Beholder::Beholder(GameComponent* inner, GameComponent* target) : DeathObserver(inner), target(target) {
+Beholder::Beholder(GameComponent* inner, GameComponent* target) : DeathObserver(inner), target_(target) {
   AddOwnMask(kPlayKind | kTimerKind);
   WatchTarget();
 }
 
 Beholder::Beholder(const Beholder& other)
-    : DeathObserver(other), target(other.target), countdown(other.countdown), facing(other.facing) {
+    : DeathObserver(other), target_(other.target_), countdown_(other.countdown_), facing_(other.facing_) {
   WatchTarget();
 }
 
 void Beholder::WatchTarget() {
-  if (IsNil(target)) return;
-  auto* performer = dynamic_cast<Performer*>(target);
-  if (performer == nullptr) performer = dynamic_cast<Performer*>(target->PeekUtmostSkin());
+  if (IsNil(target_)) return;
+  auto* performer = dynamic_cast<Performer*>(target_);
+  if (performer == nullptr) performer = dynamic_cast<Performer*>(target_->PeekUtmostSkin());
   if (performer != nullptr) performer->AddDeathObserver(*this);
 }
 
 void Beholder::Turn(int32_t to) {
-  if (to == facing) return;
-  const char* script = kTurns[facing][to];
-  facing = to;
+  if (to == facing_) return;
+  const char* script = kTurns[facing_][to];
+  facing_ = to;
   PlayScript(*this, script);
 }
 
 void Beholder::OnTimer(TimerEvent* event) {
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
-  countdown += 20;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
+  countdown_ += 20;
   // Nothing to look at: the eye stays as it is.
-  if (IsNil(target)) return;
+  if (IsNil(target_)) return;
   const Rect own = PeekRect();
-  const Rect other = target->PeekRect();
+  const Rect other = target_->PeekRect();
   if (other.x1 < own.x0) {
     Turn(Left);
   } else if (own.x1 < other.x0) {
@@ -63,19 +63,19 @@ void Beholder::OnTimer(TimerEvent* event) {
 
 void Beholder::OnPlay(PlayEventType* event) {
   if (event->event != MessageCode::PlayNamed || std::strcmp(event->name.Text(), "End") != 0) return;
-  ownMask &= ~uint32_t{kTimerKind};
+  ownMask_ &= ~uint32_t{kTimerKind};
   Turn(Middle);
 }
 
 template <class Self, class IO>
 void Beholder::Fields(Self& self, IO& io) {
   StreamBase<DeathObserver>(self, io);
-  io.Reference(self.target, "target");
+  io.Reference(self.target_, "target");
 }
 
 void Beholder::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
-  if (target == nullptr) target = NilComponent();
+  if (target_ == nullptr) target_ = NilComponent();
   WatchTarget();
 }
 

@@ -20,13 +20,13 @@ class Beholder : public DeathObserver {
   void OnPlay(PlayEventType* event) override;
   // It keeps following a target whose "End" still plays.
   void PerformerEnded(Performer&) override {}
-  void PerformerGone(Performer&) override { target = NilComponent(); }
+  void PerformerGone(Performer&) override { target_ = NilComponent(); }
 
   Object* Clone() const override { return new Beholder(*this); }
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekFacing() const { return facing; }
+  int32_t PeekFacing() const { return facing_; }
 
  private:
   template <class Self, class IO>
@@ -34,7 +34,7 @@ class Beholder : public DeathObserver {
   void Turn(int32_t to);
   void WatchTarget();
 
-  GameComponent* target = NilComponent();
-  int32_t countdown = 30;
-  int32_t facing = Middle;
+  GameComponent* target_ = NilComponent();
+  int32_t countdown_ = 30;
+  int32_t facing_ = Middle;
 };

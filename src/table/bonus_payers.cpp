@@ -18,7 +18,7 @@ bool Named(const PlayEventType& event, const char* name) {
 }  // namespace
 
 void BonusPayer::BroadcastRun() {
-  BroadcastPkt packet(MessageCode::ValueChanged, &run);
+  BroadcastPkt packet(MessageCode::ValueChanged, &run_);
   Deliver(*this, packet);
 }
 
@@ -28,34 +28,34 @@ void BonusPayer::PlayOnSelf(const char* name) {
 }
 
 void BonusPayer::OnTimer(TimerEvent* event) {
-  if (countdown <= 0) {
+  if (countdown_ <= 0) {
     return;
   }
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) {
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) {
     return;
   }
-  if (run.remaining > 0) {
-    run.remaining -= kStep;
-    run.displayed += kStep;
+  if (run_.remaining > 0) {
+    run_.remaining -= kStep;
+    run_.displayed += kStep;
     ScoreCard::Current()->AddScore(kStep);
     BroadcastRun();
     PlayOnSelf("Beep");
   }
-  if (run.remaining <= 0) {
-    countdown = -1;
+  if (run_.remaining <= 0) {
+    countdown_ = -1;
     PlayOnSelf("Stop");
     return;
   }
   // A packet of several ticks must not stop the transfer with bonus left:
   // the next hundred follows on the next tick at the latest.
-  countdown = countdown + 1 < 1 ? 1 : countdown + 1;
+  countdown_ = countdown_ + 1 < 1 ? 1 : countdown_ + 1;
 }
 
 PopupBonus::PopupBonus(GameComponent* inner) : BonusPayer(inner) { AddOwnMask(kCommandKind | kTimerKind); }
 
 PopupBonus::~PopupBonus() {
-  if (showing != 0) {
+  if (showing_ != 0) {
     --GameState::Current().pauseCount;
   }
 }
@@ -66,8 +66,8 @@ void PopupBonus::OnCommand(CommandEvent* event) {
   }
   ScoreCard& card = *ScoreCard::Current();
   if (event->value != 1) {
-    if (showing != 0) {
-      showing = 0;
+    if (showing_ != 0) {
+      showing_ = 0;
       --GameState::Current().pauseCount;
     }
     return;
@@ -76,19 +76,19 @@ void PopupBonus::OnCommand(CommandEvent* event) {
   if (hitTerm <= 0 || card.BT() <= 0 || card.BM() <= 0) {
     return;
   }
-  run.hitTerm = hitTerm;
-  run.bt = card.BT();
-  run.bm = card.BM();
-  run.remaining = card.TakeBonus();
-  run.displayed = card.Score();
+  run_.hitTerm = hitTerm;
+  run_.bt = card.BT();
+  run_.bm = card.BM();
+  run_.remaining = card.TakeBonus();
+  run_.displayed = card.Score();
   // A second bonus while one shows keeps the play field held once.
-  if (showing == 0) {
-    showing = 1;
+  if (showing_ == 0) {
+    showing_ = 1;
     ++GameState::Current().pauseCount;
   }
   PlayOnSelf("Begin");
   BroadcastRun();
-  countdown = kWait;
+  countdown_ = kWait;
 }
 
 ComputeBonus::ComputeBonus(GameComponent* inner) : BonusPayer(inner) { AddOwnMask(kPlayKind | kTimerKind); }
@@ -98,15 +98,15 @@ void ComputeBonus::OnPlay(PlayEventType* event) {
   ScoreCard* card = ScoreCard::Current();
   if (card == nullptr) return;
   if (Named(*event, "Start")) {
-    run.remaining = card->Score();
+    run_.remaining = card->Score();
     card->Restore();
-    run.displayed = card->Score();
+    run_.displayed = card->Score();
     BroadcastRun();
   } else if (Named(*event, "Calculate")) {
-    if (run.remaining <= 0) {
+    if (run_.remaining <= 0) {
       PlayOnSelf("Stop");
     } else {
-      countdown = kWait;
+      countdown_ = kWait;
     }
   }
 }

@@ -14,9 +14,9 @@ class BonusPayer : public GameDecorator {
 
   void OnTimer(TimerEvent* event) override;
 
-  double PeekDisplayed() const { return run.displayed; }
-  double PeekRemaining() const { return run.remaining; }
-  int32_t PeekCountdown() const { return countdown; }
+  double PeekDisplayed() const { return run_.displayed; }
+  double PeekRemaining() const { return run_.remaining; }
+  int32_t PeekCountdown() const { return countdown_; }
 
  protected:
   using GameDecorator::GameDecorator;
@@ -33,8 +33,8 @@ class BonusPayer : public GameDecorator {
     int32_t hitTerm = 0;
     int32_t bt = 0;
     int32_t bm = 0;
-  } run;
-  int32_t countdown = -1;
+  } run_;
+  int32_t countdown_ = -1;
 };
 
 // The end-of-ball bonus: on the drain's command it takes the card's bonus
@@ -49,13 +49,13 @@ class PopupBonus : public BonusPayer {
   void OnCommand(CommandEvent* event) override;
   Object* Clone() const override { return new PopupBonus(*this); }
 
-  bool IsShowing() const { return showing != 0; }
-  int32_t PeekHitTerm() const { return run.hitTerm; }
-  int32_t PeekBT() const { return run.bt; }
-  int32_t PeekBM() const { return run.bm; }
+  bool IsShowing() const { return showing_ != 0; }
+  int32_t PeekHitTerm() const { return run_.hitTerm; }
+  int32_t PeekBT() const { return run_.bt; }
+  int32_t PeekBM() const { return run_.bm; }
 
  private:
-  int32_t showing = 0;
+  int32_t showing_ = 0;
 };
 
 // After a bonus stage: brings back the stashed card and adds what the stage

@@ -10,17 +10,17 @@ REGISTER_STREAMABLE(BossController);
 BossController::BossController(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kNotifyKind | kTimerKind); }
 
 void BossController::OnNotify(NotifyEvent* event) {
-  if (event->code != MessageCode::HalfEnded || --pending > 0) return;
-  pending = 2;
-  speedStep = 6;
-  countdown = 0;
-  step = &BossController::Speeding;
+  if (event->code != MessageCode::HalfEnded || --pending_ > 0) return;
+  pending_ = 2;
+  speedStep_ = 6;
+  countdown_ = 0;
+  step_ = &BossController::Speeding;
 }
 
 void BossController::OnTimer(TimerEvent* event) {
-  if (step == nullptr) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown < 1) (this->*step)();
+  if (step_ == nullptr) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ < 1) (this->*step_)();
 }
 
 void BossController::SetSpeed(double ratio) {
@@ -29,29 +29,29 @@ void BossController::SetSpeed(double ratio) {
 }
 
 void BossController::Speeding() {
-  if (speedStep == 0) {
-    speedStep = -1;
+  if (speedStep_ == 0) {
+    speedStep_ = -1;
     // Lets the looping animation run to its end.
     PlayPkt finish(MessageCode::FinishLoop, "");
     Handle(finish);
-    countdown = finish.event.answer;
-    step = &BossController::Splitting;
+    countdown_ = finish.event.answer;
+    step_ = &BossController::Splitting;
     return;
   }
-  --speedStep;
-  SetSpeed(kSpeeds[speedStep]);
-  countdown += kStepTicks;
+  --speedStep_;
+  SetSpeed(kSpeeds[speedStep_]);
+  countdown_ += kStepTicks;
 }
 
 void BossController::Splitting() {
   SetSpeed(1.0);
-  countdown = PlayScript(*this, "Split");
-  step = &BossController::Restarting;
+  countdown_ = PlayScript(*this, "Split");
+  step_ = &BossController::Restarting;
 }
 
 void BossController::Restarting() {
   PlayScript(*this, "Start");
-  step = nullptr;
+  step_ = nullptr;
   NotifyPkt back(MessageCode::HalvesReturn, this);
   Post(back);
 }

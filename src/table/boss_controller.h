@@ -21,8 +21,8 @@ class BossController : public GameDecorator {
 
   Object* Clone() const override { return new BossController(*this); }
 
-  int32_t PeekSpeedStep() const { return speedStep; }
-  bool IsRunning() const { return step != nullptr; }
+  int32_t PeekSpeedStep() const { return speedStep_; }
+  bool IsRunning() const { return step_ != nullptr; }
 
  private:
   using Step = void (BossController::*)();
@@ -31,8 +31,8 @@ class BossController : public GameDecorator {
   void Restarting();
   void SetSpeed(double ratio);
 
-  Step step = nullptr;
-  int32_t pending = 2;
-  int32_t speedStep = 0;
-  int32_t countdown = 0;
+  Step step_ = nullptr;
+  int32_t pending_ = 2;
+  int32_t speedStep_ = 0;
+  int32_t countdown_ = 0;
 };

@@ -9,7 +9,7 @@
 // makes the script last at least a given time.
 class BossTemp : public GameDecorator {
  public:
-  explicit BossTemp(StreamableInit init) : GameDecorator(init), hideName(init), showName(init) {}
+  explicit BossTemp(StreamableInit init) : GameDecorator(init), hideName_(init), showName_(init) {}
   BossTemp(GameComponent* inner, int32_t hideTime, int32_t showTime, const char* hideName, const char* showName);
   BossTemp(const BossTemp& other) = default;
 
@@ -22,8 +22,8 @@ class BossTemp : public GameDecorator {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t hideTime = 0;
-  int32_t showTime = 0;
-  ObjString hideName;
-  ObjString showName;
+  int32_t hideTime_ = 0;
+  int32_t showTime_ = 0;
+  ObjString hideName_;
+  ObjString showName_;
 };

@@ -15,9 +15,9 @@ class ChronoGearBox : public GameDecorator {
 
   Object* Clone() const override { return new ChronoGearBox(*this); }
 
-  double PeekRatio() const { return ratio; }
+  double PeekRatio() const { return ratio_; }
 
  private:
-  double ratio = 1.0;
-  double carry = 0.0;
+  double ratio_ = 1.0;
+  double carry_ = 0.0;
 };

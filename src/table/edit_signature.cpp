@@ -29,8 +29,8 @@ char CharacterOf(int32_t code) {
 }  // namespace
 
 EditSignature::EditSignature(const Rect& rect, int32_t maxLength, const BitmapFont& font)
-    : GameView(rect), maxLength(maxLength), font(font) {
-  mask |= kBroadcastKind | kKeyPressKind;
+    : GameView(rect), maxLength_(maxLength), font_(font) {
+  mask_ |= kBroadcastKind | kKeyPressKind;
 }
 
 void EditSignature::Redraw() {
@@ -38,58 +38,58 @@ void EditSignature::Redraw() {
 }
 
 void EditSignature::Draw(DrawTarget&) {
-  DrawTarget::DrawText(0, 0, text.Text(), font);
-  if (editing != 0) DrawTarget::DrawText(cursor * font.CellWidth(), 0, "_", font);
+  DrawTarget::DrawText(0, 0, text_.Text(), font_);
+  if (editing_ != 0) DrawTarget::DrawText(cursor_ * font_.CellWidth(), 0, "_", font_);
 }
 
 void EditSignature::OnBroadcast(BroadcastEvent* event) {
   if (event->code != MessageCode::ValueChanged) return;
-  editing = event->TakeInt32();
+  editing_ = event->TakeInt32();
   const ObjString* name = nullptr;
   std::memcpy(&name, event->run, sizeof name);
   event->run = static_cast<char*>(event->run) + sizeof name;
-  text = *name;
-  cursor = static_cast<int32_t>(text.Length());
+  text_ = *name;
+  cursor_ = static_cast<int32_t>(text_.Length());
   Redraw();
 }
 
 void EditSignature::OnKey(KeyEvent* event) {
-  if (event->pressed == 0 || editing == 0) return;
+  if (event->pressed == 0 || editing_ == 0) return;
   if (event->code == scan::kBackspace) {
-    if (cursor <= 0) return;
-    --cursor;
-    text.DeleteAt(static_cast<uint32_t>(cursor), 1);
+    if (cursor_ <= 0) return;
+    --cursor_;
+    text_.DeleteAt(static_cast<uint32_t>(cursor_), 1);
     Redraw();
     return;
   }
   if (event->code == scan::kEnter) {
-    editing = 0;
+    editing_ = 0;
     Redraw();
     NotifyPkt entered(MessageCode::NameEntered, this);
     Post(entered);
     return;
   }
   const char character = CharacterOf(event->code);
-  if (character == '\0' || static_cast<int32_t>(text.Length()) >= maxLength) return;
-  text.InsertAt(static_cast<uint32_t>(cursor), character);
-  ++cursor;
+  if (character == '\0' || static_cast<int32_t>(text_.Length()) >= maxLength_) return;
+  text_.InsertAt(static_cast<uint32_t>(cursor_), character);
+  ++cursor_;
   Redraw();
 }
 
 template <class Self, class IO>
 void EditSignature::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Field(self.editing, "editing");
-  io.Field(self.cursor, "cursor");
-  io.Field(self.maxLength, "maxLength");
-  io.Member(self.text, "text");
-  io.Member(self.font, "font");
+  io.Field(self.editing_, "editing");
+  io.Field(self.cursor_, "cursor");
+  io.Field(self.maxLength_, "maxLength");
+  io.Member(self.text_, "text");
+  io.Member(self.font_, "font");
 }
 
 void EditSignature::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
   // Typing goes where the text can take it, whatever the stage said.
-  cursor = std::clamp(cursor, 0, static_cast<int32_t>(text.Length()));
+  cursor_ = std::clamp(cursor_, 0, static_cast<int32_t>(text_.Length()));
 }
 
 void EditSignature::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -10,7 +10,7 @@
 // int32 flag (editing) and then the text, as a pointer to an ObjString.
 class EditSignature : public GameView {
  public:
-  explicit EditSignature(StreamableInit init) : GameView(init), text(init), font(init) {}
+  explicit EditSignature(StreamableInit init) : GameView(init), text_(init), font_(init) {}
   EditSignature(const Rect& rect, int32_t maxLength, const BitmapFont& font);
   EditSignature(const EditSignature& other) = default;
 
@@ -21,18 +21,18 @@ class EditSignature : public GameView {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new EditSignature(*this); }
 
-  bool IsEditing() const { return editing != 0; }
-  int32_t PeekCursor() const { return cursor; }
-  const ObjString& PeekText() const { return text; }
+  bool IsEditing() const { return editing_ != 0; }
+  int32_t PeekCursor() const { return cursor_; }
+  const ObjString& PeekText() const { return text_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
   void Redraw();
 
-  int32_t editing = 0;
-  int32_t cursor = 0;
-  int32_t maxLength = 0;
-  ObjString text;
-  BitmapFont font;
+  int32_t editing_ = 0;
+  int32_t cursor_ = 0;
+  int32_t maxLength_ = 0;
+  ObjString text_;
+  BitmapFont font_;
 };

@@ -17,7 +17,7 @@ void ExtraBall::PlayOnSelf(const char* name) {
 }
 
 bool ExtraBall::CanGrab(GameComponent&) {
-  lit = -1;
+  lit_ = -1;
   PlayOnSelf("Start");
   NotifyPkt extraLife(MessageCode::ExtraLife, 1);
   Post(extraLife);
@@ -26,18 +26,18 @@ bool ExtraBall::CanGrab(GameComponent&) {
 
 void ExtraBall::OnPlay(PlayEventType* event) {
   if (event->event == MessageCode::PlayNamed && event->name.Text() == std::string_view("Star")) {
-    lit = kLitTicks;
+    lit_ = kLitTicks;
   }
 }
 
 void ExtraBall::OnTimer(TimerEvent* event) {
   AccelerateBoard::OnTimer(event);
-  if (lit <= 0) {
+  if (lit_ <= 0) {
     return;
   }
-  lit -= static_cast<int32_t>(event->ticks);
-  if (lit < 1) {
-    lit = -1;
+  lit_ -= static_cast<int32_t>(event->ticks);
+  if (lit_ < 1) {
+    lit_ = -1;
     PlayOnSelf("Start");
   }
 }

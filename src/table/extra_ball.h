@@ -19,10 +19,10 @@ class ExtraBall : public AccelerateBoard {
   void OnTimer(TimerEvent* event) override;
   Object* Clone() const override { return new ExtraBall(*this); }
 
-  int32_t PeekLit() const { return lit; }
+  int32_t PeekLit() const { return lit_; }
 
  private:
   void PlayOnSelf(const char* name);
 
-  int32_t lit = -1;
+  int32_t lit_ = -1;
 };

@@ -44,39 +44,39 @@ constexpr const char* kPositionScripts[2] = {"Down", "Up"};
 Flipper::Flipper(StreamableInit init) : GameDecorator(init) { TakeAngles(); }
 
 Flipper::Flipper(GameComponent* inner, int32_t keyCode, bool left)
-    : GameDecorator(inner), keyCode(keyCode), left(left ? 1 : 0) {
+    : GameDecorator(inner), keyCode_(keyCode), left_(left ? 1 : 0) {
   AddOwnMask(kKeyPressKind | kKeyReleaseKind | kTimerKind | kCollideToKind);
   TakeAngles();
 }
 
 void Flipper::TakeAngles() {
-  const double* table = left != 0 ? kLeftAngles : kRightAngles;
-  std::copy(table, table + std::size(kLeftAngles), exitAngles);
+  const double* table = left_ != 0 ? kLeftAngles : kRightAngles;
+  std::copy(table, table + std::size(kLeftAngles), exitAngles_);
 }
 
 int32_t Flipper::HitSpeed(int32_t distance) { return kHitSpeeds[std::clamp(distance, 0, kMaxDistance)]; }
 
-double Flipper::PeekExitAngle() const { return exitAngles[(wanted != 0 ? 0 : 8) + busy]; }
+double Flipper::PeekExitAngle() const { return exitAngles_[(wanted_ != 0 ? 0 : 8) + busy_]; }
 
 // Scripts longer than the angle tables end their swing early rather than
 // index past them.
 void Flipper::Swing() {
-  current = wanted;
-  busy = std::clamp(PlayScript(*this, kPositionScripts[wanted != 0 ? 1 : 0]), 0, kMaxBusy);
+  current_ = wanted_;
+  busy_ = std::clamp(PlayScript(*this, kPositionScripts[wanted_ != 0 ? 1 : 0]), 0, kMaxBusy);
 }
 
 void Flipper::OnKey(KeyEvent* event) {
-  if (event->code != keyCode) return;
-  wanted = event->pressed != 0 ? 1 : 0;
-  if (busy == 0 && current != wanted) Swing();
+  if (event->code != keyCode_) return;
+  wanted_ = event->pressed != 0 ? 1 : 0;
+  if (busy_ == 0 && current_ != wanted_) Swing();
 }
 
 void Flipper::OnTimer(TimerEvent* event) {
-  if (busy == 0) return;
-  busy -= static_cast<int32_t>(event->ticks);
-  if (busy >= 1) return;
-  busy = 0;
-  if (wanted != current) Swing();
+  if (busy_ == 0) return;
+  busy_ -= static_cast<int32_t>(event->ticks);
+  if (busy_ >= 1) return;
+  busy_ = 0;
+  if (wanted_ != current_) Swing();
 }
 
 void Flipper::OnCollideTo(CollideEvent* event) {
@@ -84,7 +84,7 @@ void Flipper::OnCollideTo(CollideEvent* event) {
   VectorTracker* tracker = AskTracker(ball);
   if (tracker == nullptr) return;
   int32_t d = event->collider->ContactPoint(*this).x;
-  if (left == 0) d = PeekSize().x - d;
+  if (left_ == 0) d = PeekSize().x - d;
   const double s = HitSpeed(d);
   Vector v = tracker->PeekVelocity();
   const double speed = std::max(v.Length(), s);
@@ -97,8 +97,8 @@ void Flipper::OnCollideTo(CollideEvent* event) {
 template <class Self, class IO>
 void Flipper::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.keyCode, "keyCode");
-  io.Field(self.left, "left");
+  io.Field(self.keyCode_, "keyCode");
+  io.Field(self.left_, "left");
 }
 
 void Flipper::ReadFrom(ObjectInput& in) {

@@ -24,11 +24,11 @@ class Flipper : public GameDecorator {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekKeyCode() const { return keyCode; }
-  bool IsLeft() const { return left != 0; }
-  int32_t PeekCurrent() const { return current; }
-  int32_t PeekWanted() const { return wanted; }
-  int32_t PeekBusy() const { return busy; }
+  int32_t PeekKeyCode() const { return keyCode_; }
+  bool IsLeft() const { return left_ != 0; }
+  int32_t PeekCurrent() const { return current_; }
+  int32_t PeekWanted() const { return wanted_; }
+  int32_t PeekBusy() const { return busy_; }
   // The exit angle a contact would get now.
   double PeekExitAngle() const;
   static int32_t HitSpeed(int32_t distance);
@@ -39,10 +39,10 @@ class Flipper : public GameDecorator {
   void Swing();
   void TakeAngles();
 
-  int32_t keyCode = 0;
-  int32_t left = 0;
-  int32_t current = 0;
-  int32_t wanted = 0;
-  int32_t busy = 0;
-  double exitAngles[16] = {};
+  int32_t keyCode_ = 0;
+  int32_t left_ = 0;
+  int32_t current_ = 0;
+  int32_t wanted_ = 0;
+  int32_t busy_ = 0;
+  double exitAngles_[16] = {};
 };

@@ -28,11 +28,11 @@ Grabber::Grabber(StreamableInit init) : GameDecorator(init) {}
 
 Grabber::Grabber(GameComponent* inner, const GrabberSettings& s)
     : GameDecorator(inner),
-      score(s.score),
-      holdTime(s.holdTime),
-      options(s.options),
-      placeX(s.placeX),
-      placeY(s.placeY) {
+      score_(s.score),
+      holdTime_(s.holdTime),
+      options_(s.options),
+      placeX_(s.placeX),
+      placeY_(s.placeY) {
   AddOwnMask(kCollideFromKind | kTimerKind);
 }
 
@@ -43,19 +43,19 @@ bool Grabber::ReadyToRelease() { return true; }
 void Grabber::OnCollideFrom(CollideEvent* event) {
   if (event->code != MessageCode::Reflect) return;
   // One at a time: a second object taken now would stay suspended for good.
-  if (!IsNil(held)) return;
+  if (!IsNil(held_)) return;
   GameComponent& toucher = event->collider->PeekCollider();
   if (!CanGrab(toucher)) return;
-  if (ScoreCard* card = ScoreCard::Current()) card->AddScore(score);
+  if (ScoreCard* card = ScoreCard::Current()) card->AddScore(score_);
   DeliverScript(*this, "Grab");
   event->code = Code(MessageCode::TakenOver);
-  countdown = holdTime;
-  held = &toucher;
-  if ((options & KeepShown) == 0 && toucher.TestState(Shown)) {
-    options |= HidHeld;
+  countdown_ = holdTime_;
+  held_ = &toucher;
+  if ((options_ & KeepShown) == 0 && toucher.TestState(Shown)) {
+    options_ |= HidHeld;
     toucher.SetState(Shown, false);
   }
-  if ((options & CentreHeld) != 0) {
+  if ((options_ & CentreHeld) != 0) {
     const Point at = PeekPosition();
     const Point size = PeekSize();
     const Point own = toucher.PeekSize();
@@ -65,13 +65,13 @@ void Grabber::OnCollideFrom(CollideEvent* event) {
 }
 
 void Grabber::OnTimer(TimerEvent* event) {
-  if (IsNil(held)) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
-  held->SetState(Suspended, false);
+  if (IsNil(held_)) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
+  held_->SetState(Suspended, false);
   if (!ReadyToRelease()) {
-    countdown += holdTime;
-    held->SetState(Suspended, true);
+    countdown_ += holdTime_;
+    held_->SetState(Suspended, true);
     return;
   }
   Release();
@@ -81,24 +81,24 @@ void Grabber::Release() {
   DeliverScript(*this, "Release");
   const Point at = PeekPosition();
   const Point size = PeekSize();
-  const Point was = held->PeekPosition();
-  const Point own = held->PeekSize();
-  held->MoveTo({Place(placeX, at.x, at.x + size.x, own.x, was.x), Place(placeY, at.y, at.y + size.y, own.y, was.y)});
-  if ((options & HidHeld) != 0) {
-    options &= ~HidHeld;
-    if (!held->TestState(Shown)) held->SetState(Shown, true);
+  const Point was = held_->PeekPosition();
+  const Point own = held_->PeekSize();
+  held_->MoveTo({Place(placeX_, at.x, at.x + size.x, own.x, was.x), Place(placeY_, at.y, at.y + size.y, own.y, was.y)});
+  if ((options_ & HidHeld) != 0) {
+    options_ &= ~HidHeld;
+    if (!held_->TestState(Shown)) held_->SetState(Shown, true);
   }
-  held = NilComponent();
+  held_ = NilComponent();
 }
 
 template <class Self, class IO>
 void Grabber::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.score, "score");
-  io.Field(self.holdTime, "holdTime");
-  io.Field(self.options, "options");
-  io.Field(self.placeX, "placeX");
-  io.Field(self.placeY, "placeY");
+  io.Field(self.score_, "score");
+  io.Field(self.holdTime_, "holdTime");
+  io.Field(self.options_, "options");
+  io.Field(self.placeX_, "placeX");
+  io.Field(self.placeY_, "placeY");
 }
 
 void Grabber::ReadFrom(ObjectInput& in) { Fields(*this, in); }

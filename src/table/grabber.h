@@ -44,17 +44,17 @@ class Grabber : public GameDecorator {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  GameComponent* PeekHeld() const { return held; }
-  uint32_t PeekOptions() const { return options; }
+  GameComponent* PeekHeld() const { return held_; }
+  uint32_t PeekOptions() const { return options_; }
 
  protected:
-  GameComponent* held = NilComponent();
-  int32_t countdown = 0;
-  int32_t score = 0;
-  int32_t holdTime = 0;
-  uint32_t options = 0;
-  int32_t placeX = Unchanged;
-  int32_t placeY = Unchanged;
+  GameComponent* held_ = NilComponent();
+  int32_t countdown_ = 0;
+  int32_t score_ = 0;
+  int32_t holdTime_ = 0;
+  uint32_t options_ = 0;
+  int32_t placeX_ = Unchanged;
+  int32_t placeY_ = Unchanged;
 
  private:
   template <class Self, class IO>

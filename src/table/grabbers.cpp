@@ -29,20 +29,20 @@ void PostCommand(MessageCode command, int32_t value) {
 }  // namespace
 
 Charger::Charger(GameComponent* inner, const GrabberSettings& settings, Vector kick)
-    : Grabber(inner, settings), kick(kick) {}
+    : Grabber(inner, settings), kick_(kick) {}
 
 bool Charger::ReadyToRelease() {
   CommandPkt charge(MessageCode::ChargeWeapon, kChargeTicks);
-  Deliver(*held, charge);
-  SendVelocity(*held, kick);
+  Deliver(*held_, charge);
+  SendVelocity(*held_, kick_);
   return true;
 }
 
 template <class Self, class IO>
 void Charger::Fields(Self& self, IO& io) {
   StreamBase<Grabber>(self, io);
-  io.Field(self.kick.x, "kick.x");
-  io.Field(self.kick.y, "kick.y");
+  io.Field(self.kick_.x, "kick.x");
+  io.Field(self.kick_.y, "kick.y");
 }
 
 void Charger::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -50,17 +50,17 @@ void Charger::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void Charger::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Portal::Portal(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
-    : Grabber(inner, settings), nextStage(nextStage) {}
+    : Grabber(inner, settings), nextStage_(nextStage) {}
 
 bool Portal::ReadyToRelease() {
-  PostCommand(MessageCode::EndStage, nextStage);
+  PostCommand(MessageCode::EndStage, nextStage_);
   return false;
 }
 
 template <class Self, class IO>
 void Portal::Fields(Self& self, IO& io) {
   StreamBase<Grabber>(self, io);
-  io.Field(self.nextStage, "nextStage");
+  io.Field(self.nextStage_, "nextStage");
 }
 
 void Portal::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -68,29 +68,29 @@ void Portal::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void Portal::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 Teleporter::Teleporter(GameComponent* inner, const GrabberSettings& settings, Point destination)
-    : Grabber(inner, settings), destination(destination) {}
+    : Grabber(inner, settings), destination_(destination) {}
 
 bool Teleporter::CanGrab(GameComponent& toucher) {
-  walker.Start(toucher.PeekPosition(), destination);
+  walker_.Start(toucher.PeekPosition(), destination_);
   return true;
 }
 
 bool Teleporter::ReadyToRelease() {
-  if (walker.Remaining() > 0) {
-    const Point offset = walker.Advance();
-    const Point at = held->PeekPosition();
-    MoveBall(*held, {at.x + offset.x, at.y + offset.y});
+  if (walker_.Remaining() > 0) {
+    const Point offset = walker_.Advance();
+    const Point at = held_->PeekPosition();
+    MoveBall(*held_, {at.x + offset.x, at.y + offset.y});
     return false;
   }
-  SendVelocity(*held, kDropVelocity);
+  SendVelocity(*held_, kDropVelocity);
   return true;
 }
 
 template <class Self, class IO>
 void Teleporter::Fields(Self& self, IO& io) {
   StreamBase<Grabber>(self, io);
-  io.Field(self.destination.x, "destination.x");
-  io.Field(self.destination.y, "destination.y");
+  io.Field(self.destination_.x, "destination.x");
+  io.Field(self.destination_.y, "destination.y");
 }
 
 void Teleporter::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -98,7 +98,7 @@ void Teleporter::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void Teleporter::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 ExitDoor::ExitDoor(GameComponent* inner, const GrabberSettings& settings, int32_t nextStage)
-    : Grabber(inner, settings), nextStage(nextStage) {}
+    : Grabber(inner, settings), nextStage_(nextStage) {}
 
 bool ExitDoor::CanGrab(GameComponent&) {
   PostCommand(MessageCode::BallDrained, 1);
@@ -109,10 +109,10 @@ bool ExitDoor::ReadyToRelease() {
   ScoreCard* card = ScoreCard::Current();
   const int32_t lives = card != nullptr ? card->AddLives(-1) : 0;
   if (lives == 0) {
-    PostCommand(MessageCode::EndStage, nextStage);
+    PostCommand(MessageCode::EndStage, nextStage_);
   } else {
-    MoveBall(*held, kRestart);
-    SendVelocity(*held, kDropVelocity);
+    MoveBall(*held_, kRestart);
+    SendVelocity(*held_, kDropVelocity);
   }
   return true;
 }
@@ -120,7 +120,7 @@ bool ExitDoor::ReadyToRelease() {
 template <class Self, class IO>
 void ExitDoor::Fields(Self& self, IO& io) {
   StreamBase<Grabber>(self, io);
-  io.Field(self.nextStage, "nextStage");
+  io.Field(self.nextStage_, "nextStage");
 }
 
 void ExitDoor::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -24,7 +24,7 @@ class Charger : public Grabber {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Vector kick;
+  Vector kick_;
 };
 
 // Keeps the ball and leaves the stage.
@@ -43,7 +43,7 @@ class Portal : public Grabber {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t nextStage = 0;
+  int32_t nextStage_ = 0;
 };
 
 // Carries the ball in a straight line to its destination, a few pixels per hold.
@@ -65,8 +65,8 @@ class Teleporter : public Grabber {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  Point destination;
-  LineWalker walker{kStep};
+  Point destination_;
+  LineWalker walker_{kStep};
 };
 
 // The drain: a drained ball costs a life and comes back at the restart
@@ -89,5 +89,5 @@ class ExitDoor : public Grabber {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t nextStage = 0;
+  int32_t nextStage_ = 0;
 };

@@ -14,15 +14,15 @@ class GuerillaBase : public Barracks {
 
   void OnTimer(TimerEvent* event) override;
   void PerformerEnded(Performer& performer) override;
-  int32_t WaveSize() const override { return factories.GetItemsInContainer(); }
-  bool IsCleared() const override { return alive == 0 && !HasFactoriesLeft(); }
+  int32_t WaveSize() const override { return factories_.GetItemsInContainer(); }
+  bool IsCleared() const override { return alive_ == 0 && !HasFactoriesLeft(); }
 
   // Not supported.
   Object* Clone() const override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekAlive() const { return alive; }
+  int32_t PeekAlive() const { return alive_; }
 
  protected:
   void Forget(Performer& performer) override;
@@ -32,10 +32,10 @@ class GuerillaBase : public Barracks {
   static void Fields(Self& self, IO& io);
   // After the last of a wave: the pause, then the wave from its first factory.
   void RestartIfCleared();
-  bool HasFactoriesLeft() const { return cursor < factories.GetItemsInContainer(); }
+  bool HasFactoriesLeft() const { return cursor_ < factories_.GetItemsInContainer(); }
 
-  int32_t alive = 0;
-  int32_t interval = 0;
-  List factories;
-  int32_t cursor = 0;
+  int32_t alive_ = 0;
+  int32_t interval_ = 0;
+  List factories_;
+  int32_t cursor_ = 0;
 };

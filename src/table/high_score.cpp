@@ -52,26 +52,26 @@ HighScore::HighScore(GameComponent* inner) : GameDecorator(inner) {
 void HighScore::Load() {
   const high_score_file::Table saved = high_score_file::Load(kFileName);
   for (int32_t i = 0; i < kRecords; ++i) {
-    table.records[i].isNew = 0;
-    table.records[i].name = saved[i].name.c_str();
-    table.records[i].score = saved[i].score;
+    table_.records[i].isNew = 0;
+    table_.records[i].name = saved[i].name.c_str();
+    table_.records[i].score = saved[i].score;
   }
   const ScoreCard* card = ScoreCard::Current();
-  table.current = card != nullptr ? card->Score() : 0.0;
-  if (table.current >= table.records[kRecords - 1].score) {
+  table_.current = card != nullptr ? card->Score() : 0.0;
+  if (table_.current >= table_.records[kRecords - 1].score) {
     // The new score takes the place of the first entry it reaches; the
     // entries below keep their places.
-    for (ScoreRec& record : table.records) {
-      if (record.score > table.current) continue;
+    for (ScoreRec& record : table_.records) {
+      if (record.score > table_.current) continue;
       record.isNew = 1;
-      record.score = table.current;
+      record.score = table_.current;
       record.name = "";
       break;
     }
   } else {
     PlayScript(*this, "End");
   }
-  TableRun run(table);
+  TableRun run(table_);
   BroadcastPkt packet(MessageCode::ValueChanged, run.Start());
   Deliver(*this, packet);
 }
@@ -79,8 +79,8 @@ void HighScore::Load() {
 bool HighScore::Save() const {
   high_score_file::Table saved;
   for (int32_t i = 0; i < kRecords; ++i) {
-    saved[i].score = table.records[i].score;
-    saved[i].name = table.records[i].name.Text();
+    saved[i].score = table_.records[i].score;
+    saved[i].name = table_.records[i].name.Text();
   }
   return high_score_file::Save(kFileName, saved);
 }
@@ -90,7 +90,7 @@ void HighScore::OnNotify(NotifyEvent* event) {
   if (IsNil(event->sender)) return;
   const auto* signature = dynamic_cast<const EditSignature*>(event->sender);
   if (signature == nullptr) return;
-  for (ScoreRec& record : table.records) {
+  for (ScoreRec& record : table_.records) {
     if (record.isNew == 0) continue;
     record.isNew = 0;
     record.name = signature->PeekText();
@@ -102,7 +102,7 @@ void HighScore::OnNotify(NotifyEvent* event) {
 void HighScore::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
   // A stage that broke here has no displays to show the table.
-  if (in.Broken() || IsNil(inner)) return;
+  if (in.Broken() || IsNil(inner_)) return;
   Load();
 }
 

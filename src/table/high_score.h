@@ -33,11 +33,11 @@ class HighScore : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new HighScore(*this); }
 
-  const HighScoreRec& PeekTable() const { return table; }
+  const HighScoreRec& PeekTable() const { return table_; }
 
  private:
   void Load();
   bool Save() const;
 
-  HighScoreRec table;
+  HighScoreRec table_;
 };

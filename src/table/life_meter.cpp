@@ -22,45 +22,45 @@ HighLightContext LitContext() { return HighLightContext(Painter::ShadeTable() + 
 
 }  // namespace
 
-LifeMeter::LifeMeter(StreamableInit init) : GameDecorator(init), highlight(LitContext()) {}
+LifeMeter::LifeMeter(StreamableInit init) : GameDecorator(init), highlight_(LitContext()) {}
 
 LifeMeter::LifeMeter(GameComponent* inner, List* phases, int32_t repeat)
-    : GameDecorator(inner), repeat(repeat), highlight(LitContext()), phases(phases) {
+    : GameDecorator(inner), repeat_(repeat), highlight_(LitContext()), phases_(phases) {
   AddOwnMask(kCommandKind | kPlayKind | kTimerKind);
 }
 
 LifeMeter::LifeMeter(const LifeMeter& other)
     : GameDecorator(other),
       hitPoints(other.hitPoints),
-      repeat(other.repeat),
-      highlight(LitContext()),
-      phases(other.phases) {}
+      repeat_(other.repeat_),
+      highlight_(LitContext()),
+      phases_(other.phases_) {}
 
 LifeMeter::~LifeMeter() {
   Unlight();
-  if (phases.Count() == 1) {
-    phases->FlushDestroy();
+  if (phases_.Count() == 1) {
+    phases_->FlushDestroy();
   }
 }
 
 LifeState* LifeMeter::PeekPhase() const {
-  if (!phases.IsSet() || cursor < 0 || cursor >= phases->GetItemsInContainer()) {
+  if (!phases_.IsSet() || cursor_ < 0 || cursor_ >= phases_->GetItemsInContainer()) {
     return nullptr;
   }
-  return static_cast<LifeState*>(phases->ItemRef(cursor));
+  return static_cast<LifeState*>(phases_->ItemRef(cursor_));
 }
 
 void LifeMeter::Light() {
-  if (!lit) {
-    PeekCore()->AddContext(&highlight);
-    lit = true;
+  if (!lit_) {
+    PeekCore()->AddContext(&highlight_);
+    lit_ = true;
   }
 }
 
 void LifeMeter::Unlight() {
-  if (lit) {
-    PeekCore()->RemoveContext(&highlight);
-    lit = false;
+  if (lit_) {
+    PeekCore()->RemoveContext(&highlight_);
+    lit_ = false;
   }
 }
 
@@ -68,12 +68,12 @@ void LifeMeter::Unlight() {
 // with the meter's own events must not restart the meter.
 int32_t LifeMeter::PlayOnSelf(const char* name) {
   PlayPkt packet(MessageCode::PlayNamed, name);
-  Deliver(*inner, packet);
+  Deliver(*inner_, packet);
   return packet.event.answer;
 }
 
 void LifeMeter::Begin() {
-  cursor = phases.IsSet() && phases->GetItemsInContainer() > 0 ? 0 : -1;
+  cursor_ = phases_.IsSet() && phases_->GetItemsInContainer() > 0 ? 0 : -1;
   if (LifeState* phase = PeekPhase()) {
     phase->Enter(*this);
   }
@@ -122,9 +122,9 @@ void LifeMeter::OnTimer(TimerEvent* event) {
 }
 
 void LifeMeter::NextPhase() {
-  if (++cursor >= phases->GetItemsInContainer()) {
-    if (repeat == 0) {
-      ownMask &= ~uint32_t{kTimerKind};
+  if (++cursor_ >= phases_->GetItemsInContainer()) {
+    if (repeat_ == 0) {
+      ownMask_ &= ~uint32_t{kTimerKind};
       ScoreCard::Current()->AddBT(1);
       GameComponent* skin = PeekUtmostSkin();
       NotifyPkt end(MessageCode::EndYourLife, skin);
@@ -132,7 +132,7 @@ void LifeMeter::NextPhase() {
       Deliver(*skin, end);
       return;
     }
-    cursor = 0;
+    cursor_ = 0;
   }
   PeekPhase()->Enter(*this);
 }
@@ -141,16 +141,16 @@ template <class Self, class IO>
 void LifeMeter::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
   io.Field(self.hitPoints, "hitPoints");
-  io.Field(self.repeat, "repeat");
-  io.Shared(self.phases, "phases");
+  io.Field(self.repeat_, "repeat");
+  io.Shared(self.phases_, "phases");
 }
 
 void LifeMeter::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
-  if (!phases.IsSet()) {
+  if (!phases_.IsSet()) {
     return;
   }
-  const std::unique_ptr<Iterator> it(phases->InitIterator());
+  const std::unique_ptr<Iterator> it(phases_->InitIterator());
   for (; it->HasMore(); it->Next()) {
     // Only phases may stand in the list: anything else is a broken stage.
     if (!CHECK(dynamic_cast<LifeState*>(it->Current()) != nullptr)) {

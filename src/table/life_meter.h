@@ -40,9 +40,9 @@ class LifeMeter : public GameDecorator {
   int32_t PlayOnSelf(const char* name);
 
   LifeState* PeekPhase() const;
-  int32_t PeekPhaseIndex() const { return cursor; }
-  int32_t PeekRepeat() const { return repeat; }
-  const RefCount<List>& PeekPhases() const { return phases; }
+  int32_t PeekPhaseIndex() const { return cursor_; }
+  int32_t PeekRepeat() const { return repeat_; }
+  const RefCount<List>& PeekPhases() const { return phases_; }
 
  protected:
   void Hit(int32_t damage);
@@ -53,12 +53,12 @@ class LifeMeter : public GameDecorator {
   void Begin();
   void NextPhase();
 
-  int32_t repeat = 0;
-  HighLightContext highlight;
-  bool lit = false;
+  int32_t repeat_ = 0;
+  HighLightContext highlight_;
+  bool lit_ = false;
   // The current phase's place in the list; -1 before "Start".
-  int32_t cursor = -1;
-  RefCount<List> phases;
+  int32_t cursor_ = -1;
+  RefCount<List> phases_;
 };
 
 // A meter that only a charged ball can hurt.

@@ -11,10 +11,10 @@
 void LifeState::PrintOn(std::ostream& os) const { os << NameOf(); }
 
 NormalHP::NormalHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound)
-    : hitPoints(hitPoints), scorePerHit(scorePerHit), hitSound(hitSound) {}
+    : hitPoints_(hitPoints), scorePerHit_(scorePerHit), hitSound_(hitSound) {}
 
 void NormalHP::Enter(LifeMeter& meter) {
-  meter.hitPoints = hitPoints;
+  meter.hitPoints = hitPoints_;
   meter.flash = 0;
 }
 
@@ -24,9 +24,9 @@ void NormalHP::Hit(LifeMeter& meter, int32_t damage) {
   }
   meter.hitPoints -= damage;
   ScoreCard& card = *ScoreCard::Current();
-  card.AddScore(scorePerHit);
+  card.AddScore(scorePerHit_);
   card.AddHits(1);
-  StageHost::Current().PlaySound(hitSound);
+  StageHost::Current().PlaySound(hitSound_);
   Flash(meter);
 }
 
@@ -50,9 +50,9 @@ bool NormalHP::IsOver(LifeMeter& meter) {
 template <class Self, class IO>
 void NormalHP::Fields(Self& self, IO& io) {
   StreamBase<LifeState>(self, io);
-  io.Field(self.hitPoints, "hitPoints");
-  io.Field(self.scorePerHit, "scorePerHit");
-  io.Member(self.hitSound, "hitSound");
+  io.Field(self.hitPoints_, "hitPoints");
+  io.Field(self.scorePerHit_, "scorePerHit");
+  io.Member(self.hitSound_, "hitSound");
 }
 
 void NormalHP::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -60,11 +60,11 @@ void NormalHP::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void NormalHP::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 PlayHP::PlayHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound, const char* script)
-    : NormalHP(hitPoints, scorePerHit, hitSound), script(script) {}
+    : NormalHP(hitPoints, scorePerHit, hitSound), script_(script) {}
 
 void PlayHP::Enter(LifeMeter& meter) {
   NormalHP::Enter(meter);
-  meter.PlayOnSelf(script.Text());
+  meter.PlayOnSelf(script_.Text());
 }
 
 void PlayHP::Flash(LifeMeter& meter) {
@@ -77,7 +77,7 @@ void PlayHP::Flash(LifeMeter& meter) {
 template <class Self, class IO>
 void PlayHP::Fields(Self& self, IO& io) {
   StreamBase<NormalHP>(self, io);
-  io.Member(self.script, "script");
+  io.Member(self.script_, "script");
 }
 
 void PlayHP::ReadFrom(ObjectInput& in) { Fields(*this, in); }

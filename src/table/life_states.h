@@ -26,7 +26,7 @@ class LifeState : public Object {
 // Hit points that hits take away, each hit scoring, sounding and flashing.
 class NormalHP : public LifeState {
  public:
-  explicit NormalHP(StreamableInit) : hitSound(streamableInit) {}
+  explicit NormalHP(StreamableInit) : hitSound_(streamableInit) {}
   NormalHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound);
   NormalHP(const NormalHP& other) = default;
 
@@ -39,21 +39,21 @@ class NormalHP : public LifeState {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new NormalHP(*this); }
 
-  int32_t PeekHitPoints() const { return hitPoints; }
-  int32_t PeekScorePerHit() const { return scorePerHit; }
+  int32_t PeekHitPoints() const { return hitPoints_; }
+  int32_t PeekScorePerHit() const { return scorePerHit_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t hitPoints = 0;
-  int32_t scorePerHit = 0;
-  SoundEffectTrack hitSound;
+  int32_t hitPoints_ = 0;
+  int32_t scorePerHit_ = 0;
+  SoundEffectTrack hitSound_;
 };
 
 // Hit points with a sequence of their own; the last hit flashes in full.
 class PlayHP : public NormalHP {
  public:
-  explicit PlayHP(StreamableInit init) : NormalHP(init), script(streamableInit) {}
+  explicit PlayHP(StreamableInit init) : NormalHP(init), script_(streamableInit) {}
   PlayHP(int32_t hitPoints, int32_t scorePerHit, const SoundEffectTrack& hitSound, const char* script);
   PlayHP(const PlayHP& other) = default;
 
@@ -64,12 +64,12 @@ class PlayHP : public NormalHP {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new PlayHP(*this); }
 
-  const ObjString& PeekScript() const { return script; }
+  const ObjString& PeekScript() const { return script_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  ObjString script;
+  ObjString script_;
 };
 
 // An invulnerable pause as long as the meter's "Ready" sequence.

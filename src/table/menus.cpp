@@ -36,7 +36,7 @@ constexpr MenuEntry kMenu[SelectStart::kEntries] = {
 }  // namespace
 
 SelectStart::SelectStart(GameComponent* inner, const SoundEffectTrack& moveSound)
-    : GameDecorator(inner), moveSound(moveSound) {
+    : GameDecorator(inner), moveSound_(moveSound) {
   AddOwnMask(kKeyPressKind);
 }
 
@@ -45,16 +45,16 @@ void SelectStart::OnKey(KeyEvent* event) {
   switch (event->code) {
     case scan::kUp:
     case scan::kLeft:
-      Select((selection + kEntries - 1) % kEntries);
+      Select((selection_ + kEntries - 1) % kEntries);
       break;
     case scan::kDown:
     case scan::kRight:
     case scan::kTab:
     case scan::kSpace:
-      Select((selection + 1) % kEntries);
+      Select((selection_ + 1) % kEntries);
       break;
     case scan::kEnter:
-      PlayScript(*this, kMenu[selection].script);
+      PlayScript(*this, kMenu[selection_].script);
       break;
     default:
       break;
@@ -62,15 +62,15 @@ void SelectStart::OnKey(KeyEvent* event) {
 }
 
 void SelectStart::Select(int32_t entry) {
-  selection = entry;
-  StageHost::Current().PlaySound(moveSound);
-  MoveTo(kMenu[selection].cursor);
+  selection_ = entry;
+  StageHost::Current().PlaySound(moveSound_);
+  MoveTo(kMenu[selection_].cursor);
 }
 
 template <class Self, class IO>
 void SelectStart::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Member(self.moveSound, "moveSound");
+  io.Member(self.moveSound_, "moveSound");
 }
 
 void SelectStart::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -78,12 +78,12 @@ void SelectStart::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 void SelectStart::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
 OpenSelect::OpenSelect(GameComponent* inner, OrderedCollection& factories) : GameDecorator(inner) {
-  for (int32_t i = 0; i < factories.GetItemsInContainer(); ++i) screens.Add(factories.At(i));
+  for (int32_t i = 0; i < factories.GetItemsInContainer(); ++i) screens_.Add(factories.At(i));
   factories.Flush();
   AddOwnMask(kCommandKind);
 }
 
-OpenSelect::~OpenSelect() { screens.FlushDestroy(); }
+OpenSelect::~OpenSelect() { screens_.FlushDestroy(); }
 
 Object* OpenSelect::Clone() const {
   POSTCONDITION(false);
@@ -104,8 +104,8 @@ void OpenSelect::SetOwner(GameComponent* owner) {
 void OpenSelect::Open(int32_t index) {
   Playground* field = Playground::Current();
   // A screen number the stage does not have opens nothing.
-  if (field == nullptr || index < 0 || index >= screens.GetItemsInContainer()) return;
-  auto* factory = dynamic_cast<GameObjectFactory*>(screens.At(index));
+  if (field == nullptr || index < 0 || index >= screens_.GetItemsInContainer()) return;
+  auto* factory = dynamic_cast<GameObjectFactory*>(screens_.At(index));
   if (!CHECK(factory != nullptr)) return;
   GameComponent* screen = factory->Create(*this, false);
   if (!IsNil(screen)) field->Add(screen);
@@ -114,7 +114,7 @@ void OpenSelect::Open(int32_t index) {
 template <class Self, class IO>
 void OpenSelect::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Member(self.screens, "screens");
+  io.Member(self.screens_, "screens");
 }
 
 void OpenSelect::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -125,13 +125,13 @@ QuitSelect::QuitSelect(GameComponent* inner) : GameDecorator(inner) { AddOwnMask
 
 void QuitSelect::OnKey(KeyEvent* event) {
   if (event->pressed == 0) return;
-  ownMask &= ~kKeyPressKind;
+  ownMask_ &= ~kKeyPressKind;
   PlayScript(*this, "Quit");
 }
 
 QuitYesNo::QuitYesNo(const Rect& rect, const Bitmap& picture) : StillView(rect, picture) {
-  mask |= kKeyPressKind;
-  state &= ~Shown;
+  mask_ |= kKeyPressKind;
+  state_ &= ~Shown;
 }
 
 void QuitYesNo::OnKey(KeyEvent* event) {

@@ -13,7 +13,7 @@ class SelectStart : public GameDecorator {
  public:
   static constexpr int32_t kEntries = 4;
 
-  explicit SelectStart(StreamableInit init) : GameDecorator(init), moveSound(init) {}
+  explicit SelectStart(StreamableInit init) : GameDecorator(init), moveSound_(init) {}
   SelectStart(GameComponent* inner, const SoundEffectTrack& moveSound);
   SelectStart(const SelectStart& other) = default;
 
@@ -22,22 +22,22 @@ class SelectStart : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new SelectStart(*this); }
 
-  int32_t PeekSelection() const { return selection; }
+  int32_t PeekSelection() const { return selection_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
   void Select(int32_t entry);
 
-  int32_t selection = 0;
-  SoundEffectTrack moveSound;
+  int32_t selection_ = 0;
+  SoundEffectTrack moveSound_;
 };
 
 // Switches the play field between screens made by its factories: an OpenScreen
 // opens screen k; placed into a stage it opens the last selected screen.
 class OpenSelect : public GameDecorator {
  public:
-  explicit OpenSelect(StreamableInit init) : GameDecorator(init), screens(init) {}
+  explicit OpenSelect(StreamableInit init) : GameDecorator(init), screens_(init) {}
   // Takes the factories in the collection, which it empties.
   OpenSelect(GameComponent* inner, OrderedCollection& factories);
   OpenSelect(const OpenSelect&) = delete;
@@ -56,7 +56,7 @@ class OpenSelect : public GameDecorator {
   static void Fields(Self& self, IO& io);
   void Open(int32_t index);
 
-  OrderedCollection screens;
+  OrderedCollection screens_;
 };
 
 // Any key leaves the screen: it plays "Quit" once.

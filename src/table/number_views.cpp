@@ -20,14 +20,14 @@ constexpr int32_t kMaxText = 80;
 
 template <class T>
 NumberView<T>::NumberView(const Rect& rect, int32_t digits, const BitmapFont& font)
-    : GameView(rect), digits(digits), font(font) {
-  mask |= kBroadcastKind;
+    : GameView(rect), digits_(digits), font_(font) {
+  mask_ |= kBroadcastKind;
 }
 
 template <class T>
 std::string NumberView<T>::Text() const {
   std::ostringstream os;
-  os << std::setfill('0') << std::setw(std::clamp(digits, 0, kMaxText)) << value;
+  os << std::setfill('0') << std::setw(std::clamp(digits_, 0, kMaxText)) << value_;
   std::string text = os.str();
   text.resize(std::min<size_t>(text.size(), kMaxText));
   return text;
@@ -35,7 +35,7 @@ std::string NumberView<T>::Text() const {
 
 template <class T>
 void NumberView<T>::Draw(DrawTarget&) {
-  DrawTarget::DrawText(0, 0, Text().c_str(), font);
+  DrawTarget::DrawText(0, 0, Text().c_str(), font_);
 }
 
 template <class T>
@@ -44,9 +44,9 @@ void NumberView<T>::OnBroadcast(BroadcastEvent* event) {
     return;
   }
   if constexpr (std::is_same_v<T, double>) {
-    value = event->TakeFloat64();
+    value_ = event->TakeFloat64();
   } else {
-    value = event->TakeInt32();
+    value_ = event->TakeInt32();
   }
   // A shown display is drawn again with its new value.
   if (TestState(Displayed)) {
@@ -58,10 +58,10 @@ template <class T>
 template <class Self, class IO>
 void NumberView<T>::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Field(self.value, "value");
+  io.Field(self.value_, "value");
   // "width" in the text form: the name stage files carry.
-  io.Field(self.digits, "width");
-  io.Member(self.font, "font");
+  io.Field(self.digits_, "width");
+  io.Member(self.font_, "font");
 }
 
 template <class T>

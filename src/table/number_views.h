@@ -11,7 +11,7 @@
 template <class T>
 class NumberView : public GameView {
  public:
-  explicit NumberView(StreamableInit init) : GameView(init), font(streamableInit) {}
+  explicit NumberView(StreamableInit init) : GameView(init), font_(streamableInit) {}
   NumberView(const Rect& rect, int32_t digits, const BitmapFont& font);
   NumberView(const NumberView& other) = default;
 
@@ -23,14 +23,14 @@ class NumberView : public GameView {
   Object* Clone() const override = 0;
 
   std::string Text() const;
-  T PeekValue() const { return value; }
+  T PeekValue() const { return value_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t digits = 0;
-  T value{};
-  BitmapFont font;
+  int32_t digits_ = 0;
+  T value_{};
+  BitmapFont font_;
 };
 
 class GameInt : public NumberView<int32_t> {

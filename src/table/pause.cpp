@@ -13,20 +13,20 @@ Pause::Pause(GameComponent* inner) : GameDecorator(inner) { AddOwnMask(kKeyPress
 
 void Pause::OnKey(KeyEvent* event) {
   if (event->pressed == 0 || event->code != scan::kP) return;
-  if (paused == 0) {
-    paused = 1;
+  if (paused_ == 0) {
+    paused_ = 1;
     ShowPanel(true);
     ++GameState::Current().pauseCount;
   } else {
-    paused = 0;
+    paused_ = 0;
     ShowPanel(false);
     --GameState::Current().pauseCount;
   }
 }
 
 void Pause::Dismiss() {
-  if (paused == 0) return;
-  paused = 0;
+  if (paused_ == 0) return;
+  paused_ = 0;
   ShowPanel(false);
   --GameState::Current().pauseCount;
 }
@@ -40,28 +40,28 @@ FloatingPause::FloatingPause(GameComponent* inner) : Pause(inner) {
 
 void FloatingPause::ShowPanel(bool on) {
   if (!on) {
-    direction = 1;
+    direction_ = 1;
     return;
   }
-  direction = -1;
+  direction_ = -1;
   if (!TestState(Shown)) SetState(Shown, true);
 }
 
 void FloatingPause::OnTimer(TimerEvent* event) {
-  if (direction == 0) return;
-  int32_t dy = direction * static_cast<int32_t>(event->ticks);
-  if (direction < 0) {
+  if (direction_ == 0) return;
+  int32_t dy = direction_ * static_cast<int32_t>(event->ticks);
+  if (direction_ < 0) {
     const int32_t rest = kHiddenRest - PeekSize().y;
-    if (offset + dy < rest) {
-      dy = rest - offset;
-      direction = 0;
+    if (offset_ + dy < rest) {
+      dy = rest - offset_;
+      direction_ = 0;
     }
-  } else if (offset + dy > 0) {
-    dy = -offset;
-    direction = 0;
+  } else if (offset_ + dy > 0) {
+    dy = -offset_;
+    direction_ = 0;
     SetState(Shown, false);
   }
-  offset += dy;
+  offset_ += dy;
   MoveBy({0, dy});
 }
 
@@ -69,16 +69,16 @@ void FloatingPause::Dismiss() {
   Pause::Dismiss();
   if (!TestState(Shown)) return;
   SetState(Shown, false);
-  MoveBy({0, -offset});
-  offset = 0;
-  direction = 0;
+  MoveBy({0, -offset_});
+  offset_ = 0;
+  direction_ = 0;
 }
 
 template <class Self, class IO>
 void FloatingPause::Fields(Self& self, IO& io) {
   StreamBase<Pause>(self, io);
-  io.Field(self.offset, "offset");
-  io.Field(self.direction, "direction");
+  io.Field(self.offset_, "offset");
+  io.Field(self.direction_, "direction");
 }
 
 void FloatingPause::ReadFrom(ObjectInput& in) { Fields(*this, in); }

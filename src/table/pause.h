@@ -18,10 +18,10 @@ class Pause : public GameDecorator {
   void OnKey(KeyEvent* event) override;
   Object* Clone() const override { return new Pause(*this); }
 
-  bool IsPaused() const { return paused != 0; }
+  bool IsPaused() const { return paused_ != 0; }
 
  private:
-  int32_t paused = 0;
+  int32_t paused_ = 0;
 };
 
 // A pause panel that slides down into view from the top of the screen, one
@@ -43,12 +43,12 @@ class FloatingPause : public Pause {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new FloatingPause(*this); }
 
-  int32_t PeekOffset() const { return offset; }
-  int32_t PeekDirection() const { return direction; }
+  int32_t PeekOffset() const { return offset_; }
+  int32_t PeekDirection() const { return direction_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t offset = 0;
-  int32_t direction = 0;
+  int32_t offset_ = 0;
+  int32_t direction_ = 0;
 };

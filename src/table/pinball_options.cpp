@@ -69,16 +69,16 @@ PinballOptions::PinballOptions(GameComponent* inner) : GameDecorator(inner) { Ad
 
 void PinballOptions::OnPlay(PlayEventType* event) {
   if (event->event != MessageCode::PlayNamed || std::string(event->name.Text()) != "Start") return;
-  if (ScoreCard* card = ScoreCard::Current()) values.lives = card->InitialLives();
-  BroadcastPkt packet(MessageCode::ValueChanged, &values);
+  if (ScoreCard* card = ScoreCard::Current()) values_.lives = card->InitialLives();
+  BroadcastPkt packet(MessageCode::ValueChanged, &values_);
   Deliver(*this, packet);
 }
 
 void PinballOptions::OnKey(KeyEvent* event) {
   if (event->pressed == 0) return;
-  const bool ball = row == &PinballOptions::BallRow;
-  const bool music = row == &PinballOptions::MusicRow;
-  const bool sound = row == &PinballOptions::SoundRow;
+  const bool ball = row_ == &PinballOptions::BallRow;
+  const bool music = row_ == &PinballOptions::MusicRow;
+  const bool sound = row_ == &PinballOptions::SoundRow;
   if (event->code == scan::kDown) {
     if (ball)
       Choose(&PinballOptions::MusicRow, "Music");
@@ -98,64 +98,64 @@ void PinballOptions::OnKey(KeyEvent* event) {
     else
       Choose(&PinballOptions::SoundRow, "Sound");
   } else {
-    (this->*row)(event->code);
+    (this->*row_)(event->code);
   }
 }
 
 void PinballOptions::Choose(Row next, const char* name) {
-  row = next;
+  row_ = next;
   PlayScript(*this, name);
 }
 
 void PinballOptions::BallRow(int32_t code) {
   const int32_t step = StepOf(code);
   if (step == 0) return;
-  values.lives += kLivesStep * step;
-  if (values.lives < kFewestLives) values.lives = kMostLives;
-  if (values.lives > kMostLives) values.lives = kFewestLives;
+  values_.lives += kLivesStep * step;
+  if (values_.lives < kFewestLives) values_.lives = kMostLives;
+  if (values_.lives > kMostLives) values_.lives = kFewestLives;
   Update();
 }
 
 void PinballOptions::MusicRow(int32_t code) {
   if (code == scan::kEnter) {
-    previewing = 1;
+    previewing_ = 1;
     StageHost::Current().FadeOut(kFadeSteps);
-    PlayTune(kTuneFiles[values.music], 1);
+    PlayTune(kTuneFiles[values_.music], 1);
     return;
   }
   const int32_t step = StepOf(code);
   if (step == 0) return;
-  values.music = Wrapped(values.music + step, kTunes);
+  values_.music = Wrapped(values_.music + step, kTunes);
   Update();
 }
 
 void PinballOptions::SoundRow(int32_t code) {
   if (code == scan::kEnter) {
-    previewing = 1;
+    previewing_ = 1;
     StageHost::Current().FadeOut(kFadeSteps);
-    PlaySound(kSoundFiles[values.sound]);
+    PlaySound(kSoundFiles[values_.sound]);
     return;
   }
   const int32_t step = StepOf(code);
   if (step == 0) return;
-  values.sound = Wrapped(values.sound + step, kSounds);
+  values_.sound = Wrapped(values_.sound + step, kSounds);
   Update();
 }
 
 void PinballOptions::ExitRow(int32_t code) {
   if (code != scan::kEnter) return;
-  if (previewing != 0) {
-    previewing = 0;
+  if (previewing_ != 0) {
+    previewing_ = 0;
     StageHost::Current().FadeOut(kFadeSteps);
     PlayTune(kTitleTune, -1);
   }
-  row = &PinballOptions::BallRow;
+  row_ = &PinballOptions::BallRow;
   PlayScript(*this, "Ball");
   PlayScript(*this, "Quit");
 }
 
 void PinballOptions::Update() {
-  BroadcastPkt packet(MessageCode::ValueChanged, &values);
+  BroadcastPkt packet(MessageCode::ValueChanged, &values_);
   Deliver(*this, packet);
-  if (ScoreCard* card = ScoreCard::Current()) card->SetLives(values.lives);
+  if (ScoreCard* card = ScoreCard::Current()) card->SetLives(values_.lives);
 }

@@ -21,10 +21,10 @@ class PinballOptions : public GameDecorator {
   void OnPlay(PlayEventType* event) override;
   Object* Clone() const override { return new PinballOptions(*this); }
 
-  int32_t PeekLives() const { return values.lives; }
-  int32_t PeekMusic() const { return values.music; }
-  int32_t PeekSound() const { return values.sound; }
-  bool IsPreviewing() const { return previewing != 0; }
+  int32_t PeekLives() const { return values_.lives; }
+  int32_t PeekMusic() const { return values_.music; }
+  int32_t PeekSound() const { return values_.sound; }
+  bool IsPreviewing() const { return previewing_ != 0; }
 
   static const char* TuneFile(int32_t index);
   static const char* SoundFile(int32_t index);
@@ -38,12 +38,12 @@ class PinballOptions : public GameDecorator {
   void Choose(Row next, const char* name);
   void Update();
 
-  Row row = &PinballOptions::BallRow;
+  Row row_ = &PinballOptions::BallRow;
   // Broadcast to the displays as one run, in this order.
   struct {
     int32_t lives = 0;
     int32_t music = 0;
     int32_t sound = 0;
-  } values;
-  int32_t previewing = 0;
+  } values_;
+  int32_t previewing_ = 0;
 };

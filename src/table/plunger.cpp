@@ -15,7 +15,7 @@ Plunger::Plunger(GameComponent* inner, const GrabberSettings& settings) : Grabbe
   AddOwnMask(kKeyPressKind | kKeyReleaseKind);
 }
 
-int32_t Plunger::PlayCharge() { return PlayScript(*this, std::to_string(charge).c_str()); }
+int32_t Plunger::PlayCharge() { return PlayScript(*this, std::to_string(charge_).c_str()); }
 
 bool Plunger::CanGrab(GameComponent&) {
   PlayScript(*this, "0");
@@ -23,32 +23,32 @@ bool Plunger::CanGrab(GameComponent&) {
 }
 
 void Plunger::OnKey(KeyEvent* event) {
-  if (IsNil(held) || event->code != keyCode || event->pressed == pressed) return;
-  pressed = event->pressed;
-  if (pressed == 0) launchCharge = charge;
+  if (IsNil(held_) || event->code != keyCode_ || event->pressed == pressed_) return;
+  pressed_ = event->pressed;
+  if (pressed_ == 0) launchCharge_ = charge_;
 }
 
 bool Plunger::ReadyToRelease() {
-  if (pressed != 0) {
-    if (charge < kMaxCharge) {
-      ++charge;
-      countdown = PlayCharge();
+  if (pressed_ != 0) {
+    if (charge_ < kMaxCharge) {
+      ++charge_;
+      countdown_ = PlayCharge();
     } else {
-      countdown = 1;
+      countdown_ = 1;
     }
     return false;
   }
-  if (launchCharge == 0) {
-    countdown = 1;
+  if (launchCharge_ == 0) {
+    countdown_ = 1;
     return false;
   }
-  if (charge > 0) {
-    --charge;
-    countdown = PlayCharge();
+  if (charge_ > 0) {
+    --charge_;
+    countdown_ = PlayCharge();
     return false;
   }
   PlayScript(*this, "Start");
-  SendVelocity(*held, {0.0, launchCharge * kSpeedPerCharge});
-  launchCharge = 0;
+  SendVelocity(*held_, {0.0, launchCharge_ * kSpeedPerCharge});
+  launchCharge_ = 0;
   return true;
 }

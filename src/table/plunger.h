@@ -23,15 +23,15 @@ class Plunger : public Grabber {
 
   Object* Clone() const override { return new Plunger(*this); }
 
-  int32_t PeekCharge() const { return charge; }
-  int32_t PeekLaunchCharge() const { return launchCharge; }
+  int32_t PeekCharge() const { return charge_; }
+  int32_t PeekLaunchCharge() const { return launchCharge_; }
 
  private:
   // Plays the script of the charge now reached; answers its length.
   int32_t PlayCharge();
 
-  int32_t pressed = 0;
-  int32_t charge = 0;
-  int32_t launchCharge = 0;
-  int32_t keyCode = scan::kEnter;
+  int32_t pressed_ = 0;
+  int32_t charge_ = 0;
+  int32_t launchCharge_ = 0;
+  int32_t keyCode_ = scan::kEnter;
 };

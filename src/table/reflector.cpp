@@ -11,21 +11,22 @@
 
 REGISTER_STREAMABLE(Reflector);
 
-Reflector::Reflector(StreamableInit init) : Sensor(init), highlight(Painter::ShadeTable(), kShadeRow), hitSound(init) {}
+Reflector::Reflector(StreamableInit init)
+    : Sensor(init), highlight_(Painter::ShadeTable(), kShadeRow), hitSound_(init) {}
 
 Reflector::Reflector(GameComponent* inner, int32_t score, double kickAngle, const SoundEffectTrack& hitSound)
-    : Sensor(inner, score), kickAngle(kickAngle), highlight(Painter::ShadeTable(), kShadeRow), hitSound(hitSound) {
+    : Sensor(inner, score), kickAngle_(kickAngle), highlight_(Painter::ShadeTable(), kShadeRow), hitSound_(hitSound) {
   AddOwnMask(kTimerKind);
 }
 
 Reflector::Reflector(const Reflector& other)
     : Sensor(other),
-      kickAngle(other.kickAngle),
-      highlight(Painter::ShadeTable(), kShadeRow),
-      hitSound(other.hitSound) {}
+      kickAngle_(other.kickAngle_),
+      highlight_(Painter::ShadeTable(), kShadeRow),
+      hitSound_(other.hitSound_) {}
 
 Reflector::~Reflector() {
-  if (litCountdown != 0) PeekCore()->RemoveContext(&highlight);
+  if (litCountdown_ != 0) PeekCore()->RemoveContext(&highlight_);
 }
 
 bool Reflector::Sense(GameComponent& toucher) {
@@ -33,29 +34,29 @@ bool Reflector::Sense(GameComponent& toucher) {
   if (tracker == nullptr) return false;
   Vector v = tracker->PeekVelocity();
   v = v.Length() >= kMinSpeed ? v * kDamping : Vector(kMinSpeed, 0.0);
-  v.SetAngle(kickAngle);
+  v.SetAngle(kickAngle_);
   tracker->SetVelocity(v);
-  if (litCountdown == 0) {
-    PeekCore()->AddContext(&highlight);
-    StageHost::Current().PlaySound(hitSound);
+  if (litCountdown_ == 0) {
+    PeekCore()->AddContext(&highlight_);
+    StageHost::Current().PlaySound(hitSound_);
   }
-  litCountdown = kLitTicks;
+  litCountdown_ = kLitTicks;
   return true;
 }
 
 void Reflector::OnTimer(TimerEvent* event) {
-  if (litCountdown == 0) return;
-  litCountdown -= static_cast<int32_t>(event->ticks);
-  if (litCountdown >= 1) return;
-  litCountdown = 0;
-  PeekCore()->RemoveContext(&highlight);
+  if (litCountdown_ == 0) return;
+  litCountdown_ -= static_cast<int32_t>(event->ticks);
+  if (litCountdown_ >= 1) return;
+  litCountdown_ = 0;
+  PeekCore()->RemoveContext(&highlight_);
 }
 
 template <class Self, class IO>
 void Reflector::Fields(Self& self, IO& io) {
   StreamBase<Sensor>(self, io);
-  io.Field(self.kickAngle, "kickAngle");
-  io.Member(self.hitSound, "hitSound");
+  io.Field(self.kickAngle_, "kickAngle");
+  io.Member(self.hitSound_, "hitSound");
 }
 
 void Reflector::ReadFrom(ObjectInput& in) { Fields(*this, in); }

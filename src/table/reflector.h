@@ -28,14 +28,14 @@ class Reflector : public Sensor {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekLitCountdown() const { return litCountdown; }
-  const DrawContext& PeekHighlight() const { return highlight; }
+  int32_t PeekLitCountdown() const { return litCountdown_; }
+  const DrawContext& PeekHighlight() const { return highlight_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  double kickAngle = 0.0;
-  int32_t litCountdown = 0;
-  HighLightContext highlight;
-  SoundEffectTrack hitSound;
+  double kickAngle_ = 0.0;
+  int32_t litCountdown_ = 0;
+  HighLightContext highlight_;
+  SoundEffectTrack hitSound_;
 };

@@ -18,44 +18,44 @@ void TakeAll(List& from, List& to) {
 }  // namespace
 
 RotationBase::RotationBase(GameComponent* inner, int32_t period, int32_t interval, List* a, List* b)
-    : Barracks(inner, period), interval(interval) {
-  TakeAll(*a, listA);
-  TakeAll(*b, listB);
+    : Barracks(inner, period), interval_(interval) {
+  TakeAll(*a, listA_);
+  TakeAll(*b, listB_);
 }
 
 RotationBase::~RotationBase() {
-  listA.FlushDestroy();
-  listB.FlushDestroy();
+  listA_.FlushDestroy();
+  listB_.FlushDestroy();
 }
 
 void RotationBase::OnTimer(TimerEvent* event) {
   if (!HasFactoriesLeft()) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
-  List& list = onB ? listB : listA;
-  const auto* factory = dynamic_cast<const GameObjectFactory*>(list.ItemRef(cursor++));
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
+  List& list = onB_ ? listB_ : listA_;
+  const auto* factory = dynamic_cast<const GameObjectFactory*>(list.ItemRef(cursor_++));
   Performer* obj = factory != nullptr ? Spawn(*factory) : nullptr;
   // A wave that can never clear is not counted on.
-  if (CHECK_TEXT(obj != nullptr, "dynamic_cast<Performer*>(obj) != NULL")) ++alive;
-  countdown += interval;
+  if (CHECK_TEXT(obj != nullptr, "dynamic_cast<Performer*>(obj) != NULL")) ++alive_;
+  countdown_ += interval_;
 }
 
 void RotationBase::PerformerEnded(Performer& performer) {
-  --alive;
+  --alive_;
   TellObservers(IsShotDown(performer));
   RotateIfCleared();
 }
 
 void RotationBase::Forget(Performer&) {
-  --alive;
+  --alive_;
   RotateIfCleared();
 }
 
 void RotationBase::RotateIfCleared() {
   if (IsCleared()) {
-    onB = !onB;
-    cursor = 0;
-    countdown = period;
+    onB_ = !onB_;
+    cursor_ = 0;
+    countdown_ = period_;
   }
 }
 
@@ -67,17 +67,17 @@ Object* RotationBase::Clone() const {
 template <class Self, class IO>
 void RotationBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
-  io.Field(self.interval, "interval");
-  io.Member(self.listA, "listA");
-  io.Member(self.listB, "listB");
+  io.Field(self.interval_, "interval");
+  io.Member(self.listA_, "listA");
+  io.Member(self.listB_, "listB");
 }
 
 void RotationBase::ReadFrom(ObjectInput& in) {
-  listA.FlushDestroy();
-  listB.FlushDestroy();
+  listA_.FlushDestroy();
+  listB_.FlushDestroy();
   Fields(*this, in);
-  onB = false;
-  cursor = 0;
+  onB_ = false;
+  cursor_ = 0;
 }
 
 void RotationBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

@@ -15,15 +15,15 @@ class RotationBase : public Barracks {
   void OnTimer(TimerEvent* event) override;
   void PerformerEnded(Performer& performer) override;
   int32_t WaveSize() const override { return Current().GetItemsInContainer(); }
-  bool IsCleared() const override { return alive == 0 && !HasFactoriesLeft(); }
+  bool IsCleared() const override { return alive_ == 0 && !HasFactoriesLeft(); }
 
   // Not supported.
   Object* Clone() const override;
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekAlive() const { return alive; }
-  bool IsOnSecondWave() const { return onB; }
+  int32_t PeekAlive() const { return alive_; }
+  bool IsOnSecondWave() const { return onB_; }
 
  protected:
   void Forget(Performer& performer) override;
@@ -33,13 +33,13 @@ class RotationBase : public Barracks {
   static void Fields(Self& self, IO& io);
   // After the last of a wave: the pause, then the other wave.
   void RotateIfCleared();
-  const List& Current() const { return onB ? listB : listA; }
-  bool HasFactoriesLeft() const { return cursor < Current().GetItemsInContainer(); }
+  const List& Current() const { return onB_ ? listB_ : listA_; }
+  bool HasFactoriesLeft() const { return cursor_ < Current().GetItemsInContainer(); }
 
-  int32_t alive = 0;
-  int32_t interval = 0;
-  List listA;
-  List listB;
-  bool onB = false;
-  int32_t cursor = 0;
+  int32_t alive_ = 0;
+  int32_t interval_ = 0;
+  List listA_;
+  List listB_;
+  bool onB_ = false;
+  int32_t cursor_ = 0;
 };

@@ -23,16 +23,16 @@ void DropBMBT() {
 
 }  // namespace
 
-ScoreSubscriber::ScoreSubscriber(GameComponent* inner, Watch watch) : GameDecorator(inner), watch(watch) {}
+ScoreSubscriber::ScoreSubscriber(GameComponent* inner, Watch watch) : GameDecorator(inner), watch_(watch) {}
 
 void ScoreSubscriber::Subscribe() {
   ScoreCard* card = ScoreCard::Current();
-  if (card == nullptr || IsNil(inner)) {
+  if (card == nullptr || IsNil(inner_)) {
     return;
   }
   // Listed once, however often the subscriber is (re)read.
   card->Unwatch(*this);
-  (card->*watch)(*this);
+  (card->*watch_)(*this);
 }
 
 void ScoreSubscriber::ReadFrom(ObjectInput& in) {

@@ -14,7 +14,7 @@ class ScoreSubscriber : public GameDecorator {
 
  protected:
   using Watch = void (ScoreCard::*)(GameComponent&);
-  ScoreSubscriber(StreamableInit init, Watch watch) : GameDecorator(init), watch(watch) {}
+  ScoreSubscriber(StreamableInit init, Watch watch) : GameDecorator(init), watch_(watch) {}
   ScoreSubscriber(GameComponent* inner, Watch watch);
   ScoreSubscriber(const ScoreSubscriber&) = delete;
   ~ScoreSubscriber() override = default;
@@ -22,7 +22,7 @@ class ScoreSubscriber : public GameDecorator {
   void Subscribe();
 
  private:
-  Watch watch;
+  Watch watch_;
 };
 
 // Leaves the score list when destroyed, so the card never reaches a dead display.

@@ -20,8 +20,8 @@ int32_t Wrap(int32_t offset, int32_t size) {
 }  // namespace
 
 OffsetScene::OffsetScene(const Rect& rect, const Bitmap& picture, Point offset)
-    : StillView(rect, picture), offset(offset) {
-  mask |= kBroadcastKind;
+    : StillView(rect, picture), offset_(offset) {
+  mask_ |= kBroadcastKind;
 }
 
 bool OffsetScene::TakeMovement(const BroadcastEvent& event, Point& movement) {
@@ -37,21 +37,21 @@ void OffsetScene::Redraw() {
 template <class Self, class IO>
 void OffsetScene::Fields(Self& self, IO& io) {
   StreamBase<StillView>(self, io);
-  io.Field(self.offset.x, "offsetX");
-  io.Field(self.offset.y, "offsetY");
+  io.Field(self.offset_.x, "offsetX");
+  io.Field(self.offset_.y, "offsetY");
 }
 
 void OffsetScene::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 
 void OffsetScene::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
-void ScrollScene::Draw(DrawTarget&) { picture.DrawAt(offset.x, offset.y); }
+void ScrollScene::Draw(DrawTarget&) { picture_.DrawAt(offset_.x, offset_.y); }
 
 void ScrollScene::OnBroadcast(BroadcastEvent* event) {
   Point movement;
   if (!TakeMovement(*event, movement)) return;
-  offset.x += movement.x;
-  offset.y += movement.y;
+  offset_.x += movement.x;
+  offset_.y += movement.y;
   Redraw();
 }
 
@@ -64,39 +64,39 @@ int32_t FirstTile(int32_t offset, int32_t size) { return offset > -size ? offset
 }  // namespace
 
 void ParallaxScene::Draw(DrawTarget&) {
-  const auto w = static_cast<int32_t>(picture.Width());
-  const auto h = static_cast<int32_t>(picture.Height());
+  const auto w = static_cast<int32_t>(picture_.Width());
+  const auto h = static_cast<int32_t>(picture_.Height());
   // An empty picture has nothing to tile and would never advance.
   if (w <= 0 || h <= 0) return;
-  for (int32_t y = FirstTile(offset.y, h); y < height; y += h) {
-    for (int32_t x = FirstTile(offset.x, w); x < width; x += w) picture.DrawAt(x, y);
+  for (int32_t y = FirstTile(offset_.y, h); y < height_; y += h) {
+    for (int32_t x = FirstTile(offset_.x, w); x < width_; x += w) picture_.DrawAt(x, y);
   }
 }
 
 void ParallaxScene::OnBroadcast(BroadcastEvent* event) {
   Point movement;
   if (!TakeMovement(*event, movement)) return;
-  offset.x = Wrap(offset.x + movement.x, static_cast<int32_t>(picture.Width()));
-  offset.y = Wrap(offset.y + movement.y, static_cast<int32_t>(picture.Height()));
+  offset_.x = Wrap(offset_.x + movement.x, static_cast<int32_t>(picture_.Width()));
+  offset_.y = Wrap(offset_.y + movement.y, static_cast<int32_t>(picture_.Height()));
   Redraw();
 }
 
 PeriodicScroller::PeriodicScroller(GameComponent* inner, int32_t period, Point step)
-    : GameDecorator(inner), period(period), countdown(period), step(step) {
+    : GameDecorator(inner), period_(period), countdown_(period), step_(step) {
   AddOwnMask(kTimerKind);
 }
 
 void PeriodicScroller::OnTimer(TimerEvent* event) {
   // Without a positive period the countdown could never be made up.
-  if (period <= 0) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
+  if (period_ <= 0) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
   int32_t periods = 0;
   do {
-    countdown += period;
+    countdown_ += period_;
     ++periods;
-  } while (countdown < 1);
-  Point movement{periods * step.x, periods * step.y};
+  } while (countdown_ < 1);
+  Point movement{periods * step_.x, periods * step_.y};
   BroadcastPkt packet(MessageCode::Movement, &movement);
   Handle(packet);
 }
@@ -104,14 +104,14 @@ void PeriodicScroller::OnTimer(TimerEvent* event) {
 template <class Self, class IO>
 void PeriodicScroller::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.period, "period");
-  io.Field(self.step.x, "stepX");
-  io.Field(self.step.y, "stepY");
+  io.Field(self.period_, "period");
+  io.Field(self.step_.x, "stepX");
+  io.Field(self.step_.y, "stepY");
 }
 
 void PeriodicScroller::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
-  countdown = period;
+  countdown_ = period_;
 }
 
 void PeriodicScroller::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

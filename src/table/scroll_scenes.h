@@ -16,14 +16,14 @@ class OffsetScene : public StillView {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  Point PeekOffset() const { return offset; }
+  Point PeekOffset() const { return offset_; }
 
  protected:
   // The movement a Movement broadcast carries; false for other codes.
   static bool TakeMovement(const BroadcastEvent& event, Point& movement);
   void Redraw();
 
-  Point offset;
+  Point offset_;
 
  private:
   template <class Self, class IO>
@@ -69,7 +69,7 @@ class PeriodicScroller : public GameDecorator {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  int32_t period = 0;
-  int32_t countdown = 0;
-  Point step;
+  int32_t period_ = 0;
+  int32_t countdown_ = 0;
+  Point step_;
 };

@@ -21,7 +21,7 @@ class Sensor : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
 
  protected:
-  int32_t score = 0;
+  int32_t score_ = 0;
 
  private:
   template <class Self, class IO>
@@ -41,17 +41,17 @@ class Gate : public Sensor {
 
   Object* Clone() const override { return new Gate(*this); }
 
-  bool IsOpen() const { return open != 0; }
+  bool IsOpen() const { return open_ != 0; }
 
  private:
-  int32_t openCountdown = 0;
-  int32_t open = 0;
+  int32_t openCountdown_ = 0;
+  int32_t open_ = 0;
 };
 
 // A target that scores once and then ends itself.
 class OneShot : public Sensor {
  public:
-  explicit OneShot(StreamableInit init) : Sensor(init), hitSound(init) {}
+  explicit OneShot(StreamableInit init) : Sensor(init), hitSound_(init) {}
   OneShot(GameComponent* inner, int32_t score, const SoundEffectTrack& hitSound);
   OneShot(const OneShot& other) = default;
 
@@ -64,5 +64,5 @@ class OneShot : public Sensor {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  SoundEffectTrack hitSound;
+  SoundEffectTrack hitSound_;
 };

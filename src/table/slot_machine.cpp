@@ -49,68 +49,69 @@ void SlotMachine::OnKey(KeyEvent* event) {
   BroadcastPkt packet(MessageCode::ReelSymbols, symbols);
   Deliver(*this, packet);
   // One spin per screen.
-  ownMask &= ~kKeyPressKind;
+  ownMask_ &= ~kKeyPressKind;
 }
 
-SlotWindow::SlotWindow(GameComponent* inner, int32_t base, Point step) : GameDecorator(inner), base(base), step(step) {
+SlotWindow::SlotWindow(GameComponent* inner, int32_t base, Point step)
+    : GameDecorator(inner), base_(base), step_(step) {
   AddOwnMask(kBroadcastKind | kTimerKind);
 }
 
 void SlotWindow::OnBroadcast(BroadcastEvent* event) {
   if (event->code != MessageCode::ReelSymbols) return;
   const int32_t symbol = event->TakeInt32();
-  const int32_t pixels = kPixelsPerSymbol * (symbol + kSymbolOffset - base);
-  step.y = -(pixels % kStepPixels);
+  const int32_t pixels = kPixelsPerSymbol * (symbol + kSymbolOffset - base_);
+  step_.y = -(pixels % kStepPixels);
   // A reel sent too short a way would otherwise never leave its running phase.
-  runLength = std::max(pixels / kStepPixels - (2 * kRampSteps - 1), 1);
+  runLength_ = std::max(pixels / kStepPixels - (2 * kRampSteps - 1), 1);
   Start();
 }
 
 void SlotWindow::Start() {
-  counter = kRampSteps;
-  stepPeriod = kStartPeriod;
-  phase = &SlotWindow::SpeedUp;
+  counter_ = kRampSteps;
+  stepPeriod_ = kStartPeriod;
+  phase_ = &SlotWindow::SpeedUp;
 }
 
 void SlotWindow::OnTimer(TimerEvent* event) {
-  if (stepPeriod <= 0) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
+  if (stepPeriod_ <= 0) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
   Point movement;
   do {
-    movement.x += step.x;
-    movement.y += step.y;
-    (this->*phase)();
-    if (stepPeriod == 0) break;
-    countdown += stepPeriod;
-  } while (countdown < 1);
+    movement.x += step_.x;
+    movement.y += step_.y;
+    (this->*phase_)();
+    if (stepPeriod_ == 0) break;
+    countdown_ += stepPeriod_;
+  } while (countdown_ < 1);
   BroadcastPkt packet(MessageCode::Movement, &movement);
   Deliver(*this, packet);
 }
 
 void SlotWindow::SpeedUp() {
-  step.y = -kStepPixels;
-  --counter;
-  stepPeriod = kSpeedUpPeriods[kRampSteps - 1 - counter];
-  if (counter == 0) {
-    phase = &SlotWindow::Run;
-    counter = runLength;
+  step_.y = -kStepPixels;
+  --counter_;
+  stepPeriod_ = kSpeedUpPeriods[kRampSteps - 1 - counter_];
+  if (counter_ == 0) {
+    phase_ = &SlotWindow::Run;
+    counter_ = runLength_;
   }
 }
 
 void SlotWindow::Run() {
-  if (--counter == 0) {
-    phase = &SlotWindow::SlowDown;
-    counter = kRampSteps;
+  if (--counter_ == 0) {
+    phase_ = &SlotWindow::SlowDown;
+    counter_ = kRampSteps;
   }
 }
 
 void SlotWindow::SlowDown() {
-  --counter;
-  stepPeriod = kSlowDownPeriods[kRampSteps - 1 - counter];
-  if (counter == 0) {
-    stepPeriod = 0;
-    phase = &SlotWindow::SpeedUp;
+  --counter_;
+  stepPeriod_ = kSlowDownPeriods[kRampSteps - 1 - counter_];
+  if (counter_ == 0) {
+    stepPeriod_ = 0;
+    phase_ = &SlotWindow::SpeedUp;
     PlayScript(*this, "Done");
   }
 }
@@ -118,10 +119,10 @@ void SlotWindow::SlowDown() {
 template <class Self, class IO>
 void SlotWindow::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.base, "base");
-  io.Field(self.reserved, "reserved");
-  io.Field(self.step.x, "stepX");
-  io.Field(self.step.y, "stepY");
+  io.Field(self.base_, "base");
+  io.Field(self.reserved_, "reserved");
+  io.Field(self.step_.x, "stepX");
+  io.Field(self.step_.y, "stepY");
 }
 
 void SlotWindow::ReadFrom(ObjectInput& in) { Fields(*this, in); }

@@ -46,9 +46,9 @@ class SlotWindow : public GameDecorator {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  int32_t PeekRunLength() const { return runLength; }
-  int32_t PeekStepPeriod() const { return stepPeriod; }
-  Point PeekStep() const { return step; }
+  int32_t PeekRunLength() const { return runLength_; }
+  int32_t PeekStepPeriod() const { return stepPeriod_; }
+  Point PeekStep() const { return step_; }
 
  private:
   template <class Self, class IO>
@@ -59,12 +59,12 @@ class SlotWindow : public GameDecorator {
   void SlowDown();
   void Start();
 
-  Phase phase = &SlotWindow::SpeedUp;
-  int32_t counter = 0;
-  int32_t runLength = 0;
-  int32_t base = 0;
-  int32_t reserved = 0;
-  int32_t stepPeriod = 0;
-  int32_t countdown = 0;
-  Point step;
+  Phase phase_ = &SlotWindow::SpeedUp;
+  int32_t counter_ = 0;
+  int32_t runLength_ = 0;
+  int32_t base_ = 0;
+  int32_t reserved_ = 0;
+  int32_t stepPeriod_ = 0;
+  int32_t countdown_ = 0;
+  Point step_;
 };

@@ -10,7 +10,7 @@
 REGISTER_STREAMABLE(Friction);
 REGISTER_STREAMABLE(Guide);
 
-Friction::Friction(GameComponent* inner, float factor) : GameDecorator(inner), factor(factor) {
+Friction::Friction(GameComponent* inner, float factor) : GameDecorator(inner), factor_(factor) {
   AddOwnMask(kCommandKind);
 }
 
@@ -18,20 +18,20 @@ void Friction::OnCommand(CommandEvent* event) {
   if (event->command != MessageCode::OfferVelocity) return;
   auto* v = static_cast<Vector*>(CommandAddress(*event));
   if (v == nullptr || v->Length() <= kThreshold) return;
-  *v = *v - *v * static_cast<double>(factor);
+  *v = *v - *v * static_cast<double>(factor_);
 }
 
 template <class Self, class IO>
 void Friction::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.factor, "factor");
+  io.Field(self.factor_, "factor");
 }
 
 void Friction::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 
 void Friction::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
-Guide::Guide(GameComponent* inner, int32_t unused) : GameDecorator(inner), unused(unused) {
+Guide::Guide(GameComponent* inner, int32_t unused) : GameDecorator(inner), unused_(unused) {
   AddOwnMask(kCollideFromKind);
 }
 
@@ -50,7 +50,7 @@ void Guide::OnCollideFrom(CollideEvent* event) {
 template <class Self, class IO>
 void Guide::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.unused, "unused");
+  io.Field(self.unused_, "unused");
 }
 
 void Guide::ReadFrom(ObjectInput& in) { Fields(*this, in); }

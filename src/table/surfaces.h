@@ -22,7 +22,7 @@ class Friction : public GameDecorator {
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  float factor = 0.0f;
+  float factor_ = 0.0f;
 };
 
 // A rail: the ball keeps only the part of its velocity along the edge it
@@ -43,5 +43,5 @@ class Guide : public GameDecorator {
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
   // Stage files carry it; nothing uses it.
-  int32_t unused = 0;
+  int32_t unused_ = 0;
 };

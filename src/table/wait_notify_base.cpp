@@ -10,33 +10,33 @@ REGISTER_STREAMABLE(WaitNotifyBase);
 
 // Nothing comes until someone asks with HalvesReturn.
 WaitNotifyBase::WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory)
-    : Barracks(inner, period), factory(factory) {
-  countdown = 0;
+    : Barracks(inner, period), factory_(factory) {
+  countdown_ = 0;
 }
 
 WaitNotifyBase::WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory, Performer& first)
     : WaitNotifyBase(inner, period, factory) {
-  current = &first;
+  current_ = &first;
   first.AddDeathObserver(*this);
 }
 
-WaitNotifyBase::WaitNotifyBase(const WaitNotifyBase& other) : Barracks(other), factory(other.factory) {}
+WaitNotifyBase::WaitNotifyBase(const WaitNotifyBase& other) : Barracks(other), factory_(other.factory_) {}
 
 void WaitNotifyBase::OnNotify(NotifyEvent* event) {
   Barracks::OnNotify(event);
-  if (event->code == MessageCode::HalvesReturn) countdown = period;
+  if (event->code == MessageCode::HalvesReturn) countdown_ = period_;
 }
 
 void WaitNotifyBase::OnTimer(TimerEvent* event) {
-  if (!IsNil(current) || countdown <= 0) return;
-  countdown -= static_cast<int32_t>(event->ticks);
-  if (countdown >= 1) return;
-  countdown = 0;
-  if (Performer* made = Spawn(factory)) current = made;
+  if (!IsNil(current_) || countdown_ <= 0) return;
+  countdown_ -= static_cast<int32_t>(event->ticks);
+  if (countdown_ >= 1) return;
+  countdown_ = 0;
+  if (Performer* made = Spawn(factory_)) current_ = made;
 }
 
 void WaitNotifyBase::PerformerEnded(Performer&) {
-  current = NilComponent();
+  current_ = NilComponent();
   NotifyPkt ended(MessageCode::HalfEnded, this);
   Post(ended);
 }
@@ -44,16 +44,16 @@ void WaitNotifyBase::PerformerEnded(Performer&) {
 template <class Self, class IO>
 void WaitNotifyBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
-  io.Reference(self.current, "current");
-  io.Member(self.factory, "factory");
+  io.Reference(self.current_, "current");
+  io.Member(self.factory_, "factory");
 }
 
 void WaitNotifyBase::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
-  if (current == nullptr) current = NilComponent();
-  countdown = 0;
+  if (current_ == nullptr) current_ = NilComponent();
+  countdown_ = 0;
   // A performer placed on the stage with the spawner must report its end too.
-  if (auto* performer = dynamic_cast<Performer*>(current)) performer->AddDeathObserver(*this);
+  if (auto* performer = dynamic_cast<Performer*>(current_)) performer->AddDeathObserver(*this);
 }
 
 void WaitNotifyBase::WriteTo(ObjectOutput& out) const { Fields(*this, out); }

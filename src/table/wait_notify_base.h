@@ -6,7 +6,7 @@
 // is announced with a HalfEnded notify.
 class WaitNotifyBase : public Barracks {
  public:
-  explicit WaitNotifyBase(StreamableInit init) : Barracks(init), factory(init) {}
+  explicit WaitNotifyBase(StreamableInit init) : Barracks(init), factory_(init) {}
   WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory);
   // With its first performer already on the stage, which it waits on to end.
   WaitNotifyBase(GameComponent* inner, int32_t period, const GameObjectFactory& factory, Performer& first);
@@ -20,14 +20,14 @@ class WaitNotifyBase : public Barracks {
   void ReadFrom(ObjectInput& in) override;
   void WriteTo(ObjectOutput& out) const override;
 
-  GameComponent* PeekCurrent() const { return current; }
+  GameComponent* PeekCurrent() const { return current_; }
 
  protected:
-  void Forget(Performer&) override { current = NilComponent(); }
+  void Forget(Performer&) override { current_ = NilComponent(); }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  GameComponent* current = NilComponent();
-  GameObjectFactory factory;
+  GameComponent* current_ = NilComponent();
+  GameObjectFactory factory_;
 };

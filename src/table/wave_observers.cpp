@@ -13,19 +13,19 @@ constexpr const char* kStarScripts[LitStar::kStars] = {"Zero", "One", "Two", "Th
 }  // namespace
 
 void LitStar::Observe(Barracks& spawner, bool shotDown) {
-  if (shotDown) ++shotCount;
+  if (shotDown) ++shotCount_;
   if (!spawner.IsCleared()) return;
-  if (spawner.WaveSize() == shotCount) {
-    PlayScript(*this, kStarScripts[starIndex]);
-    starIndex = (starIndex + 1) % kStars;
+  if (spawner.WaveSize() == shotCount_) {
+    PlayScript(*this, kStarScripts[starIndex_]);
+    starIndex_ = (starIndex_ + 1) % kStars;
   }
-  shotCount = 0;
+  shotCount_ = 0;
 }
 
 void Actuator::Observe(Barracks&, bool shotDown) {
-  if (shotDown) ++shotCount;
-  if (shotCount == 1) {
+  if (shotDown) ++shotCount_;
+  if (shotCount_ == 1) {
     PlayScript(*this, "Grab");
-    shotCount = 0;
+    shotCount_ = 0;
   }
 }

@@ -16,11 +16,11 @@ class LitStar : public BaseObserver {
   void Observe(Barracks& spawner, bool shotDown) override;
   Object* Clone() const override { return new LitStar(*this); }
 
-  int32_t PeekStarIndex() const { return starIndex; }
+  int32_t PeekStarIndex() const { return starIndex_; }
 
  private:
-  int32_t starIndex = 0;
-  int32_t shotCount = 0;
+  int32_t starIndex_ = 0;
+  int32_t shotCount_ = 0;
 };
 
 // Plays "Grab" for every performer shot down.
@@ -34,5 +34,5 @@ class Actuator : public BaseObserver {
   Object* Clone() const override { return new Actuator(*this); }
 
  private:
-  int32_t shotCount = 0;
+  int32_t shotCount_ = 0;
 };

@@ -7,7 +7,7 @@
 #include "kernel/playground.h"
 #include "kernel/score_card.h"
 
-WeaponSpecial::WeaponSpecial(GameComponent* inner, int32_t power) : GameDecorator(inner), power(power) {
+WeaponSpecial::WeaponSpecial(GameComponent* inner, int32_t power) : GameDecorator(inner), power_(power) {
   AddOwnMask(kCommandKind | kTimerKind | kCollideToKind);
 }
 
@@ -21,44 +21,44 @@ void WeaponSpecial::OnCommand(CommandEvent* event) {
     return;
   }
   // A recharge while charged only renews the time.
-  if (charge < 1) {
+  if (charge_ < 1) {
     PlayOnSelf("Charge");
   }
-  charge = event->value;
+  charge_ = event->value;
 }
 
 void WeaponSpecial::OnTimer(TimerEvent* event) {
-  if (charge <= 0) {
+  if (charge_ <= 0) {
     return;
   }
-  charge -= static_cast<int32_t>(event->ticks);
-  if (charge < 1) {
-    charge = 0;
+  charge_ -= static_cast<int32_t>(event->ticks);
+  if (charge_ < 1) {
+    charge_ = 0;
     PlayOnSelf("Drain");
   }
 }
 
 void WeaponSpecial::OnCollideTo(CollideEvent* event) {
-  if (charge <= 0 || IsNil(event->touched)) {
+  if (charge_ <= 0 || IsNil(event->touched)) {
     return;
   }
-  CommandPkt damage(MessageCode::SpecialDamage, power);
+  CommandPkt damage(MessageCode::SpecialDamage, power_);
   Deliver(*event->touched, damage);
 }
 
 template <class Self, class IO>
 void WeaponSpecial::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Field(self.power, "power");
+  io.Field(self.power_, "power");
 }
 
 void WeaponSpecial::ReadFrom(ObjectInput& in) { Fields(*this, in); }
 
 void WeaponSpecial::WriteTo(ObjectOutput& out) const { Fields(*this, out); }
 
-ExtraLife::ExtraLife(StreamableInit init) : GameDecorator(init), tokens(streamableInit) {}
+ExtraLife::ExtraLife(StreamableInit init) : GameDecorator(init), tokens_(streamableInit) {}
 
-ExtraLife::ExtraLife(GameComponent* inner, const GameObjectFactory& tokens) : GameDecorator(inner), tokens(tokens) {
+ExtraLife::ExtraLife(GameComponent* inner, const GameObjectFactory& tokens) : GameDecorator(inner), tokens_(tokens) {
   AddOwnMask(kNotifyKind);
 }
 
@@ -68,10 +68,10 @@ void ExtraLife::OnNotify(NotifyEvent* event) {
   }
   ScoreCard::Current()->AddLives(1);
   Playground* playground = Playground::Current();
-  if (playground == nullptr || !tokens.PeekPrototype().IsSet()) {
+  if (playground == nullptr || !tokens_.PeekPrototype().IsSet()) {
     return;
   }
-  GameComponent* token = tokens.Create(*this, true);
+  GameComponent* token = tokens_.Create(*this, true);
   // The token keeps its place on the screen wherever the field is scrolled.
   const Rect view = playground->PeekViewRect();
   token->MoveBy({view.x0, view.y0});
@@ -81,7 +81,7 @@ void ExtraLife::OnNotify(NotifyEvent* event) {
 template <class Self, class IO>
 void ExtraLife::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Member(self.tokens, "tokens");
+  io.Member(self.tokens_, "tokens");
 }
 
 void ExtraLife::ReadFrom(ObjectInput& in) { Fields(*this, in); }

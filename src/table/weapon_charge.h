@@ -11,7 +11,7 @@ class WeaponSpecial : public GameDecorator {
  public:
   explicit WeaponSpecial(StreamableInit init) : GameDecorator(init) {}
   WeaponSpecial(GameComponent* inner, int32_t power);
-  WeaponSpecial(const WeaponSpecial& other) : GameDecorator(other), power(other.power) {}
+  WeaponSpecial(const WeaponSpecial& other) : GameDecorator(other), power_(other.power_) {}
 
   void OnCommand(CommandEvent* event) override;
   void OnTimer(TimerEvent* event) override;
@@ -21,16 +21,16 @@ class WeaponSpecial : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new WeaponSpecial(*this); }
 
-  int32_t PeekPower() const { return power; }
-  int32_t PeekCharge() const { return charge; }
+  int32_t PeekPower() const { return power_; }
+  int32_t PeekCharge() const { return charge_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
   void PlayOnSelf(const char* name);
 
-  int32_t power = 0;
-  int32_t charge = 0;
+  int32_t power_ = 0;
+  int32_t charge_ = 0;
 };
 
 // Turns the extra-life notification into a life and a token on the screen.
@@ -46,10 +46,10 @@ class ExtraLife : public GameDecorator {
   void WriteTo(ObjectOutput& out) const override;
   Object* Clone() const override { return new ExtraLife(*this); }
 
-  const GameObjectFactory& PeekTokens() const { return tokens; }
+  const GameObjectFactory& PeekTokens() const { return tokens_; }
 
  private:
   template <class Self, class IO>
   static void Fields(Self& self, IO& io);
-  GameObjectFactory tokens;
+  GameObjectFactory tokens_;
 };

@@ -65,38 +65,38 @@ TEST(AudioGroup, CloneCopiesEveryMemberIntoAnEmptyGroup) {
 
 class FadeOutTest : public ::testing::Test {
  protected:
-  RenderPlayer player{22050};
-  ProbeLog log;
+  RenderPlayer player_{22050};
+  ProbeLog log_;
 };
 
 TEST_F(FadeOutTest, ZeroOrNothingPlayingAddsNothing) {
-  player.FadeOut(4);
-  EXPECT_TRUE(player.PeekPlaying().IsEmpty());
-  player.Play(ProbeTrack(log, 1, 100000));
+  player_.FadeOut(4);
+  EXPECT_TRUE(player_.PeekPlaying().IsEmpty());
+  player_.Play(ProbeTrack(log_, 1, 100000));
   for (int32_t n : {0, -3}) {
-    player.FadeOut(n);
-    ASSERT_EQ(player.PeekPlaying().GetItemsInContainer(), 1);
-    EXPECT_EQ(dynamic_cast<const FadeOutTrack*>(player.PeekPlaying().At(0)), nullptr);
+    player_.FadeOut(n);
+    ASSERT_EQ(player_.PeekPlaying().GetItemsInContainer(), 1);
+    EXPECT_EQ(dynamic_cast<const FadeOutTrack*>(player_.PeekPlaying().At(0)), nullptr);
   }
 }
 
 TEST_F(FadeOutTest, CutsOffAfterFourStepsPerUnitAndSparesLaterTracks) {
   ProbeLog later;
-  const ProbeTrack loud(log, 100, 1 << 30);
+  const ProbeTrack loud(log_, 100, 1 << 30);
   const ProbeTrack quiet(later, 1, 1 << 30);
-  player.Play(loud);
-  player.FadeOut(2);
-  const AudioGroup& playing = player.PeekPlaying();
+  player_.Play(loud);
+  player_.FadeOut(2);
+  const AudioGroup& playing = player_.PeekPlaying();
   ASSERT_EQ(playing.GetItemsInContainer(), 1);
   EXPECT_NE(dynamic_cast<const FadeOutTrack*>(playing.At(0)), nullptr);
-  player.Play(quiet);
-  player.Update();  // the first tick mixes both halves
-  EXPECT_FLOAT_EQ(log.lastFade, 1.0f / 8);
-  for (int tick = 2; tick < 7; ++tick) player.Update();
-  EXPECT_EQ(log.deleted, 0);
-  player.Update();  // the eighth block ends the fade and the track with it
-  EXPECT_EQ(log.mixCalls, 8);
-  EXPECT_EQ(log.deleted, 1);
+  player_.Play(quiet);
+  player_.Update();  // the first tick mixes both halves
+  EXPECT_FLOAT_EQ(log_.lastFade, 1.0f / 8);
+  for (int tick = 2; tick < 7; ++tick) player_.Update();
+  EXPECT_EQ(log_.deleted, 0);
+  player_.Update();  // the eighth block ends the fade and the track with it
+  EXPECT_EQ(log_.mixCalls, 8);
+  EXPECT_EQ(log_.deleted, 1);
   ASSERT_EQ(playing.GetItemsInContainer(), 1);
   EXPECT_EQ(later.deleted, 0);
   EXPECT_EQ(later.mixCalls, 8);

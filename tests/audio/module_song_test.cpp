@@ -21,7 +21,7 @@ class ModuleSongTest : public ::testing::Test {
     return std::make_unique<ModuleSong>(file, repeat);
   }
 
-  RenderPlayer player{22050};
+  RenderPlayer player_{22050};
 };
 
 TEST_F(ModuleSongTest, Tempo125Speed6Gives441SamplesPerTickAnd2646PerRow) {

@@ -61,7 +61,7 @@ class SoundEffectTrackTest : public ::testing::Test {
     return track;
   }
 
-  RenderPlayer player{22050};
+  RenderPlayer player_{22050};
   Resources resources_;
   TempDir dir_;
   FailureHandler previous_ = nullptr;

@@ -41,20 +41,20 @@ T* InChain(GameComponent* component) {
 class Fortress : public testing::Test {
  protected:
   void SetUp() override {
-    card.NewGame();
+    card_.NewGame();
     const char* data = std::getenv("JADEFLIP_GAMEDATA");
     std::ifstream file(std::string(data != nullptr ? data : "gamedata") + "/boss.stg", std::ios::binary);
     ASSERT_TRUE(file) << "no boss.stg in the game data";
     ObjectStreamInput in(file);
-    stage.reset(ReadLookingGlass(in));
+    stage_.reset(ReadLookingGlass(in));
     LookingGlass::SyncTicks();
   }
 
   void Tick(int32_t ticks) {
     for (int32_t i = 0; i < ticks; ++i) {
-      ++host.ticks;
-      while (const std::unique_ptr<MsgPkt> packet = stage->NextPacket()) {
-        stage->Handle(*packet);
+      ++host_.ticks;
+      while (const std::unique_ptr<MsgPkt> packet = stage_->NextPacket()) {
+        stage_->Handle(*packet);
       }
     }
   }
@@ -90,10 +90,10 @@ class Fortress : public testing::Test {
     return nullptr;
   }
 
-  stage::Screen screen;
-  ScoreCard card{3};
-  table_player::Host host;
-  std::unique_ptr<LookingGlass> stage;
+  stage::Screen screen_;
+  ScoreCard card_{3};
+  table_player::Host host_;
+  std::unique_ptr<LookingGlass> stage_;
 };
 
 TEST_F(Fortress, BothTurretsDownSplitTheWorksOntoTheCoreAndBringThemBack) {

@@ -14,8 +14,8 @@
 
 namespace table_player {
 
-Host::Host() : previous(StageHost::Install(this)) {}
-Host::~Host() { StageHost::Install(previous); }
+Host::Host() : previous_(StageHost::Install(this)) {}
+Host::~Host() { StageHost::Install(previous_); }
 
 bool Host::TakeKey(int32_t& scanCode, int32_t& pressed) {
   if (keys.empty()) return false;

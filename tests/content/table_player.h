@@ -61,7 +61,7 @@ class Host : public StageHost {
   uint32_t ticks = 0;
 
  private:
-  StageHost* previous;
+  StageHost* previous_;
 };
 
 // Plays `stage` for at most `ticks` ticks. A ball that falls below `drainLine`

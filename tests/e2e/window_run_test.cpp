@@ -70,10 +70,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class WindowRunTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(display.Running()) << "Xvfb did not start (packages xvfb and xdotool)"; }
+  void SetUp() override { ASSERT_TRUE(display_.Running()) << "Xvfb did not start (packages xvfb and xdotool)"; }
 
-  TempDir dir;
-  XDisplay display;
+  TempDir dir_;
+  XDisplay display_;
 };
 
 TEST_F(WindowRunTest, F12SavesTheScreenAsTheSnapshotDoes) {
@@ -82,24 +82,24 @@ TEST_F(WindowRunTest, F12SavesTheScreenAsTheSnapshotDoes) {
   still.fills = {{{40, 40, 280, 200}, 33}};
   stage_files::WriteStage("logo.stg", still);
   // Ends by itself, writing the snapshot of its last tick.
-  WindowProgram game(display, dir, "game",
+  WindowProgram game(display_, dir_, "game",
                      {"--ticks", "600", "--snapshot", "end.png", "--snapshot-at", "60:drawn.png"});
-  const std::string window = FindWindow(display, "Jadeflip");
+  const std::string window = FindWindow(display_, "Jadeflip");
   ASSERT_FALSE(window.empty());
-  display.Xdotool("windowfocus --sync " + window);
+  display_.Xdotool("windowfocus --sync " + window);
   // Once the stage is on the screen, by the game's own time.
-  for (double waited = 0; waited < 60 && !dir.Exists("drawn.png"); waited += 0.05) Pause(0.05);
+  for (double waited = 0; waited < 60 && !dir_.Exists("drawn.png"); waited += 0.05) Pause(0.05);
   // A key sent before the new window takes keys is lost, on a busy machine
   // too: the player presses again.
-  for (int tries = 0; tries < 10 && !dir.Exists("screenshots"); ++tries) {
-    display.Xdotool("key F12");
+  for (int tries = 0; tries < 10 && !dir_.Exists("screenshots"); ++tries) {
+    display_.Xdotool("key F12");
     Pause(0.5);
   }
   ASSERT_EQ(game.Wait(60), 0);
   std::vector<std::filesystem::path> shots;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "screenshots")) shots.push_back(entry);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.Path() / "screenshots")) shots.push_back(entry);
   ASSERT_GE(shots.size(), 1u);
-  for (const auto& shot : shots) EXPECT_EQ(ReadFile(shot), ReadFile(dir.Path() / "end.png")) << shot;
+  for (const auto& shot : shots) EXPECT_EQ(ReadFile(shot), ReadFile(dir_.Path() / "end.png")) << shot;
 }
 
 TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
@@ -117,17 +117,17 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
   // focus), takes the focus for a while; then the player comes back and
   // presses P.
   TempDir setupDir;
-  WindowProgram other(display, setupDir, "setup", {});
-  const std::string otherWindow = FindWindow(display, "Jadeflip Setup");
+  WindowProgram other(display_, setupDir, "setup", {});
+  const std::string otherWindow = FindWindow(display_, "Jadeflip Setup");
   ASSERT_FALSE(otherWindow.empty());
-  WindowProgram game(display, dir, "game", arguments);
-  const std::string gameWindow = FindWindow(display, "Jadeflip");
+  WindowProgram game(display_, dir_, "game", arguments);
+  const std::string gameWindow = FindWindow(display_, "Jadeflip");
   ASSERT_FALSE(gameWindow.empty());
   // Paced by the game's own time, which its snapshots tell, so that a busy
   // machine does not shorten the pause.
   auto passed = [&](int tick) {
     for (double waited = 0; waited < 60; waited += 0.05) {
-      if (dir.Exists(std::to_string(tick) + ".png")) return true;
+      if (dir_.Exists(std::to_string(tick) + ".png")) return true;
       Pause(0.05);
     }
     return false;
@@ -139,23 +139,23 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
   auto look = [&](int tick) {
     platform::Picture shot;
     Seen s{{-1, -1}, 0};
-    if (!platform::ReadPng((dir.Path() / (std::to_string(tick) + ".png")).string(), shot)) return s;
+    if (!platform::ReadPng((dir_.Path() / (std::to_string(tick) + ".png")).string(), shot)) return s;
     for (int y = 0; y < 240 && s.ball.x < 0; ++y)
       for (int x = 0; x < 320 && s.ball.x < 0; ++x)
         if (IndexAt(shot, x, y) == kBallColour) s.ball = {x, y};
     while (s.panelLines < 240 && IndexAt(shot, 160, 239 - s.panelLines) == kPanelColour) ++s.panelLines;
     return s;
   };
-  display.Xdotool("windowfocus --sync " + gameWindow);
+  display_.Xdotool("windowfocus --sync " + gameWindow);
   ASSERT_TRUE(passed(200));
-  display.Xdotool("windowfocus --sync " + otherWindow);
+  display_.Xdotool("windowfocus --sync " + otherWindow);
   ASSERT_TRUE(passed(900));
-  display.Xdotool("windowfocus --sync " + gameWindow);
+  display_.Xdotool("windowfocus --sync " + gameWindow);
   ASSERT_TRUE(passed(960));
   // A P the window took before it had the focus back is lost: the player
   // presses again while the panel has not begun to go.
   for (int tick = 1000; tick <= 1200; tick += 100) {
-    display.Xdotool("key p");
+    display_.Xdotool("key p");
     ASSERT_TRUE(passed(tick + 60));
     if (look(tick + 60).panelLines < look(960).panelLines) break;
   }
@@ -163,7 +163,7 @@ TEST_F(WindowRunTest, LosingFocusPausesTheTableAndPResumesIt) {
 
   std::vector<Seen> seen;
   for (int tick = kEvery; tick <= kLast; tick += kEvery) {
-    ASSERT_TRUE(dir.Exists(std::to_string(tick) + ".png")) << tick;
+    ASSERT_TRUE(dir_.Exists(std::to_string(tick) + ".png")) << tick;
     seen.push_back(look(tick));
   }
   // Rolling, then held still under the panel for seconds, then rolling
@@ -207,47 +207,47 @@ bool PlayUntil(const TempDir& dir, size_t stages, double seconds, double every, 
 TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) {
   const char* data = std::getenv("JADEFLIP_GAMEDATA");
   ASSERT_NE(data, nullptr);
-  std::filesystem::copy(data, dir.Path(), std::filesystem::copy_options::recursive);
-  WindowProgram game(display, dir, "game",
+  std::filesystem::copy(data, dir_.Path(), std::filesystem::copy_options::recursive);
+  WindowProgram game(display_, dir_, "game",
                      {"--record", "session.keys", "--snapshot", "window.png", "--stage-log", "stages.txt"});
-  const std::string window = FindWindow(display, "Jadeflip");
+  const std::string window = FindWindow(display_, "Jadeflip");
   ASSERT_FALSE(window.empty());
-  display.Xdotool("windowfocus --sync " + window);
+  display_.Xdotool("windowfocus --sync " + window);
   auto key = [&](const char* name) {
-    return [&display = display, name] { display.Xdotool(std::string("key ") + name); };
+    return [&display = display_, name] { display.Xdotool(std::string("key ") + name); };
   };
   // The logo, the story, the title's New Game.
-  ASSERT_TRUE(PlayUntil(dir, 3, 60, 1.0, key("Return")));
+  ASSERT_TRUE(PlayUntil(dir_, 3, 60, 1.0, key("Return")));
   // The table: the plunger pulled and let go, the flippers now and then,
   // until the last ball is lost.
   int turn = 0;
-  ASSERT_TRUE(PlayUntil(dir, 4, 180, 0.5, [&] {
-    display.Xdotool(++turn % 3 == 0 ? "keydown Shift_L keydown Shift_R sleep 0.15 keyup Shift_L keyup Shift_R"
-                                    : "keydown Return sleep 0.8 keyup Return");
+  ASSERT_TRUE(PlayUntil(dir_, 4, 180, 0.5, [&] {
+    display_.Xdotool(++turn % 3 == 0 ? "keydown Shift_L keydown Shift_R sleep 0.15 keyup Shift_L keyup Shift_R"
+                                     : "keydown Return sleep 0.8 keyup Return");
   }));
   // The lost table's word, the slot machine's lever.
-  ASSERT_TRUE(PlayUntil(dir, 6, 60, 4.0, key("Return")));
+  ASSERT_TRUE(PlayUntil(dir_, 6, 60, 4.0, key("Return")));
   // A name in the high-score table, once it has opened and found the score
   // good enough; a name it took ends the stage some seconds later.
   Pause(2.0);
-  ASSERT_TRUE(PlayUntil(dir, 7, 90, 30.0, key("z e d Return")));
+  ASSERT_TRUE(PlayUntil(dir_, 7, 90, 30.0, key("z e d Return")));
   // The title again, once it has opened: down to Exit, which ends the game.
   Pause(3.0);
-  display.Xdotool("key --delay 300 Down Down Down Return");
+  display_.Xdotool("key --delay 300 Down Down Down Return");
   ASSERT_EQ(game.Wait(60), 0);
-  ASSERT_TRUE(dir.Exists("hiscore.res"));
-  const std::string windowStages = ReadFile(dir.Path() / "stages.txt");
+  ASSERT_TRUE(dir_.Exists("hiscore.res"));
+  const std::string windowStages = ReadFile(dir_.Path() / "stages.txt");
   EXPECT_NE(windowStages.find("yscore.stg"), std::string::npos) << windowStages;
 
   TempDir replay;
   std::filesystem::copy(data, replay.Path(), std::filesystem::copy_options::recursive);
-  std::filesystem::copy(dir.Path() / "session.keys", replay.Path());
+  std::filesystem::copy(dir_.Path() / "session.keys", replay.Path());
   const GameRun run =
       RunGame(replay, "--keys session.keys --ticks 30000 --snapshot headless.png --stage-log stages.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFile(replay.Path() / "stages.txt"), windowStages);
-  EXPECT_EQ(ReadFile(replay.Path() / "hiscore.res"), ReadFile(dir.Path() / "hiscore.res"));
-  EXPECT_EQ(ReadFile(replay.Path() / "headless.png"), ReadFile(dir.Path() / "window.png"));
+  EXPECT_EQ(ReadFile(replay.Path() / "hiscore.res"), ReadFile(dir_.Path() / "hiscore.res"));
+  EXPECT_EQ(ReadFile(replay.Path() / "headless.png"), ReadFile(dir_.Path() / "window.png"));
 }
 
 }  // namespace

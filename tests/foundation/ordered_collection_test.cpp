@@ -24,59 +24,59 @@ std::vector<int32_t> Values(const Container& c) {
 
 class OrderedCollectionTest : public ::testing::Test {
  protected:
-  ~OrderedCollectionTest() override { numbers.FlushDestroy(); }
-  OrderedCollection numbers;
+  ~OrderedCollectionTest() override { numbers_.FlushDestroy(); }
+  OrderedCollection numbers_;
 };
 
 TEST_F(OrderedCollectionTest, AddAfterInsertsWithinMinusOneToCount) {
-  numbers.Add(new ObjectInt(1));
-  numbers.Add(new ObjectInt(3));
-  numbers.AddAfter(0, new ObjectInt(2));
-  numbers.AddAtHead(new ObjectInt(0));
-  numbers.AddAfter(-1, new ObjectInt(-1));
-  EXPECT_THAT(Values(numbers), ElementsAre(-1, 0, 1, 2, 3));
+  numbers_.Add(new ObjectInt(1));
+  numbers_.Add(new ObjectInt(3));
+  numbers_.AddAfter(0, new ObjectInt(2));
+  numbers_.AddAtHead(new ObjectInt(0));
+  numbers_.AddAfter(-1, new ObjectInt(-1));
+  EXPECT_THAT(Values(numbers_), ElementsAre(-1, 0, 1, 2, 3));
   ObjectInt refused(9);
-  EXPECT_EQ(numbers.AddAfter(5, &refused), NILOBJECT);
-  EXPECT_EQ(numbers.AddAfter(-2, &refused), NILOBJECT);
-  EXPECT_EQ(numbers.GetItemsInContainer(), 5);
+  EXPECT_EQ(numbers_.AddAfter(5, &refused), NILOBJECT);
+  EXPECT_EQ(numbers_.AddAfter(-2, &refused), NILOBJECT);
+  EXPECT_EQ(numbers_.GetItemsInContainer(), 5);
 }
 
 TEST_F(OrderedCollectionTest, GrowsBy101AndFlushShrinksBackTo101) {
-  EXPECT_EQ(numbers.Capacity(), 101);
-  for (int i = 0; i < 101; ++i) numbers.Add(new ObjectInt(i));
-  EXPECT_EQ(numbers.Capacity(), 101);
-  numbers.Add(new ObjectInt(101));
-  EXPECT_EQ(numbers.Capacity(), 202);
-  EXPECT_EQ(static_cast<ObjectInt*>(numbers.Last())->Value(), 101);
-  EXPECT_EQ(static_cast<ObjectInt*>(numbers.At(57))->Value(), 57);
-  numbers.FlushDestroy();
-  EXPECT_EQ(numbers.Capacity(), 101);
-  EXPECT_EQ(numbers.GetItemsInContainer(), 0);
+  EXPECT_EQ(numbers_.Capacity(), 101);
+  for (int i = 0; i < 101; ++i) numbers_.Add(new ObjectInt(i));
+  EXPECT_EQ(numbers_.Capacity(), 101);
+  numbers_.Add(new ObjectInt(101));
+  EXPECT_EQ(numbers_.Capacity(), 202);
+  EXPECT_EQ(static_cast<ObjectInt*>(numbers_.Last())->Value(), 101);
+  EXPECT_EQ(static_cast<ObjectInt*>(numbers_.At(57))->Value(), 57);
+  numbers_.FlushDestroy();
+  EXPECT_EQ(numbers_.Capacity(), 101);
+  EXPECT_EQ(numbers_.GetItemsInContainer(), 0);
 }
 
 TEST_F(OrderedCollectionTest, LookupsRemovalAndLastThat) {
-  for (int v : {4, 7, 4, 9}) numbers.Add(new ObjectInt(v));
-  EXPECT_EQ(numbers.IndexOf(ObjectInt(4)), 0);
-  EXPECT_EQ(numbers.OccurrencesOf(ObjectInt(4)), 2);
-  EXPECT_EQ(numbers.IndexOf(ObjectInt(5)), -1);
-  EXPECT_EQ(numbers.Detach(ObjectInt(5)), NILOBJECT);
+  for (int v : {4, 7, 4, 9}) numbers_.Add(new ObjectInt(v));
+  EXPECT_EQ(numbers_.IndexOf(ObjectInt(4)), 0);
+  EXPECT_EQ(numbers_.OccurrencesOf(ObjectInt(4)), 2);
+  EXPECT_EQ(numbers_.IndexOf(ObjectInt(5)), -1);
+  EXPECT_EQ(numbers_.Detach(ObjectInt(5)), NILOBJECT);
   auto isFour = [](const Object& o, void*) { return static_cast<const ObjectInt&>(o).Value() == 4 ? 1 : 0; };
-  EXPECT_EQ(numbers.LastThat(isFour, nullptr), numbers.At(2));
-  EXPECT_EQ(numbers.FirstThat(isFour, nullptr), numbers.At(0));
-  Object* seven = numbers.Detach(ObjectInt(7));
+  EXPECT_EQ(numbers_.LastThat(isFour, nullptr), numbers_.At(2));
+  EXPECT_EQ(numbers_.FirstThat(isFour, nullptr), numbers_.At(0));
+  Object* seven = numbers_.Detach(ObjectInt(7));
   EXPECT_EQ(static_cast<ObjectInt*>(seven)->Value(), 7);
   delete seven;
-  EXPECT_THAT(Values(numbers), ElementsAre(4, 4, 9));
-  delete numbers.RemoveAt(0);
-  EXPECT_THAT(Values(numbers), ElementsAre(4, 9));
+  EXPECT_THAT(Values(numbers_), ElementsAre(4, 4, 9));
+  delete numbers_.RemoveAt(0);
+  EXPECT_THAT(Values(numbers_), ElementsAre(4, 9));
 }
 
 TEST_F(OrderedCollectionTest, OutOfRangeAccessIsReported) {
   ReportCapture capture;
-  numbers.Add(new ObjectInt(1));
-  EXPECT_EQ(numbers.At(1), NILOBJECT);
-  EXPECT_EQ(numbers.At(-1), NILOBJECT);
-  OrderedIterator it(numbers);
+  numbers_.Add(new ObjectInt(1));
+  EXPECT_EQ(numbers_.At(1), NILOBJECT);
+  EXPECT_EQ(numbers_.At(-1), NILOBJECT);
+  OrderedIterator it(numbers_);
   it.Next();
   EXPECT_EQ(it.HasMore(), 0);
   EXPECT_EQ(it.Current(), NILOBJECT);
@@ -88,26 +88,26 @@ TEST_F(OrderedCollectionTest, OutOfRangeAccessIsReported) {
 TEST_F(OrderedCollectionTest, FlushDestroyDeletesASharedElementOnceAndNeverNil) {
   Tracked::Destroyed() = 0;
   auto* shared = new Tracked(1);
-  numbers.Add(shared);
-  numbers.Add(NILOBJECT);
-  numbers.Add(new Tracked(2));
-  numbers.Add(shared);
-  numbers.FlushDestroy();
+  numbers_.Add(shared);
+  numbers_.Add(NILOBJECT);
+  numbers_.Add(new Tracked(2));
+  numbers_.Add(shared);
+  numbers_.FlushDestroy();
   EXPECT_EQ(Tracked::Destroyed(), 2);
-  EXPECT_EQ(numbers.GetItemsInContainer(), 0);
+  EXPECT_EQ(numbers_.GetItemsInContainer(), 0);
 }
 
 TEST_F(OrderedCollectionTest, EqualityTreatsNilObjectAsItsOwnValue) {
   OrderedCollection other;
   ObjectInt one(1);
   ObjectInt anotherOne(1);
-  numbers.Add(new ObjectInt(1));
-  numbers.Add(NILOBJECT);
+  numbers_.Add(new ObjectInt(1));
+  numbers_.Add(NILOBJECT);
   other.Add(&anotherOne);
   other.Add(NILOBJECT);
-  EXPECT_TRUE(numbers.IsEqual(other));
+  EXPECT_TRUE(numbers_.IsEqual(other));
   other.ItemRef(1) = &one;
-  EXPECT_FALSE(numbers.IsEqual(other));
+  EXPECT_FALSE(numbers_.IsEqual(other));
 }
 
 TEST(OrderedCollection, CopyingIsReportedAndGivesAnEmptyCollection) {

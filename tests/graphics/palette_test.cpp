@@ -13,7 +13,7 @@ namespace {
 
 class Palette : public testing::Test {
  protected:
-  platform::Machine machine;
+  platform::Machine machine_;
 
   void SetUp() override {
     uint8_t start[kPaletteBytes];
@@ -24,13 +24,13 @@ class Palette : public testing::Test {
   }
 
   static int Red(int entry) { return ThePalette()[3 * entry]; }
-  int DacRed(int entry) { return machine.Vga().Dac()[3 * entry]; }
+  int DacRed(int entry) { return machine_.Vga().Dac()[3 * entry]; }
 
   int UploadsDuring(void (*body)(void*), void* arg) {
     std::vector<platform::PortAccess> log;
-    machine.TracePorts(&log);
+    machine_.TracePorts(&log);
     body(arg);
-    machine.TracePorts(nullptr);
+    machine_.TracePorts(nullptr);
     int uploads = 0;
     for (const auto& a : log) {
       uploads += a.write && a.port == 0x3C8;

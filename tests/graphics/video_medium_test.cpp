@@ -23,18 +23,18 @@ using platform::PortAccess;
 
 class Screen : public testing::Test {
  protected:
-  Machine machine;
-  VideoMedium video{nullptr};
+  Machine machine_;
+  VideoMedium video_{nullptr};
 
-  const uint8_t* Plane(int p) { return machine.Vga().Plane(p); }
+  const uint8_t* Plane(int p) { return machine_.Vga().Plane(p); }
 
   // The map-mask values written while `body` runs.
   template <class Body>
   std::vector<uint8_t> MapMasks(Body body) {
     std::vector<PortAccess> log;
-    machine.TracePorts(&log);
+    machine_.TracePorts(&log);
     body();
-    machine.TracePorts(nullptr);
+    machine_.TracePorts(nullptr);
     std::vector<uint8_t> masks;
     uint8_t index = 0;
     for (const PortAccess& a : log) {
@@ -59,7 +59,7 @@ TEST_F(Screen, ProgramsTheGameMode) {
       {'C', 0x15, 0xE7}, {'C', 0x16, 0x05}, {'C', 0x17, 0xE3}, {'C', 0x18, 0xFF}, {'G', 0x05, 0x40}, {'G', 0x06, 0x05},
       {'G', 0x07, 0x0F}, {'G', 0x08, 0xFF}, {'A', 0x05, 0x05}, {'A', 0x0F, 0x0F}, {'A', 0x10, 0x41}, {'A', 0x12, 0x0F},
       {'A', 0x13, 0x00}};
-  const platform::VgaDevice& vga = machine.Vga();
+  const platform::VgaDevice& vga = machine_.Vga();
   for (const Register& r : expected) {
     const uint8_t actual = r.device == 'S'   ? vga.Sequencer(r.index)
                            : r.device == 'C' ? vga.Crtc(r.index)
@@ -72,7 +72,7 @@ TEST_F(Screen, ProgramsTheGameMode) {
 }
 
 TEST_F(Screen, WritesTheBiosDataArea) {
-  const uint8_t* data = machine.Memory().Linear(0x400 + 0x49, 30);
+  const uint8_t* data = machine_.Memory().Linear(0x400 + 0x49, 30);
   std::vector<uint8_t> expected(30, 0);
   expected[0] = 0x41;                                          // mode
   expected[1] = 40;                                            // columns
@@ -91,7 +91,7 @@ TEST_F(Screen, LoadsTheDefaultPalette) {
                            {40, 63, 0, 0},    {44, 63, 63, 0},  {48, 0, 63, 0},   {52, 0, 63, 63}, {55, 0, 16, 63},
                            {56, 31, 31, 63},  {80, 45, 45, 63}, {104, 0, 0, 28},  {176, 0, 0, 16}, {247, 11, 12, 16},
                            {248, 63, 63, 63}, {255, 63, 63, 63}};
-  const uint8_t* dac = machine.Vga().Dac();
+  const uint8_t* dac = machine_.Vga().Dac();
   for (const Entry& e : entries) {
     EXPECT_EQ(dac[3 * e.index], e.r) << e.index;
     EXPECT_EQ(dac[3 * e.index + 1], e.g) << e.index;
@@ -218,15 +218,15 @@ class DisplayStart : public Screen, public testing::WithParamInterface<WindowCas
 
 TEST_P(DisplayStart, FollowsTheWindowAtTheNextTick) {
   std::vector<PortAccess> log;
-  machine.TracePorts(&log);
+  machine_.TracePorts(&log);
   for (int y0 : GetParam().y0s) {
     VideoMedium::SetWindow({0, y0, 320, y0 + 240});
   }
   EXPECT_TRUE(log.empty()) << "the window waits for the tick";
   VideoMedium::ApplyPendingWindow();
   VideoMedium::ApplyPendingWindow();
-  machine.TracePorts(nullptr);
-  EXPECT_EQ(machine.Vga().StartAddress(), GetParam().start);
+  machine_.TracePorts(nullptr);
+  EXPECT_EQ(machine_.Vga().StartAddress(), GetParam().start);
   const auto crtcIndexWrites =
       std::count_if(log.begin(), log.end(), [](const PortAccess& a) { return a.write && a.port == 0x3D4; });
   EXPECT_EQ(crtcIndexWrites, 2) << "one start address, low byte then high";
@@ -242,8 +242,8 @@ TEST_F(Screen, WindowAtTheBottomShowsLines579To818) {
   VideoMedium::PutBufferToVRAM(0, 239, 320, 1, line.data());  // line 818 - 239 = 579
   std::vector<uint8_t> bottom(320, 15);
   VideoMedium::PutBufferToVRAM(0, 0, 320, 1, bottom.data());  // line 818
-  const platform::Picture picture = machine.Vga().Render();
-  const uint8_t* dac = machine.Vga().Dac();
+  const platform::Picture picture = machine_.Vga().Render();
+  const uint8_t* dac = machine_.Vga().Dac();
   EXPECT_EQ(picture.rgb[0], platform::WidenDac(dac[3 * 9]));
   EXPECT_EQ(picture.rgb[(239 * 320) * 3], platform::WidenDac(dac[3 * 15]));
 }

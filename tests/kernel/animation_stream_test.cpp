@@ -68,7 +68,7 @@ struct StreamCase {
 
 class AnimationStreams : public ::testing::Test {
  protected:
-  platform::Machine machine;  // fades send the palette to the DAC when read
+  platform::Machine machine_;  // fades send the palette to the DAC when read
 };
 
 TEST_F(AnimationStreams, EveryClassReadsBackToTheSameBytes) {

@@ -28,7 +28,7 @@ using animation_builder::Tick;
 // Remembers every area a child asked to repaint.
 class RecordingGroup : public GameGroup {
  public:
-  RecordingGroup() : GameGroup(Rect{0, 0, 320, 240}) { state |= Displayed; }
+  RecordingGroup() : GameGroup(Rect{0, 0, 320, 240}) { state_ |= Displayed; }
   void Invalidate(Point pos, Point size) override { painted.push_back({pos.x, pos.y, pos.x + size.x, pos.y + size.y}); }
   std::vector<Rect> painted;
 };
@@ -37,15 +37,15 @@ class RecordingGroup : public GameGroup {
 class AnimeTest : public ::testing::Test {
  protected:
   AnimeTest() {
-    AddSequence(*sequences, "Once", 10, {{a, 3}, {b, 3}, {c, 4}});
-    AddSequence(*sequences, "Loop", -1, {{a, 3}, {b, 3}, {c, 4}});
+    AddSequence(*sequences_, "Once", 10, {{a_, 3}, {b_, 3}, {c_, 4}});
+    AddSequence(*sequences_, "Loop", -1, {{a_, 3}, {b_, 3}, {c_, 4}});
   }
-  ~AnimeTest() override { HandOver(sequences, new Anime(Rect{0, 0, 1, 1}, sequences)); }
+  ~AnimeTest() override { HandOver(sequences_, new Anime(Rect{0, 0, 1, 1}, sequences_)); }
 
-  Celluloid* a = Cel({0, 0}, 4, 4);
-  Celluloid* b = Cel({0, 0}, 5, 5);
-  Celluloid* c = Cel({0, 0}, 6, 6);
-  RefCount<MapStringToObj> sequences = NewDictionary();
+  Celluloid* a_ = Cel({0, 0}, 4, 4);
+  Celluloid* b_ = Cel({0, 0}, 5, 5);
+  Celluloid* c_ = Cel({0, 0}, 6, 6);
+  RefCount<MapStringToObj> sequences_ = NewDictionary();
 };
 
 struct TimingCase {
@@ -60,13 +60,13 @@ TEST_F(AnimeTest, FramesFallDueWhateverThePacketSizes) {
       {{3, 3, 3, 1}, "bccc", Anime::Stopped},     {{10}, "c", Anime::Stopped},         {{1, 1, 1}, "aab", Anime::Once},
   };
   for (const TimingCase& test : cases) {
-    Anime anime(Rect{0, 0, 1, 1}, sequences);
+    Anime anime(Rect{0, 0, 1, 1}, sequences_);
     EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Once"), 10);
-    EXPECT_EQ(anime.PeekCel(), a);
+    EXPECT_EQ(anime.PeekCel(), a_);
     std::string shown;
     for (uint32_t ticks : test.packets) {
       Tick(anime, ticks);
-      shown += anime.PeekCel() == a ? 'a' : anime.PeekCel() == b ? 'b' : 'c';
+      shown += anime.PeekCel() == a_ ? 'a' : anime.PeekCel() == b_ ? 'b' : 'c';
     }
     EXPECT_EQ(shown, test.shown) << "after " << test.packets.size() << " packets";
     EXPECT_EQ(anime.PeekMode(), test.finalMode);
@@ -74,43 +74,43 @@ TEST_F(AnimeTest, FramesFallDueWhateverThePacketSizes) {
 }
 
 TEST_F(AnimeTest, ALoopRestartsAndAnswersNothing) {
-  Anime anime(Rect{0, 0, 1, 1}, sequences);
+  Anime anime(Rect{0, 0, 1, 1}, sequences_);
   EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Loop"), 0);
   EXPECT_EQ(anime.PeekMode(), Anime::Looping);
   Tick(anime, 10);
-  EXPECT_EQ(anime.PeekCel(), a);
+  EXPECT_EQ(anime.PeekCel(), a_);
   Tick(anime, 3);
-  EXPECT_EQ(anime.PeekCel(), b);
+  EXPECT_EQ(anime.PeekCel(), b_);
   EXPECT_EQ(anime.PeekMode(), Anime::Looping);
 }
 
 TEST_F(AnimeTest, EndLoopEventFinishesThePassAndAnswersItsLength) {
-  Anime anime(Rect{0, 0, 1, 1}, sequences);
+  Anime anime(Rect{0, 0, 1, 1}, sequences_);
   Play(anime, MessageCode::PlayNamed, "Loop");
   Tick(anime, 4);
-  ASSERT_EQ(anime.PeekCel(), b);
+  ASSERT_EQ(anime.PeekCel(), b_);
   ASSERT_EQ(anime.PeekRemaining(), 2);
   EXPECT_EQ(Play(anime, MessageCode::FinishLoop, ""), 6);
   EXPECT_EQ(anime.PeekMode(), Anime::Once);
   Tick(anime, 5);
-  EXPECT_EQ(anime.PeekCel(), c);
+  EXPECT_EQ(anime.PeekCel(), c_);
   EXPECT_EQ(anime.PeekMode(), Anime::Once);
   Tick(anime, 1);
-  EXPECT_EQ(anime.PeekCel(), c);
+  EXPECT_EQ(anime.PeekCel(), c_);
   EXPECT_EQ(anime.PeekMode(), Anime::Stopped);
 }
 
 TEST_F(AnimeTest, AnswersOnlyRaiseTheAnswerAndUnknownNamesChangeNothing) {
-  Anime anime(Rect{0, 0, 1, 1}, sequences);
+  Anime anime(Rect{0, 0, 1, 1}, sequences_);
   EXPECT_EQ(Play(anime, MessageCode::FinishLoop, "", 7), 7);  // stopped: no answer of its own
   EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Once", 20), 20);
   Tick(anime, 4);
   EXPECT_EQ(Play(anime, MessageCode::PlayNamed, "Missing", 5), 5);
-  EXPECT_EQ(anime.PeekCel(), b);
+  EXPECT_EQ(anime.PeekCel(), b_);
   EXPECT_EQ(anime.PeekMode(), Anime::Once);
   constexpr int32_t kUnknownEvent = 14;
   EXPECT_EQ(Play(anime, kUnknownEvent, "Once", 3), 3);
-  EXPECT_EQ(anime.PeekCel(), b);
+  EXPECT_EQ(anime.PeekCel(), b_);
   EXPECT_EQ(Play(anime, MessageCode::FinishLoop, ""), 6);  // playing once: what is left of this pass
 }
 
@@ -154,7 +154,7 @@ class OutlineProbe : public ContourDetector {
 class SolidAnime : public Anime {
  public:
   using Anime::Anime;
-  void MakeSolid() { attributes |= Solid; }
+  void MakeSolid() { attributes_ |= Solid; }
 };
 
 TEST(Anime, OnlyACelWithAnOutlineIsDetected) {

@@ -35,7 +35,7 @@ class Jumper : public Probe {
 // A group that logs its own command handler.
 class LoggingGroup : public GameGroup {
  public:
-  explicit LoggingGroup(const Rect& rect) : GameGroup(rect) { mask = kCommandKind; }
+  explicit LoggingGroup(const Rect& rect) : GameGroup(rect) { mask_ = kCommandKind; }
   void OnCommand(CommandEvent*) override { Log().push_back("group:command"); }
 };
 

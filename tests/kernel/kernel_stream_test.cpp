@@ -173,8 +173,8 @@ std::string OneViewStage() {
 
 class StageFile : public ::testing::Test {
  protected:
-  stage::Screen screen;
-  stage::ScriptedHost host;
+  stage::Screen screen_;
+  stage::ScriptedHost host_;
 };
 
 TEST_F(StageFile, ARootReadsBackWithItsPaletteShadesMusicAndChildren) {
@@ -208,9 +208,9 @@ TEST_F(StageFile, ARootReadsBackWithItsPaletteShadesMusicAndChildren) {
   EXPECT_EQ(glass->PeekModuleName().Text(), std::string("music\\title.mod"));
   EXPECT_EQ(glass->PeekRepeat(), 1);
   EXPECT_EQ(ThePalette()[767], 767 % 64);
-  EXPECT_EQ(screen.machine.Vga().Dac()[767], 767 % 64);
+  EXPECT_EQ(screen_.machine.Vga().Dac()[767], 767 % 64);
   EXPECT_EQ(Painter::ShadeTable()[6000], static_cast<uint8_t>(6000 * 7));
-  EXPECT_EQ(host.clears, 1);
+  EXPECT_EQ(host_.clears, 1);
   ASSERT_EQ(glass->CountChildren(), 2);
   ASSERT_NE(Playground::Current(), nullptr);
   EXPECT_EQ(Playground::Current()->PeekOwner(), glass.get());

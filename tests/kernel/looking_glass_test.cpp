@@ -35,37 +35,37 @@ class Stage : public ::testing::Test {
  protected:
   Stage() {
     Log().clear();
-    glass.SetState(GameComponent::Displayed, true);
+    glass_.SetState(GameComponent::Displayed, true);
   }
   ~Stage() override { GameState::Current().pauseCount = 0; }
 
   // Handles whatever is waiting, as the loop does, without waiting for more.
   void Pump() {
-    while (const std::unique_ptr<MsgPkt> p = glass.NextPacket()) {
-      glass.Handle(*p);
+    while (const std::unique_ptr<MsgPkt> p = glass_.NextPacket()) {
+      glass_.Handle(*p);
     }
   }
 
   Playground* AddField(const Rect& rect) {
     auto* field = new Playground(rect);
-    glass.Add(field);
+    glass_.Add(field);
     return field;
   }
 
-  stage::Screen screen;
-  stage::ScriptedHost host;
-  LookingGlass glass{Rect{0, 0, 320, 240}};
+  stage::Screen screen_;
+  stage::ScriptedHost host_;
+  LookingGlass glass_{Rect{0, 0, 320, 240}};
 };
 
 TEST_F(Stage, PostedPacketsComeFirstInPostingOrderThenKeysThenTicks) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kKeyPressKind | kCommandKind | kTimerKind);
-  glass.Add(probe);
+  glass_.Add(probe);
   probe->postNext = {std::make_shared<CommandPkt>(kSecondCommand, 0), std::make_shared<CommandPkt>(kThirdCommand, 0)};
-  host.keys = {{scan::kA, 1}, {scan::kS, 1}};
+  host_.keys = {{scan::kA, 1}, {scan::kS, 1}};
   LookingGlass::SyncTicks();
-  host.ticks += 2;
+  host_.ticks += 2;
   CommandPkt first(kFirstCommand, 0);
-  glass.Post(first);
+  glass_.Post(first);
   Pump();
   EXPECT_EQ(Log(),
             (std::vector<std::string>{"p:command50", "p:command60", "p:command61", "p:key30", "p:key31", "p:timer2"}));
@@ -73,9 +73,9 @@ TEST_F(Stage, PostedPacketsComeFirstInPostingOrderThenKeysThenTicks) {
 
 TEST_F(Stage, TwoPacketsPostedWhileAKeyIsHandledComeBeforeTheNextKey) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kKeyPressKind | kKeyReleaseKind | kCommandKind);
-  glass.Add(probe);
+  glass_.Add(probe);
   probe->postNext = {std::make_shared<CommandPkt>(kFirstCommand, 0), std::make_shared<CommandPkt>(kSecondCommand, 0)};
-  host.keys = {{scan::kLeft, 1}, {scan::kLeft, 0}};
+  host_.keys = {{scan::kLeft, 1}, {scan::kLeft, 0}};
   LookingGlass::SyncTicks();
   Pump();
   EXPECT_EQ(Log(), (std::vector<std::string>{"p:key75", "p:command50", "p:command60", "p:key75"}));
@@ -95,11 +95,11 @@ TEST_F(Stage, ThePlayFieldMovesAtMostSixTicksAtOnce) {
   field->Add(new Probe("ball", {10, 10, 15, 15}, kTimerKind));
   auto* fixed = new Probe("fixed", {0, 0, 5, 5}, kTimerKind);
   fixed->SetZ(5);
-  glass.Add(fixed);
+  glass_.Add(fixed);
   LookingGlass::SyncTicks();
   for (const Case& c : cases) {
     Log().clear();
-    host.ticks += c.elapsed;
+    host_.ticks += c.elapsed;
     Pump();
     EXPECT_EQ(Log(), (std::vector<std::string>{c.field, c.fixed})) << c.elapsed;
   }
@@ -110,66 +110,66 @@ TEST_F(Stage, PauseStopsTheFieldButNotTheRoot) {
   field->Add(new Probe("flipper", {10, 10, 15, 15}, kTimerKind | kKeyPressKind | kCommandKind));
   auto* menu = new Probe("menu", {0, 0, 5, 5}, kTimerKind | kKeyPressKind);
   menu->SetZ(5);
-  glass.Add(menu);
+  glass_.Add(menu);
   LookingGlass::SyncTicks();
   GameState::Current().pauseCount = 1;
-  host.keys = {{scan::kRight, 1}};
-  host.ticks += 3;
+  host_.keys = {{scan::kRight, 1}};
+  host_.ticks += 3;
   CommandPkt command(kFirstCommand, 0);
-  glass.Post(command);
+  glass_.Post(command);
   Pump();
   EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:command50", "menu:key77", "menu:timer3"}));
 
   Log().clear();
   GameState::Current().pauseCount = 0;
-  host.keys = {{scan::kRight, 1}};
-  host.ticks += 2;
+  host_.keys = {{scan::kRight, 1}};
+  host_.ticks += 2;
   Pump();
   EXPECT_EQ(Log(), (std::vector<std::string>{"flipper:key77", "menu:key77", "flipper:timer2", "menu:timer2"}));
 }
 
 TEST_F(Stage, RunEndsOnlyOnANonzeroExitAndFadesTheMusic) {
-  glass.SetModule("missing.mod", 2);
+  glass_.SetModule("missing.mod", 2);
   CommandPkt zero(MessageCode::EndStage, 0);
   CommandPkt select(MessageCode::RememberSelection, 4);
   CommandPkt leave(MessageCode::EndStage, Code(StageIndex::Quit));
-  glass.Post(zero);
-  glass.Post(select);
-  glass.Post(leave);
-  EXPECT_EQ(glass.Run(), Code(StageIndex::Quit));
+  glass_.Post(zero);
+  glass_.Post(select);
+  glass_.Post(leave);
+  EXPECT_EQ(glass_.Run(), Code(StageIndex::Quit));
   EXPECT_EQ(GameState::Current().lastSelection, 4);
-  EXPECT_EQ(host.modulePlays, (std::vector<std::pair<bool, int32_t>>{{false, 2}}));
-  EXPECT_EQ(host.fades, (std::vector<int32_t>{16}));
-  EXPECT_EQ(glass.QueuedPackets(), 0);
+  EXPECT_EQ(host_.modulePlays, (std::vector<std::pair<bool, int32_t>>{{false, 2}}));
+  EXPECT_EQ(host_.fades, (std::vector<int32_t>{16}));
+  EXPECT_EQ(glass_.QueuedPackets(), 0);
 }
 
 TEST_F(Stage, TimerPacketCountsTicksAcrossTheCounterWrap) {
   auto* probe = new Probe("p", {0, 0, 5, 5}, kTimerKind);
-  glass.Add(probe);
+  glass_.Add(probe);
   probe->postNext = {std::make_shared<CommandPkt>(MessageCode::EndStage, Code(StageIndex::Title))};
-  host.ticks = 4294967295u;
-  host.ticksPerWait = 3;
-  EXPECT_EQ(glass.Run(), Code(StageIndex::Title));
+  host_.ticks = 4294967295u;
+  host_.ticksPerWait = 3;
+  EXPECT_EQ(glass_.Run(), Code(StageIndex::Title));
   EXPECT_EQ(Log(), (std::vector<std::string>{"p:timer3"}));
-  EXPECT_EQ(host.waits, 1);
+  EXPECT_EQ(host_.waits, 1);
 }
 
 TEST_F(Stage, RenderPaintsFixedViewsAtTheWindowAndTheFieldAtItsScroll) {
   Playground* field = AddField({0, 0, 320, 600});
   field->Add(new FillRectView({0, 300, 10, 310}, 9));
-  glass.Add(new FillRectView({0, 0, 5, 5}, 0x104));
-  glass.Render();
-  EXPECT_EQ(screen.At(2, 2), 4);
-  EXPECT_EQ(screen.At(2, 302), 0);
-  EXPECT_TRUE(glass.PeekDirty().IsEmpty());
+  glass_.Add(new FillRectView({0, 0, 5, 5}, 0x104));
+  glass_.Render();
+  EXPECT_EQ(screen_.At(2, 2), 4);
+  EXPECT_EQ(screen_.At(2, 302), 0);
+  EXPECT_TRUE(glass_.PeekDirty().IsEmpty());
 
   EXPECT_EQ(field->ScrollBy({0, 250}), (Point{0, 250}));
-  glass.Render();
+  glass_.Render();
   VideoMedium::ApplyPendingWindow();
   EXPECT_EQ(VideoMedium::Window(), (Rect{0, 250, 320, 490}));
   // The field keeps its place on the virtual screen; the fixed view follows the window.
-  EXPECT_EQ(screen.At(5, 305), 9);
-  EXPECT_EQ(screen.At(2, 252), 4);
+  EXPECT_EQ(screen_.At(5, 305), 9);
+  EXPECT_EQ(screen_.At(2, 252), 4);
 }
 
 TEST_F(Stage, ScrollByClampsToTheField) {
@@ -190,23 +190,23 @@ TEST_F(Stage, ScrollByClampsToTheField) {
   };
   for (const Case& c : cases) {
     auto* field = new Playground(c.field);
-    glass.Add(field);
+    glass_.Add(field);
     field->ScrollBy(c.start);
     const Point before = field->PeekScroll();
-    const Point window = glass.WindowOrigin();
+    const Point window = glass_.WindowOrigin();
     EXPECT_EQ(field->ScrollBy(c.request), c.applied) << c.name;
     EXPECT_EQ(field->PeekScroll(), (Point{before.x + c.applied.x, before.y + c.applied.y})) << c.name;
-    EXPECT_EQ(glass.WindowOrigin(), (Point{window.x + c.applied.x, window.y + c.applied.y})) << c.name;
-    glass.Destroy(field);
+    EXPECT_EQ(glass_.WindowOrigin(), (Point{window.x + c.applied.x, window.y + c.applied.y})) << c.name;
+    glass_.Destroy(field);
   }
 }
 
 TEST_F(Stage, ScrollRepaintsTheExposedStripAndTheFixedViews) {
   AddField({0, 0, 320, 600});
-  glass.Add(new GameView(Rect{0, 0, 320, 20}));
-  glass.Render();
+  glass_.Add(new GameView(Rect{0, 0, 320, 20}));
+  glass_.Render();
   Playground::Current()->ScrollBy({0, 30});
-  EXPECT_EQ(DirtyRects(glass), (std::vector<Rect>{{0, 30, 320, 50}, {0, 240, 320, 270}}));
+  EXPECT_EQ(DirtyRects(glass_), (std::vector<Rect>{{0, 30, 320, 50}, {0, 240, 320, 270}}));
 }
 
 }  // namespace

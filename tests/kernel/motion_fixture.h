@@ -28,7 +28,7 @@ inline Contour* Outline(Rect r) { return new Contour(r, Box(r.Width(), r.Height(
 class Recorder : public GameDecorator {
  public:
   Recorder(GameComponent* inner, std::string name, std::vector<std::string>& log, uint32_t kinds)
-      : GameDecorator(inner), name(std::move(name)), log(&log) {
+      : GameDecorator(inner), name_(std::move(name)), log_(&log) {
     AddOwnMask(kinds);
   }
   Object* Clone() const override { return new Recorder(*this); }
@@ -54,10 +54,10 @@ class Recorder : public GameDecorator {
   CommandEvent last{};
 
  private:
-  void Write(const std::string& line) { log->push_back(name + ": " + line); }
+  void Write(const std::string& line) { log_->push_back(name_ + ": " + line); }
 
-  std::string name;
-  std::vector<std::string>* log;
+  std::string name_;
+  std::vector<std::string>* log_;
 };
 
 // A 7 x 7 octagon: a ball whose slanted edges meet walls first.

@@ -24,12 +24,12 @@ using animation_builder::Tick;
 
 class TrackerTest : public ::testing::Test {
  protected:
-  ~TrackerTest() override { HandOver(scripts, new OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts)); }
+  ~TrackerTest() override { HandOver(scripts_, new OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts_)); }
 
   // A tracker around a plain view at the origin.
-  OnTracker Tracker() { return OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts); }
+  OnTracker Tracker() { return OnTracker(new GameView(Rect{0, 0, 1, 1}), scripts_); }
 
-  RefCount<MapStringToObj> scripts = NewDictionary();
+  RefCount<MapStringToObj> scripts_ = NewDictionary();
 };
 
 struct RunCase {
@@ -50,7 +50,7 @@ void RunScript(OnTracker& tracker, const RunCase& test, const char* script = "Go
 }
 
 TEST_F(TrackerTest, OverdueTicksAreCarriedIntoTheNextWaits) {
-  AddScript(*scripts, "Go",
+  AddScript(*scripts_, "Go",
             {new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0}), new MoveType(2, {1, 0})});
   const std::vector<RunCase> cases = {
       {{6, 1}, {{3, 0}, {4, 0}}, false},
@@ -65,7 +65,7 @@ TEST_F(TrackerTest, OverdueTicksAreCarriedIntoTheNextWaits) {
 }
 
 TEST_F(TrackerTest, CountedLoopRunsItsBodyCountTimes) {
-  AddScript(*scripts, "Go", {new DoType(3), new MoveType(1, {2, 0}), new RepeatType(1)});
+  AddScript(*scripts_, "Go", {new DoType(3), new MoveType(1, {2, 0}), new RepeatType(1)});
   OnTracker tracker = Tracker();
   Play(tracker, MessageCode::PlayNamed, "Go");
   tracker.Machine().loopCount = 9;  // as if inside an enclosing loop
@@ -85,7 +85,7 @@ TEST_F(TrackerTest, CountedLoopRunsItsBodyCountTimes) {
 
 TEST_F(TrackerTest, NestedLoopsRestoreTheEnclosingCount) {
   // do 2 { do 3 { move x } move y }
-  AddScript(*scripts, "Go",
+  AddScript(*scripts_, "Go",
             {new DoType(2), new DoType(3), new MoveType(1, {1, 0}), new RepeatType(2), new MoveType(0, {0, 10}),
              new RepeatType(1)});
   const std::vector<RunCase> cases = {
@@ -103,11 +103,11 @@ TEST_F(TrackerTest, NestedLoopsRestoreTheEnclosingCount) {
 TEST_F(TrackerTest, JumpsOutsideTheScriptEndItAndARepeatWithoutDoEndsItsLoop) {
   for (int32_t target : {3, 100, -1}) {
     const std::string name = "Jump" + std::to_string(target);
-    AddScript(*scripts, name.c_str(), {new JumpType(target), new MoveType(1, {1, 0}), new MoveType(1, {1, 0})});
+    AddScript(*scripts_, name.c_str(), {new JumpType(target), new MoveType(1, {1, 0}), new MoveType(1, {1, 0})});
     OnTracker tracker = Tracker();
     RunScript(tracker, {{5}, {{0, 0}}, true}, name.c_str());
   }
-  AddScript(*scripts, "Go", {new MoveType(0, {1, 0}), new RepeatType(0), new WaitType(1)});
+  AddScript(*scripts_, "Go", {new MoveType(0, {1, 0}), new RepeatType(0), new WaitType(1)});
   OnTracker tracker = Tracker();
   RunScript(tracker, {{1}, {{1, 0}}, false});
   EXPECT_EQ(tracker.Machine().loopCount, 0);
@@ -115,7 +115,7 @@ TEST_F(TrackerTest, JumpsOutsideTheScriptEndItAndARepeatWithoutDoEndsItsLoop) {
 
 TEST_F(TrackerTest, AScriptThatNeverWaitsIsReportedAndStopped) {
   ReportCapture capture;
-  AddScript(*scripts, "Go", {new MoveType(0, {0, 0}), new JumpType(0)});
+  AddScript(*scripts_, "Go", {new MoveType(0, {0, 0}), new JumpType(0)});
   OnTracker tracker = Tracker();
   RunScript(tracker, {{1}, {{0, 0}}, true});
   ASSERT_EQ(ReportCapture::Reports().size(), 1u);
@@ -123,8 +123,8 @@ TEST_F(TrackerTest, AScriptThatNeverWaitsIsReportedAndStopped) {
 }
 
 TEST_F(TrackerTest, PlayEventsRestartSwitchOrStopTheScript) {
-  AddScript(*scripts, "Go", {new DoType(5), new MoveType(1, {1, 0}), new RepeatType(1)});
-  AddScript(*scripts, "Up", {new MoveType(1, {0, 1})});
+  AddScript(*scripts_, "Go", {new DoType(5), new MoveType(1, {1, 0}), new RepeatType(1)});
+  AddScript(*scripts_, "Up", {new MoveType(1, {0, 1})});
   OnTracker tracker = Tracker();
   Play(tracker, MessageCode::PlayNamed, "Go");
   Tick(tracker, 2);
@@ -147,24 +147,24 @@ TEST_F(TrackerTest, PlayEventsRestartSwitchOrStopTheScript) {
 class AnimatedTrackerTest : public TrackerTest {
  protected:
   AnimatedTrackerTest() {
-    AddSequence(*sequences, "Spin", 10, {{Cel({0, 0}, 2, 2), 3}, {Cel({0, 0}, 3, 3), 3}, {Cel({0, 0}, 4, 4), 4}});
-    AddSequence(*sequences, "Start", 25, {{Cel({0, 0}, 5, 5), 25}});
-    anime = new Anime(Rect{0, 0, 1, 1}, sequences);
-    sequences = RefCount<MapStringToObj>();
+    AddSequence(*sequences_, "Spin", 10, {{Cel({0, 0}, 2, 2), 3}, {Cel({0, 0}, 3, 3), 3}, {Cel({0, 0}, 4, 4), 4}});
+    AddSequence(*sequences_, "Start", 25, {{Cel({0, 0}, 5, 5), 25}});
+    anime_ = new Anime(Rect{0, 0, 1, 1}, sequences_);
+    sequences_ = RefCount<MapStringToObj>();
   }
 
-  RefCount<MapStringToObj> sequences = NewDictionary();
-  Anime* anime;
+  RefCount<MapStringToObj> sequences_ = NewDictionary();
+  Anime* anime_;
 };
 
 TEST_F(AnimatedTrackerTest, PlayReachesTheAnimationFirstThenTheScript) {
-  AddScript(*scripts, "Start", {new DoPlayType("Spin", 0), new WaitType(1)});
-  OnTracker tracker(anime, scripts);
+  AddScript(*scripts_, "Start", {new DoPlayType("Spin", 0), new WaitType(1)});
+  OnTracker tracker(anime_, scripts_);
   EXPECT_EQ(Play(tracker, MessageCode::PlayNamed, "Start"), 25);
-  EXPECT_EQ(anime->PeekRemaining(), 25);
+  EXPECT_EQ(anime_->PeekRemaining(), 25);
   Tick(tracker, 1);  // the animation steps first, then the script plays "Spin" on it
-  EXPECT_EQ(anime->PeekRemaining(), 3);
-  EXPECT_EQ(anime->PeekSize(), (Point{2, 2}));
+  EXPECT_EQ(anime_->PeekRemaining(), 3);
+  EXPECT_EQ(anime_->PeekSize(), (Point{2, 2}));
 }
 
 TEST_F(AnimatedTrackerTest, DoPlayWaitsForTheAnswerOnlyWhenAsked) {
@@ -175,9 +175,9 @@ TEST_F(AnimatedTrackerTest, DoPlayWaitsForTheAnswerOnlyWhenAsked) {
   };
   for (const Case& test : {Case{1, false, 11}, Case{0, false, 1}, Case{1, true, 1}}) {
     const std::string name = "Go" + std::to_string(test.waits) + std::to_string(test.suspended);
-    AddScript(*scripts, name.c_str(), {new DoPlayType("Spin", test.waits), new MoveType(100, {1, 0})});
-    auto* inner = static_cast<Anime*>(anime->Clone());
-    OnTracker tracker(inner, scripts);
+    AddScript(*scripts_, name.c_str(), {new DoPlayType("Spin", test.waits), new MoveType(100, {1, 0})});
+    auto* inner = static_cast<Anime*>(anime_->Clone());
+    OnTracker tracker(inner, scripts_);
     inner->SetState(GameComponent::Suspended, test.suspended);
     Play(tracker, MessageCode::PlayNamed, name.c_str());
     int32_t tick = 0;
@@ -188,7 +188,7 @@ TEST_F(AnimatedTrackerTest, DoPlayWaitsForTheAnswerOnlyWhenAsked) {
     EXPECT_EQ(tick, test.movedAtTick) << "waits " << test.waits << ", suspended " << test.suspended;
     EXPECT_EQ(inner->PeekCel() == NILOBJECT, test.suspended);
   }
-  delete anime;
+  delete anime_;
 }
 
 }  // namespace

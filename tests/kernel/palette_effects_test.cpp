@@ -35,11 +35,11 @@ class PaletteEffects : public ::testing::Test {
   }
   std::vector<int> DacReds(int first, int count) {
     std::vector<int> reds;
-    for (int i = first; i < first + count; ++i) reds.push_back(machine.Vga().Dac()[3 * i]);
+    for (int i = first; i < first + count; ++i) reds.push_back(machine_.Vga().Dac()[3 * i]);
     return reds;
   }
 
-  platform::Machine machine;
+  platform::Machine machine_;
 };
 
 TEST_F(PaletteEffects, CycleRunsForTheLifeOfItsComponentOnly) {

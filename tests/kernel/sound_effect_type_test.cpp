@@ -57,7 +57,7 @@ class SoundEffectTypeTest : public ::testing::Test {
 
   const std::string path_ =
       (std::filesystem::temp_directory_path() / ("hit" + std::to_string(::getpid()) + ".wau")).string();
-  HearingHost host;
+  HearingHost host_;
 };
 
 TEST_F(SoundEffectTypeTest, HeardOnlyWithinSixtyOfTheVisibleArea) {
@@ -88,11 +88,11 @@ TEST_F(SoundEffectTypeTest, HeardOnlyWithinSixtyOfTheVisibleArea) {
     SCOPED_TRACE(c.name);
     const Rect rect{c.position.x, c.position.y, c.position.x + c.size.x, c.position.y + c.size.y};
     OnTracker tracker(new GameView(rect), NewDictionary());
-    host.heard.clear();
+    host_.heard.clear();
     command.Execute(tracker);
-    ASSERT_EQ(host.heard.size(), c.heard ? 1u : 0u);
+    ASSERT_EQ(host_.heard.size(), c.heard ? 1u : 0u);
     if (c.heard) {
-      EXPECT_TRUE(host.heard.front()->IsEqual(command.PeekSound()));
+      EXPECT_TRUE(host_.heard.front()->IsEqual(command.PeekSound()));
     }
     EXPECT_EQ(tracker.Machine().wait, 0);
   }
@@ -124,10 +124,10 @@ TEST_F(SoundEffectTypeTest, ReadBackSharesTheRegisteredSampleOrTheSilentOne) {
     EXPECT_EQ(command.PeekSound().PeekStep(), c.silent ? 0u : loaded->PeekStep());
 
     std::unique_ptr<Object> copy(read->Clone());
-    host.heard.clear();
+    host_.heard.clear();
     static_cast<SoundEffectType&>(*copy).Execute(tracker);
-    ASSERT_EQ(host.heard.size(), 1u);
-    EXPECT_TRUE(host.heard.front()->IsEqual(command.PeekSound()));
+    ASSERT_EQ(host_.heard.size(), 1u);
+    EXPECT_TRUE(host_.heard.front()->IsEqual(command.PeekSound()));
   }
 }
 

@@ -29,7 +29,7 @@ inline std::vector<std::string>& Log() {
 // A view that logs every packet it handles as "name:kind[:detail]".
 class Probe : public GameView {
  public:
-  Probe(const char* name, const Rect& rect, uint32_t kinds) : GameView(rect), name_(name) { mask = kinds; }
+  Probe(const char* name, const Rect& rect, uint32_t kinds) : GameView(rect), name_(name) { mask_ = kinds; }
 
   void OnKey(KeyEvent* e) override { Note("key" + std::to_string(e->code)); }
   void OnTimer(TimerEvent* e) override { Note("timer" + std::to_string(e->ticks)); }
@@ -62,8 +62,8 @@ class Probe : public GameView {
 class RecordingRoot : public GameGroup {
  public:
   explicit RecordingRoot(const Rect& rect = {0, 0, 320, 240}) : GameGroup(rect) {
-    attributes = 0;
-    state |= Displayed;
+    attributes_ = 0;
+    state_ |= Displayed;
   }
   void Invalidate(Point pos, Point size) override {
     invalidated.push_back({pos.x, pos.y, pos.x + size.x, pos.y + size.y});

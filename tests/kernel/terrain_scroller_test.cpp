@@ -11,7 +11,7 @@ namespace {
 // A ball that moves itself through its outermost skin, as movers do.
 class Ball : public GameView {
  public:
-  explicit Ball(const Rect& rect) : GameView(rect) { mask = kTimerKind; }
+  explicit Ball(const Rect& rect) : GameView(rect) { mask_ = kTimerKind; }
   void OnTimer(TimerEvent*) override { PeekUtmostSkin()->MoveBy(step); }
   Object* Clone() const override { return new Ball(*this); }
   Point step;
@@ -20,28 +20,28 @@ class Ball : public GameView {
 class Scrolling : public ::testing::Test {
  protected:
   Scrolling() {
-    glass.SetState(GameComponent::Displayed, true);
-    glass.Add(field);
+    glass_.SetState(GameComponent::Displayed, true);
+    glass_.Add(field_);
   }
 
   // Adds a scrolled ball; margins in window coordinates.
   TerrainScroller* AddBall(const Rect& at, const Rect& rest, const Rect& moving) {
-    ball = new Ball(at);
-    auto* scroller = new TerrainScroller(ball, rest, moving);
-    field->Add(scroller);
+    ball_ = new Ball(at);
+    auto* scroller = new TerrainScroller(ball_, rest, moving);
+    field_->Add(scroller);
     return scroller;
   }
 
   void Tick(uint32_t ticks) {
     TimerPkt packet(ticks);
-    glass.Handle(packet);
+    glass_.Handle(packet);
   }
 
-  stage::Screen screen;
-  stage::ScriptedHost host;
-  LookingGlass glass{Rect{0, 0, 320, 240}};
-  Playground* field = new Playground(Rect{0, 0, 320, 1000});
-  Ball* ball = nullptr;
+  stage::Screen screen_;
+  stage::ScriptedHost host_;
+  LookingGlass glass_{Rect{0, 0, 320, 240}};
+  Playground* field_ = new Playground(Rect{0, 0, 320, 1000});
+  Ball* ball_ = nullptr;
 };
 
 TEST_F(Scrolling, ARestingBallAboveTheRestMarginsIsEasedBackTicksPixelsAPacket) {
@@ -49,12 +49,12 @@ TEST_F(Scrolling, ARestingBallAboveTheRestMarginsIsEasedBackTicksPixelsAPacket) 
   std::vector<int32_t> scrolls;
   for (int i = 0; i < 18; ++i) {
     Tick(2);
-    scrolls.push_back(field->PeekScroll().y);
+    scrolls.push_back(field_->PeekScroll().y);
   }
   const std::vector<int32_t> expected{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 30, 30, 30};
   EXPECT_EQ(scrolls, expected);
   EXPECT_EQ(scroller->PeekWindowPosition(), (Point{100, 170}));
-  EXPECT_EQ(ball->PeekPosition(), (Point{100, 200}));
+  EXPECT_EQ(ball_->PeekPosition(), (Point{100, 200}));
 }
 
 TEST_F(Scrolling, APutAtNotifyMovesTheBallAndScrollsInTheSamePacket) {
@@ -62,8 +62,8 @@ TEST_F(Scrolling, APutAtNotifyMovesTheBallAndScrollsInTheSamePacket) {
   const Point where{100, 600};
   NotifyPkt moved(MessageCode::PutAt, &where);
   Deliver(*scroller, moved);
-  EXPECT_EQ(ball->PeekPosition(), where);
-  EXPECT_EQ(field->PeekScroll(), (Point{0, 401}));
+  EXPECT_EQ(ball_->PeekPosition(), where);
+  EXPECT_EQ(field_->PeekScroll(), (Point{0, 401}));
   EXPECT_EQ(scroller->PeekWindowPosition(), (Point{100, 199}));
 }
 
@@ -71,11 +71,11 @@ TEST_F(Scrolling, AMovingBallStaysInSightAndTheWindowTracksIt) {
   TerrainScroller* scroller = AddBall({150, 100, 160, 110}, {40, 40, 280, 200}, {40, 60, 280, 180});
   const Point path[] = {{0, 5}, {3, 7}, {0, -9}, {-4, 2}, {0, 0}};
   for (Point step : path) {
-    ball->step = step;
+    ball_->step = step;
     for (int i = 0; i < 40; ++i) {
       Tick(1);
-      const Point p = ball->PeekPosition();
-      const Point s = field->PeekScroll();
+      const Point p = ball_->PeekPosition();
+      const Point s = field_->PeekScroll();
       const Point w = scroller->PeekWindowPosition();
       ASSERT_EQ(w, (Point{p.x - s.x, p.y - s.y}))
           << step.x << "," << step.y << " #" << i << " ball " << p.x << "," << p.y << " scroll " << s.x << "," << s.y;

@@ -30,15 +30,15 @@ class NotifyRecorder : public GameDecorator {
 class CommandTest : public ::testing::Test {
  protected:
   CommandTest() {
-    glass.SetState(GameComponent::Displayed, true);
-    glass.Add(field);
+    glass_.SetState(GameComponent::Displayed, true);
+    glass_.Add(field_);
   }
 
   static OnTracker* NewTracker(const Rect& rect) { return new OnTracker(new GameView(rect), NewDictionary()); }
 
-  platform::Machine machine;
-  LookingGlass glass{Rect{0, 0, 320, 240}};
-  Playground* field = new Playground(Rect{0, 0, 320, 480});
+  platform::Machine machine_;
+  LookingGlass glass_{Rect{0, 0, 320, 240}};
+  Playground* field_ = new Playground(Rect{0, 0, 320, 480});
 };
 
 TEST_F(CommandTest, SpawnPlacesACopyOfThePrototypeAtTheTracker) {
@@ -50,13 +50,13 @@ TEST_F(CommandTest, SpawnPlacesACopyOfThePrototypeAtTheTracker) {
   const GameObjectFactory factory({3, 4}, new GameView(Rect{0, 0, 10, 10}));
   for (const Case& test : {Case{1, {113, 59}}, Case{0, {103, 54}}}) {
     SpawnType spawn(test.centred, factory);
-    const int32_t before = field->CountChildren();
+    const int32_t before = field_->CountChildren();
     spawn.Execute(tracker);
-    ASSERT_EQ(field->CountChildren(), before + 1);
-    GameComponent* copy = field->Back();
+    ASSERT_EQ(field_->CountChildren(), before + 1);
+    GameComponent* copy = field_->Back();
     EXPECT_NE(copy, factory.PeekPrototype().Get());
     EXPECT_EQ(copy->PeekRect(), (Rect{test.expected.x, test.expected.y, test.expected.x + 10, test.expected.y + 10}));
-    field->Destroy(copy);
+    field_->Destroy(copy);
   }
 }
 
@@ -72,10 +72,10 @@ TEST_F(CommandTest, CopiedSpawnsShareThePrototype) {
 TEST_F(CommandTest, ScrollMovesThePlayFieldAndWaits) {
   OnTracker* tracker = NewTracker({0, 0, 4, 4});
   ScrollType(3, {0, 10}).Execute(*tracker);
-  EXPECT_EQ(field->PeekScroll(), (Point{0, 10}));
+  EXPECT_EQ(field_->PeekScroll(), (Point{0, 10}));
   EXPECT_EQ(tracker->Machine().wait, 3);
   ScrollType(2, {0, 1000}).Execute(*tracker);  // the field ends 240 above the window
-  EXPECT_EQ(field->PeekScroll(), (Point{0, 240}));
+  EXPECT_EQ(field_->PeekScroll(), (Point{0, 240}));
   EXPECT_EQ(tracker->Machine().wait, 5);
   delete tracker;
 }
@@ -83,8 +83,8 @@ TEST_F(CommandTest, ScrollMovesThePlayFieldAndWaits) {
 TEST_F(CommandTest, NotifyReachesTheTrackersOwnChainOrTheWholeStage) {
   auto* self = new NotifyRecorder(NewTracker({0, 0, 4, 4}));
   auto* other = new NotifyRecorder(new GameView(Rect{10, 0, 14, 4}));
-  glass.Add(self);
-  glass.Add(other);
+  glass_.Add(self);
+  glass_.Add(other);
   auto& tracker = static_cast<OnTracker&>(*self->PeekInner());
   ASSERT_EQ(tracker.PeekUtmostSkin(), self);
 
@@ -100,8 +100,8 @@ TEST_F(CommandTest, NotifyReachesTheTrackersOwnChainOrTheWholeStage) {
 TEST_F(CommandTest, PostQueuesACommandForTheStage) {
   OnTracker* tracker = NewTracker({0, 0, 4, 4});
   EvPostCommandType(MessageCode::EndStage, Code(StageIndex::Quit)).Execute(*tracker);
-  ASSERT_EQ(glass.QueuedPackets(), 1);
-  const std::unique_ptr<MsgPkt> packet = glass.NextPacket();
+  ASSERT_EQ(glass_.QueuedPackets(), 1);
+  const std::unique_ptr<MsgPkt> packet = glass_.NextPacket();
   auto* command = dynamic_cast<CommandPkt*>(packet.get());
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->event.command, Code(MessageCode::EndStage));
@@ -112,9 +112,9 @@ TEST_F(CommandTest, PostQueuesACommandForTheStage) {
 TEST_F(CommandTest, VisibilityAndDepthChangeInPlace) {
   OnTracker* tracker = NewTracker({0, 0, 4, 4});
   auto* other = new GameView(Rect{10, 0, 14, 4});
-  field->Add(tracker);
-  field->Add(other);
-  ASSERT_EQ(field->Front(), tracker);
+  field_->Add(tracker);
+  field_->Add(other);
+  ASSERT_EQ(field_->Front(), tracker);
 
   HideType().Execute(*tracker);
   EXPECT_FALSE(tracker->TestState(GameComponent::Shown));
@@ -126,9 +126,9 @@ TEST_F(CommandTest, VisibilityAndDepthChangeInPlace) {
   int32_t x, y, z;
   tracker->PeekLocation(x, y, z);
   EXPECT_EQ(z, 5);
-  EXPECT_EQ(field->Front(), tracker);  // counts from the next sort
-  field->Sort();
-  EXPECT_EQ(field->Front(), other);
+  EXPECT_EQ(field_->Front(), tracker);  // counts from the next sort
+  field_->Sort();
+  EXPECT_EQ(field_->Front(), other);
 }
 
 TEST_F(CommandTest, BonusMultiplierGoesToTheScoreCard) {

@@ -103,29 +103,29 @@ TEST(Terrain, CoversItsAreaWithWholeTiles) {
 
 class Drawing : public ::testing::Test {
  protected:
-  Drawing() { glass.SetState(GameComponent::Displayed, true); }
-  stage::Screen screen;
-  stage::ScriptedHost host;
-  LookingGlass glass{Rect{0, 0, 320, 240}};
+  Drawing() { glass_.SetState(GameComponent::Displayed, true); }
+  stage::Screen screen_;
+  stage::ScriptedHost host_;
+  LookingGlass glass_{Rect{0, 0, 320, 240}};
 };
 
 TEST_F(Drawing, TerrainRepeatsItsTileAndStillViewDrawsRightWayUp) {
-  glass.Add(new Terrain({0, 0, 7, 5}, Picture(3, 2, 10)));
+  glass_.Add(new Terrain({0, 0, 7, 5}, Picture(3, 2, 10)));
   auto* still = new StillView({50, 60, 52, 63}, Picture(2, 3, 100));
   still->SetZ(1);
-  glass.Add(still);
+  glass_.Add(still);
   auto* hidden = new TranslucentView({0, 0, 320, 240});
-  glass.Add(hidden);
-  glass.Render();
+  glass_.Add(hidden);
+  glass_.Render();
   for (int x = 0; x < 7; ++x) {
     for (int y = 0; y < 5; ++y) {
-      ASSERT_EQ(screen.At(x, y), 10 + (x % 3) * 2 + (y % 2)) << x << "," << y;
+      ASSERT_EQ(screen_.At(x, y), 10 + (x % 3) * 2 + (y % 2)) << x << "," << y;
     }
   }
-  EXPECT_EQ(screen.At(7, 0), 0);
-  EXPECT_EQ(screen.At(50, 60), 100);  // bottom-left pixel at the view's corner
-  EXPECT_EQ(screen.At(50, 62), 102);
-  EXPECT_EQ(screen.At(51, 60), 103);
+  EXPECT_EQ(screen_.At(7, 0), 0);
+  EXPECT_EQ(screen_.At(50, 60), 100);  // bottom-left pixel at the view's corner
+  EXPECT_EQ(screen_.At(50, 62), 102);
+  EXPECT_EQ(screen_.At(51, 60), 103);
   EXPECT_FALSE(hidden->TestState(GameComponent::Displayed));
 }
 

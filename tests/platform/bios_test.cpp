@@ -15,7 +15,7 @@ namespace {
 
 class BiosTest : public ::testing::Test {
  protected:
-  BiosTest() { DpmiSegmentToDescriptor(bios::kDataSegment, data); }
+  BiosTest() { DpmiSegmentToDescriptor(bios::kDataSegment, data_); }
   Registers Call(void (*service)(Registers&), uint16_t ax, uint16_t bx = 0, uint16_t dx = 0) {
     Registers regs;
     regs.ax = ax;
@@ -24,8 +24,8 @@ class BiosTest : public ::testing::Test {
     service(regs);
     return regs;
   }
-  Machine machine;
-  uint16_t data = 0;
+  Machine machine_;
+  uint16_t data_ = 0;
 };
 
 TEST_F(BiosTest, VideoServices) {
@@ -39,13 +39,13 @@ TEST_F(BiosTest, VideoServices) {
   EXPECT_EQ(mode.al(), 0x13);
   EXPECT_EQ(mode.bh(), 0);
   // A mode written straight into the data area is what the BIOS reports.
-  PokeByte(data, bios::kVideoMode, 0x41);
+  PokeByte(data_, bios::kVideoMode, 0x41);
   EXPECT_EQ(Call(Int10h, 0x0F00).al(), 0x41);
   Registers combination = Call(Int10h, 0x1A00);
   EXPECT_EQ(combination.al(), 0x1A);
   EXPECT_EQ(combination.bl(), 0x08);
   Call(Int10h, 0x1123, 0x0000, 30);
-  EXPECT_EQ(PeekByte(data, bios::kTextRows), 29);
+  EXPECT_EQ(PeekByte(data_, bios::kTextRows), 29);
 }
 
 TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
@@ -53,8 +53,8 @@ TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
   for (int32_t byte : {scan::kA, scan::Break(scan::kA), scan::kLeftShift, scan::kA, scan::Break(scan::kA),
                        scan::Break(scan::kLeftShift), scan::kExtendedPrefix, scan::kLeft, scan::kExtendedPrefix,
                        scan::Break(scan::kLeft)})
-    machine.Keyboard().Feed(uint8_t(byte));
-  machine.Poll();
+    machine_.Keyboard().Feed(uint8_t(byte));
+  machine_.Poll();
   std::vector<uint16_t> keys;
   for (;;) {
     Registers peek = Call(Int16h, 0x0100);
@@ -68,14 +68,14 @@ TEST_F(BiosTest, KeyboardBufferFillsFromTheKeyboardAndDrainsThroughInt16h) {
 }
 
 TEST_F(BiosTest, ReadingWaitsForAKey) {
-  machine.Keyboard().Feed(scan::kEnter);
+  machine_.Keyboard().Feed(scan::kEnter);
   // The byte is delivered only at a safe point: the read waits for it.
   EXPECT_EQ(Call(Int16h, 0x1000).ax, scan::kEnter << 8 | '\r');
 }
 
 TEST_F(BiosTest, AFullBufferLosesKeys) {
-  for (int i = 0; i < 20; ++i) machine.Keyboard().Feed(scan::kSpace);
-  machine.Poll();
+  for (int i = 0; i < 20; ++i) machine_.Keyboard().Feed(scan::kSpace);
+  machine_.Poll();
   int count = 0;
   while (!Call(Int16h, 0x0100).zero) {
     Call(Int16h, 0x0000);
@@ -85,13 +85,13 @@ TEST_F(BiosTest, AFullBufferLosesKeys) {
 }
 
 TEST_F(BiosTest, TimerCountsTheTimeOfDayAndRollsOverAtMidnight) {
-  PokeDword(data, bios::kTimeOfDay, bios::kDayTicks - 2);
-  machine.WaitForEvent();
-  EXPECT_EQ(PeekDword(data, bios::kTimeOfDay), bios::kDayTicks - 1);
-  EXPECT_EQ(PeekByte(data, bios::kMidnight), 0);
-  machine.WaitForEvent();
-  EXPECT_EQ(PeekDword(data, bios::kTimeOfDay), 0u);
-  EXPECT_EQ(PeekByte(data, bios::kMidnight), 1);
+  PokeDword(data_, bios::kTimeOfDay, bios::kDayTicks - 2);
+  machine_.WaitForEvent();
+  EXPECT_EQ(PeekDword(data_, bios::kTimeOfDay), bios::kDayTicks - 1);
+  EXPECT_EQ(PeekByte(data_, bios::kMidnight), 0);
+  machine_.WaitForEvent();
+  EXPECT_EQ(PeekDword(data_, bios::kTimeOfDay), 0u);
+  EXPECT_EQ(PeekByte(data_, bios::kMidnight), 1);
 }
 
 TEST_F(BiosTest, DosMemoryBlocksAreFirstFitAndReusable) {
@@ -100,7 +100,7 @@ TEST_F(BiosTest, DosMemoryBlocksAreFirstFitAndReusable) {
   ASSERT_TRUE(DpmiAllocateDosMemory(0x100, segB, selB));
   EXPECT_EQ(segB, segA + 0x100);
   PokeByte(selB, 0xFFF, 0x5A);
-  EXPECT_EQ(*machine.Memory().Linear((uint32_t(segB) << 4) + 0xFFF, 1), 0x5A);
+  EXPECT_EQ(*machine_.Memory().Linear((uint32_t(segB) << 4) + 0xFFF, 1), 0x5A);
   ASSERT_TRUE(DpmiFreeDosMemory(selA));
   EXPECT_FALSE(DpmiFreeDosMemory(selA));
   ASSERT_TRUE(DpmiAllocateDosMemory(0x80, segC, selC));
@@ -115,7 +115,7 @@ TEST_F(BiosTest, DosMemoryBlocksAreFirstFitAndReusable) {
 }
 
 TEST_F(BiosTest, OffsetsPastTheSegmentLimitFault) {
-  EXPECT_DEATH(PeekDword(data, 0xFFFE), "protection fault");
+  EXPECT_DEATH(PeekDword(data_, 0xFFFE), "protection fault");
   EXPECT_DEATH(PeekByte(0x1234, 0), "protection fault");
 }
 

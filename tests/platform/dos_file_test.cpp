@@ -15,19 +15,19 @@ class DosFileTest : public ::testing::Test {
  protected:
   DosFileTest() {
     std::string pattern = (fs::temp_directory_path() / "dosfileXXXXXX").string();
-    directory = mkdtemp(pattern.data());
-    old = fs::current_path();
-    fs::current_path(directory);
+    directory_ = mkdtemp(pattern.data());
+    old_ = fs::current_path();
+    fs::current_path(directory_);
     fs::create_directories("Music");
     std::ofstream("Setup.ini") << "settings";
     std::ofstream("Music/Song.MOD") << "song";
   }
   ~DosFileTest() override {
-    fs::current_path(old);
-    fs::remove_all(directory);
+    fs::current_path(old_);
+    fs::remove_all(directory_);
   }
-  fs::path directory;
-  fs::path old;
+  fs::path directory_;
+  fs::path old_;
 };
 
 TEST_F(DosFileTest, ResolvesDosNames) {
@@ -56,7 +56,7 @@ TEST_F(DosFileTest, ReadsFromTheDataDirectoryWhatTheCurrentOneLacks) {
   std::ofstream("data/SOUND/SE0C.WAU") << "drain";
   std::ofstream("data/drain.wau") << "drain";
   std::ofstream("data/logo.stg") << "logo";
-  SetDataDirectory((directory / "data").string());
+  SetDataDirectory((directory_ / "data").string());
   struct Case {
     const char* dos;
     const char* text;

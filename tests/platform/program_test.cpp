@@ -28,11 +28,11 @@ class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
     std::string pattern = (fs::temp_directory_path() / "programXXXXXX").string();
-    directory = mkdtemp(pattern.data());
+    directory_ = mkdtemp(pattern.data());
   }
-  ~ProgramTest() override { fs::remove_all(directory); }
+  ~ProgramTest() override { fs::remove_all(directory_); }
 
-  std::string Path(const std::string& name) const { return (directory / name).string(); }
+  std::string Path(const std::string& name) const { return (directory_ / name).string(); }
 
   void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(Path(name)) << text; }
 
@@ -43,7 +43,7 @@ class ProgramTest : public ::testing::Test {
 
   Outcome Start(const std::string& arguments, const std::string& environment = "") const {
     std::string command =
-        "cd '" + directory.string() + "' && " + environment + " '" TINY_PROGRAM_PATH "' " + arguments + " 2>&1";
+        "cd '" + directory_.string() + "' && " + environment + " '" TINY_PROGRAM_PATH "' " + arguments + " 2>&1";
     Outcome run;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -55,7 +55,7 @@ class ProgramTest : public ::testing::Test {
     return run;
   }
 
-  fs::path directory;
+  fs::path directory_;
 };
 
 std::vector<uint8_t> Pixel(const Picture& picture, int x, int y) {

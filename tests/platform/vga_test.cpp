@@ -12,7 +12,7 @@ namespace {
 
 class VgaTest : public ::testing::Test {
  protected:
-  VgaTest() { DpmiSegmentToDescriptor(0xA000, video); }
+  VgaTest() { DpmiSegmentToDescriptor(0xA000, video_); }
   // Palette entry i is (i mod 64, 0, 63 - i mod 64).
   void LoadRampPalette() {
     outp(0x3C8, 0);
@@ -22,34 +22,34 @@ class VgaTest : public ::testing::Test {
       outp(0x3C9, uint8_t(63 - i % 64));
     }
   }
-  Machine machine;
-  uint16_t video = 0;
+  Machine machine_;
+  uint16_t video_ = 0;
 };
 
 TEST_F(VgaTest, WritesGoToThePlanesOfTheMapMask) {
   outpw(0x3C4, 0x0502);  // planes 0 and 2
-  PokeByte(video, 100, 0xAB);
+  PokeByte(video_, 100, 0xAB);
   outpw(0x3C4, 0x0802);
-  PokeDword(video, 200, 0x44332211);
+  PokeDword(video_, 200, 0x44332211);
   for (int plane = 0; plane < 4; ++plane) {
-    EXPECT_EQ(machine.Vga().Plane(plane)[100], (plane == 0 || plane == 2) ? 0xAB : 0) << plane;
-    EXPECT_EQ(machine.Vga().Plane(plane)[201], plane == 3 ? 0x22 : 0) << plane;
+    EXPECT_EQ(machine_.Vga().Plane(plane)[100], (plane == 0 || plane == 2) ? 0xAB : 0) << plane;
+    EXPECT_EQ(machine_.Vga().Plane(plane)[201], plane == 3 ? 0x22 : 0) << plane;
     outpw(0x3CE, uint16_t(plane << 8 | 0x04));  // read map select
-    EXPECT_EQ(PeekByte(video, 203), plane == 3 ? 0x44 : 0) << plane;
+    EXPECT_EQ(PeekByte(video_, 203), plane == 3 ? 0x44 : 0) << plane;
   }
 }
 
 TEST_F(VgaTest, PlaneWindowIsTheSinglePlaneTheMapMaskSelects) {
   outpw(0x3C4, 0x0402);
-  uint8_t* window = PlaneWindow(video, 1000, 4);
+  uint8_t* window = PlaneWindow(video_, 1000, 4);
   ASSERT_NE(window, nullptr);
   window[3] = 0x77;
-  EXPECT_EQ(machine.Vga().Plane(2)[1003], 0x77);
-  EXPECT_EQ(machine.Vga().Plane(1)[1003], 0);
+  EXPECT_EQ(machine_.Vga().Plane(2)[1003], 0x77);
+  EXPECT_EQ(machine_.Vga().Plane(1)[1003], 0);
   outpw(0x3C4, 0x0302);
-  EXPECT_EQ(PlaneWindow(video, 1000, 4), nullptr);
+  EXPECT_EQ(PlaneWindow(video_, 1000, 4), nullptr);
   outpw(0x3C4, 0x0002);
-  EXPECT_EQ(PlaneWindow(video, 1000, 4), nullptr);
+  EXPECT_EQ(PlaneWindow(video_, 1000, 4), nullptr);
   uint16_t text;
   DpmiSegmentToDescriptor(0xB800, text);
   outpw(0x3C4, 0x0102);
@@ -61,7 +61,7 @@ TEST_F(VgaTest, ShowsTheWindowAtTheCrtcStartAddress) {
   // Line n of memory holds colour n mod 256 in every plane.
   outpw(0x3C4, 0x0F02);
   for (uint32_t line = 0; line < 819; ++line)
-    for (uint32_t x = 0; x < 80; ++x) PokeByte(video, line * 80 + x, uint8_t(line));
+    for (uint32_t x = 0; x < 80; ++x) PokeByte(video_, line * 80 + x, uint8_t(line));
   struct Case {
     uint16_t start;
     uint32_t topLine;
@@ -69,8 +69,8 @@ TEST_F(VgaTest, ShowsTheWindowAtTheCrtcStartAddress) {
   for (Case c : {Case{0, 0}, Case{579 * 80, 579}, Case{100 * 80, 100}}) {
     outpw(0x3D4, uint16_t((c.start >> 8) << 8 | 0x0C));
     outpw(0x3D4, uint16_t((c.start & 0xFF) << 8 | 0x0D));
-    EXPECT_EQ(machine.Vga().StartAddress(), c.start);
-    Picture picture = machine.Vga().Render();
+    EXPECT_EQ(machine_.Vga().StartAddress(), c.start);
+    Picture picture = machine_.Vga().Render();
     ASSERT_EQ(picture.width, 320);
     ASSERT_EQ(picture.height, 240);
     for (uint32_t row : {0u, 1u, 239u}) {
@@ -86,20 +86,20 @@ TEST_F(VgaTest, PixelsComeFromPlaneXMod4) {
   LoadRampPalette();
   for (int plane = 0; plane < 4; ++plane) {
     outpw(0x3C4, uint16_t((1 << plane) << 8 | 0x02));
-    PokeByte(video, 1, uint8_t(10 + plane));
+    PokeByte(video_, 1, uint8_t(10 + plane));
   }
-  Picture picture = machine.Vga().Render();
+  Picture picture = machine_.Vga().Render();
   for (int x = 4; x < 8; ++x) EXPECT_EQ(picture.rgb[x * 3], WidenDac(uint8_t(10 + x % 4))) << x;
 }
 
 TEST_F(VgaTest, ReadingInputStatusResetsTheAttributeFlipFlop) {
   outp(0x3C0, 0x10);  // index
-  EXPECT_TRUE(machine.Vga().AttributeFlipFlopData());
+  EXPECT_TRUE(machine_.Vga().AttributeFlipFlopData());
   inp(0x3DA);
-  EXPECT_FALSE(machine.Vga().AttributeFlipFlopData());
+  EXPECT_FALSE(machine_.Vga().AttributeFlipFlopData());
   outp(0x3C0, 0x33);  // index 13h with the palette address source bit
   outp(0x3C0, 0x06);
-  EXPECT_EQ(machine.Vga().Attribute(0x13), 0x06);
+  EXPECT_EQ(machine_.Vga().Attribute(0x13), 0x06);
 }
 
 TEST_F(VgaTest, InputStatusFollowsTheClock) {
@@ -110,8 +110,8 @@ TEST_F(VgaTest, InputStatusFollowsTheClock) {
   uint64_t frame = kPitHz * 800 * 525 / 25175000;
   for (int i = 0; i < samples; ++i) {
     uint64_t at = frame * 10 + frame * uint64_t(i) / samples;
-    machine.SetVirtualTime(at);
-    machine.Poll();
+    machine_.SetVirtualTime(at);
+    machine_.Poll();
     uint8_t status = inp(0x3DA);
     retrace += (status >> 3) & 1;
     blank += status & 1;
@@ -123,10 +123,10 @@ TEST_F(VgaTest, InputStatusFollowsTheClock) {
 TEST_F(VgaTest, CrtcRegistersZeroToSevenAreProtectedByBit7Of11h) {
   outpw(0x3D4, 0x8011);
   outpw(0x3D4, 0x5F00);
-  EXPECT_EQ(machine.Vga().Crtc(0x00), 0x00);
+  EXPECT_EQ(machine_.Vga().Crtc(0x00), 0x00);
   outpw(0x3D4, 0x2C11);
   outpw(0x3D4, 0x5F00);
-  EXPECT_EQ(machine.Vga().Crtc(0x00), 0x5F);
+  EXPECT_EQ(machine_.Vga().Crtc(0x00), 0x5F);
 }
 
 TEST_F(VgaTest, DacReadsBackWhatWasWritten) {
@@ -142,11 +142,11 @@ TEST_F(VgaTest, Mode12hShowsTheFrameThroughTheEgaPalette) {
   Registers regs;
   regs.ax = 0x0012;
   Int10h(regs);
-  uint8_t* frame = machine.Vga().Frame16();
+  uint8_t* frame = machine_.Vga().Frame16();
   frame[0] = 4;                 // red
   frame[1] = 14;                // yellow
   frame[640 * 479 + 639] = 15;  // white, bottom right
-  Picture picture = machine.Vga().Render();
+  Picture picture = machine_.Vga().Render();
   ASSERT_EQ(picture.width, 640);
   ASSERT_EQ(picture.height, 480);
   auto pixel = [&](int x, int y) {
@@ -161,7 +161,7 @@ TEST_F(VgaTest, Mode12hShowsTheFrameThroughTheEgaPalette) {
   inp(0x3DA);
   outp(0x3C0, 0x04);
   outp(0x3C0, 0x3F);
-  EXPECT_EQ(machine.Vga().Render().rgb[0], 255);
+  EXPECT_EQ(machine_.Vga().Render().rgb[0], 255);
 }
 
 }  // namespace

@@ -51,23 +51,23 @@ class WindowFrontEndTest : public ::testing::Test {
     SetFocusPauseGate(&PauseGate);
   }
   ~WindowFrontEndTest() override {
-    frontEnd.reset();
+    frontEnd_.reset();
     SetFocusPauseGate(nullptr);
   }
 
   void Open(const std::string& settings = "") {
-    if (!settings.empty()) dir.WriteText("jadeflip.ini", settings);
+    if (!settings.empty()) dir_.WriteText("jadeflip.ini", settings);
     std::string error;
-    frontEnd = WindowFrontEnd::Open(machine, Options{}, {}, error);
-    ASSERT_TRUE(frontEnd) << error;
-    machine.SetVector(9, &KeyboardHandler);
+    frontEnd_ = WindowFrontEnd::Open(machine_, Options{}, {}, error);
+    ASSERT_TRUE(frontEnd_) << error;
+    machine_.SetVector(9, &KeyboardHandler);
     Settle();
     received.clear();
   }
 
   // The front-end takes the pending events; the keyboard delivers what they caused.
   void Settle() {
-    for (int i = 0; i < 2; ++i) machine.WaitForEvent();
+    for (int i = 0; i < 2; ++i) machine_.WaitForEvent();
   }
 
   static void Key(SDL_Scancode code, bool down, Uint16 mod = KMOD_NONE) {
@@ -86,9 +86,9 @@ class WindowFrontEndTest : public ::testing::Test {
     SDL_PushEvent(&event);
   }
 
-  TempDir dir;
-  Machine machine;
-  std::unique_ptr<WindowFrontEnd> frontEnd;
+  TempDir dir_;
+  Machine machine_;
+  std::unique_ptr<WindowFrontEnd> frontEnd_;
 };
 
 TEST_F(WindowFrontEndTest, LosingFocusPausesThroughThePKeyAndLetsGoOfHeldKeys) {
@@ -115,7 +115,7 @@ TEST_F(WindowFrontEndTest, LosingFocusPausesThroughThePKeyAndLetsGoOfHeldKeys) {
     Key(SDL_SCANCODE_LSHIFT, false);
     Settle();
     EXPECT_EQ(received, c.expected) << c.settings << c.gate;
-    frontEnd.reset();
+    frontEnd_.reset();
     std::filesystem::remove("jadeflip.ini");
   }
 }
@@ -200,7 +200,7 @@ TEST_F(WindowFrontEndTest, F12SavesTheScreenAsTheSnapshotShowsIt) {
   // A picture that uses the palette and the display start.
   outp(0x3C8, 7);
   for (uint8_t component : {63, 32, 5}) outp(0x3C9, component);
-  VgaDevice& vga = machine.Vga();
+  VgaDevice& vga = machine_.Vga();
   for (int plane = 0; plane < 4; ++plane)
     for (uint32_t i = 0; i < 4000; ++i) vga.WritablePlane(plane)[800 + i] = uint8_t(i % 3 == 0 ? 7 : plane);
   outpw(0x3D4, 0x000C);

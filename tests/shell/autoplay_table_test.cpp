@@ -26,7 +26,7 @@ using table_stages::FlipperTable;
 
 class FieldKeys final : public shell::PlayerKeys {
  public:
-  explicit FieldKeys(GameComponent& field) : field(field) {}
+  explicit FieldKeys(GameComponent& field) : field_(field) {}
 
   std::vector<std::pair<int32_t, bool>> sent;
 
@@ -34,11 +34,11 @@ class FieldKeys final : public shell::PlayerKeys {
   void Send(int32_t code, bool pressed) override {
     sent.emplace_back(code, pressed);
     KeyPkt key(pressed ? 1 : 0, code);
-    field.Handle(key);
+    field_.Handle(key);
   }
 
  private:
-  GameComponent& field;
+  GameComponent& field_;
 };
 
 // A table and, when it plays, the player: each tick the player looks and

@@ -19,8 +19,8 @@ using namespace scan;
 class KeyboardTest : public ::testing::Test {
  protected:
   void Type(const std::vector<uint8_t>& bytes) {
-    for (uint8_t byte : bytes) machine.Keyboard().Feed(byte);
-    machine.Poll();
+    for (uint8_t byte : bytes) machine_.Keyboard().Feed(byte);
+    machine_.Poll();
   }
   std::vector<std::pair<uint32_t, uint32_t>> Drain(InterruptKeyboard& keyboard) {
     std::vector<std::pair<uint32_t, uint32_t>> events;
@@ -38,7 +38,7 @@ class KeyboardTest : public ::testing::Test {
     return !regs.zero;
   }
 
-  Machine machine;
+  Machine machine_;
 };
 
 TEST_F(KeyboardTest, TurnsScanCodesIntoEvents) {
@@ -55,12 +55,12 @@ TEST_F(KeyboardTest, TurnsScanCodesIntoEvents) {
   };
   InterruptKeyboard keyboard;
   for (const Case& c : cases) {
-    uint32_t acknowledged = machine.Keyboard().Acknowledgements();
+    uint32_t acknowledged = machine_.Keyboard().Acknowledgements();
     Type(c.bytes);
     EXPECT_EQ(Drain(keyboard), c.events) << c.what;
     // Every byte, the prefix too, is acknowledged and its interrupt ended.
-    EXPECT_EQ(machine.Keyboard().Acknowledgements() - acknowledged, c.bytes.size()) << c.what;
-    EXPECT_EQ(machine.Pic().InService(0), 0) << c.what;
+    EXPECT_EQ(machine_.Keyboard().Acknowledgements() - acknowledged, c.bytes.size()) << c.what;
+    EXPECT_EQ(machine_.Pic().InService(0), 0) << c.what;
   }
   EXPECT_FALSE(BiosHasKey());
 }
@@ -92,7 +92,7 @@ TEST_F(KeyboardTest, KeysGoToTheBiosAgainAfterDestruction) {
     Type({kA, Break(kA)});
     EXPECT_FALSE(BiosHasKey());
   }
-  EXPECT_EQ(machine.GetVector(9), &platform::BiosKeyboardHandler);
+  EXPECT_EQ(machine_.GetVector(9), &platform::BiosKeyboardHandler);
   Type({kA, Break(kA)});
   platform::Registers regs;
   regs.ah() = 0x00;

@@ -29,17 +29,17 @@ class GameServices : public ::testing::Test {
  protected:
   GameServices() {
     SystemServices::StartServices("setup.ini");
-    shell::SetPauseComponents(&square, &hidden);
+    shell::SetPauseComponents(&square_, &hidden_);
     shell::FillStageTable();
   }
   ~GameServices() override { SystemServices::Teardown(); }
 
   static void Stage(const char* file, int32_t answer) { WriteStage(file, stage_files::Answering(answer)); }
 
-  TempDir dir;
-  platform::Machine machine;
-  FillRectView square{stage_files::kPauseSquare, 200};
-  TranslucentView hidden{Rect{0, 0, 1, 1}};
+  TempDir dir_;
+  platform::Machine machine_;
+  FillRectView square_{stage_files::kPauseSquare, 200};
+  TranslucentView hidden_{Rect{0, 0, 1, 1}};
 };
 
 TEST_F(GameServices, ANewGameHasNoScoreAndThreeLives) {
@@ -50,16 +50,16 @@ TEST_F(GameServices, ANewGameHasNoScoreAndThreeLives) {
 TEST_F(GameServices, TheStagesTakeKeysAndTicksFromTheServices) {
   StageHost& host = StageHost::Current();
   const uint32_t before = host.TickCount();
-  machine.RunToNextTick();
-  machine.RunToNextTick();
+  machine_.RunToNextTick();
+  machine_.RunToNextTick();
   EXPECT_EQ(host.TickCount() - before, 2u);
 
   int32_t code = 0;
   int32_t pressed = 0;
   EXPECT_FALSE(host.TakeKey(code, pressed));
-  machine.Keyboard().Feed(scan::kEnter);
-  machine.Keyboard().Feed(scan::Break(scan::kEnter));
-  machine.Poll();
+  machine_.Keyboard().Feed(scan::kEnter);
+  machine_.Keyboard().Feed(scan::Break(scan::kEnter));
+  machine_.Poll();
   ASSERT_TRUE(host.TakeKey(code, pressed));
   EXPECT_EQ(code, scan::kEnter);
   EXPECT_EQ(pressed, 1);
@@ -69,15 +69,15 @@ TEST_F(GameServices, TheStagesTakeKeysAndTicksFromTheServices) {
 }
 
 TEST_F(GameServices, EachTickMovesTheScreenToTheWindowAskedFor) {
-  machine.RunToNextTick();
-  const uint16_t before = machine.Vga().StartAddress();
+  machine_.RunToNextTick();
+  const uint16_t before = machine_.Vga().StartAddress();
   VideoMedium::SetWindow(Rect{0, 120, 320, 360});
-  EXPECT_EQ(machine.Vga().StartAddress(), before);
-  machine.RunToNextTick();
-  const uint16_t moved = machine.Vga().StartAddress();
+  EXPECT_EQ(machine_.Vga().StartAddress(), before);
+  machine_.RunToNextTick();
+  const uint16_t moved = machine_.Vga().StartAddress();
   EXPECT_NE(moved, before);
   VideoMedium::SetDisplayStart(0, 120);
-  EXPECT_EQ(machine.Vga().StartAddress(), moved);
+  EXPECT_EQ(machine_.Vga().StartAddress(), moved);
 }
 
 TEST_F(GameServices, TheBonusAwardStashesTheScoreThenAddsTenThousandAndPlaysTheBonusStage) {

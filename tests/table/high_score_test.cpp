@@ -173,7 +173,7 @@ TEST_F(HighScoreFile, KilledWhileSavingTheFileIsAlwaysTheOldOrTheNewTable) {
 // A display of one score: takes a float64 from the run.
 class ScoreProbe : public GameView {
  public:
-  explicit ScoreProbe(int32_t y) : GameView(Rect{0, y, 10, y + 8}) { mask = kBroadcastKind; }
+  explicit ScoreProbe(int32_t y) : GameView(Rect{0, y, 10, y + 8}) { mask_ = kBroadcastKind; }
   void OnBroadcast(BroadcastEvent* event) override {
     if (event->code == MessageCode::ValueChanged) score = event->TakeFloat64();
   }

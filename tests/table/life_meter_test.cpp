@@ -30,8 +30,8 @@ List* Phases(std::initializer_list<LifeState*> states) {
 
 class Lives : public ::testing::Test, protected CardStage {
  protected:
-  CountingHost sound;
-  stage::RecordingRoot root;
+  CountingHost sound_;
+  stage::RecordingRoot root_;
 };
 
 // Hits land at tick 0 and `later` ticks on: a hit while the flash has more
@@ -51,7 +51,7 @@ TEST_F(Lives, AHitInTheFirstSevenFlashTicksIsIgnored) {
     EXPECT_EQ(card.Score() - score, 25.0 * counted) << later;
   }
   // Six second hits fell in the first seven ticks, four came later.
-  EXPECT_EQ(sound.plays, 6 * 1 + 4 * 2);
+  EXPECT_EQ(sound_.plays, 6 * 1 + 4 * 2);
 }
 
 TEST_F(Lives, ThreeHitsFiveTicksApartLeaveOnePointThenAThirdEndsThePhase) {
@@ -100,7 +100,7 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
     auto* meter = new LifeMeter(
         core, Phases({new PlayHP(1, 0, SilentTrack(), "Angry"), new RockShield(), new NormalHP(1, 0, SilentTrack())}),
         repeat);
-    root.Add(meter);
+    root_.Add(meter);
     const int32_t bt = card.BT();
     SendPlay(*meter, "Start");
     SendCommand(*meter, MessageCode::Damage, 1);
@@ -124,7 +124,7 @@ TEST_F(Lives, AfterTheLastPhaseTheOwnerEndsOrThePhasesStartAgain) {
       EXPECT_EQ(core->played, (std::vector<std::string>{"Start", "Angry", "Ready", "Angry"}));
       EXPECT_EQ(meter->hitPoints, 1);
     }
-    root.DestroyAll();
+    root_.DestroyAll();
   }
 }
 

@@ -15,7 +15,7 @@ namespace t4 {
 class ScriptProbe : public GameView {
  public:
   explicit ScriptProbe(const Rect& rect = {0, 0, 16, 16}, int32_t answer = 0) : GameView(rect), answer_(answer) {
-    mask = kPlayKind | kBroadcastKind;
+    mask_ = kPlayKind | kBroadcastKind;
   }
 
   void OnPlay(PlayEventType* event) override {

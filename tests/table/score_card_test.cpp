@@ -13,7 +13,7 @@ using table_test::TakePosted;
 // Shows the score: takes float64 values from ValueChanged broadcasts.
 class ScoreDisplay : public GameView {
  public:
-  ScoreDisplay() : GameView(Rect{0, 0, 10, 10}) { mask = kBroadcastKind; }
+  ScoreDisplay() : GameView(Rect{0, 0, 10, 10}) { mask_ = kBroadcastKind; }
   void OnBroadcast(BroadcastEvent* e) override { seen.push_back(e->TakeFloat64()); }
   Object* Clone() const override { return new ScoreDisplay(*this); }
   std::vector<double> seen;

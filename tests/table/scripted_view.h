@@ -20,7 +20,7 @@ namespace table_test {
 
 class ScriptedView : public GameView {
  public:
-  explicit ScriptedView(const Rect& rect = {0, 0, 16, 16}) : GameView(rect) { mask = kPlayKind | kNotifyKind; }
+  explicit ScriptedView(const Rect& rect = {0, 0, 16, 16}) : GameView(rect) { mask_ = kPlayKind | kNotifyKind; }
   // Notifications are recorded as "notify<code>".
   void OnNotify(NotifyEvent* event) override { played.push_back("notify" + std::to_string(event->code)); }
   void OnPlay(PlayEventType* event) override {

@@ -25,7 +25,7 @@ class LitView : public GameView {
  public:
   explicit LitView(const Rect& r) : GameView(r) {}
   Object* Clone() const override { return new LitView(*this); }
-  bool Lit() const { return contexts != nullptr; }
+  bool Lit() const { return contexts_ != nullptr; }
 };
 
 struct SensorStage {
