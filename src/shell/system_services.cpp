@@ -23,14 +23,14 @@ std::unique_ptr<VerticalNonDisplayTimer> SystemServices::timer_;
 std::unique_ptr<ScoreCard> SystemServices::scoreCard_;
 std::unique_ptr<ResourceRegistry> SystemServices::resources_;
 std::unique_ptr<GameState> SystemServices::gameState_;
+std::unique_ptr<ServicesHost> SystemServices::host_;
+TimerCallback SystemServices::timerCallbackBefore_ = nullptr;
 
 namespace {
 
 constexpr unsigned kCanvasBytes = 320 * 240;
 constexpr int32_t kNewGameLives = 3;
 
-ServicesHost host;
-TimerCallback timerCallbackBefore = nullptr;
 // Set once the program is on its way out.
 bool ending = false;
 
@@ -85,13 +85,14 @@ void SystemServices::StartServices(const char* settingsFileName) {
   keyboard_ = std::make_unique<InterruptKeyboard>();
   soundPlayer_.reset(CreateSoundPlayer(ReadSoundCardSettings(settingsFileName)));
   timer_ = std::make_unique<VerticalNonDisplayTimer>();
-  timerCallbackBefore = timer_->SetCallback(&TickService);
+  timerCallbackBefore_ = timer_->SetCallback(&TickService);
   scoreCard_ = std::make_unique<ScoreCard>(kNewGameLives);
   resources_ = std::make_unique<ResourceRegistry>();
   gameState_ = std::make_unique<GameState>();
   GameState::Install(gameState_.get());
-  StageHost::Install(&host);
-  SoundEffectTrack::SetResources(&host);
+  host_ = std::make_unique<ServicesHost>();
+  StageHost::Install(host_.get());
+  SoundEffectTrack::SetResources(host_.get());
 }
 
 void SystemServices::Teardown() {
@@ -99,7 +100,7 @@ void SystemServices::Teardown() {
   SoundEffectTrack::SetResources(nullptr);
   GameState::Install(nullptr);
   // The timer's callback outlives it; it must not call into services that are gone.
-  if (timer_ != nullptr) timer_->SetCallback(timerCallbackBefore);
+  if (timer_ != nullptr) timer_->SetCallback(timerCallbackBefore_);
   timer_.reset();
   soundPlayer_.reset();
   keyboard_.reset();
@@ -108,6 +109,7 @@ void SystemServices::Teardown() {
   scoreCard_.reset();
   resources_.reset();
   gameState_.reset();
+  host_.reset();
 }
 
 void SystemServices::TickService() {

@@ -14,6 +14,8 @@
 
 namespace shell {
 
+class ServicesHost;
+
 // Protected-mode selectors of the real-mode segments the game reaches.
 struct RealModeSelectors {
   uint16_t biosData = 0;  // 0040h
@@ -58,6 +60,10 @@ class SystemServices {
   static std::unique_ptr<ScoreCard> scoreCard_;
   static std::unique_ptr<ResourceRegistry> resources_;
   static std::unique_ptr<GameState> gameState_;
+  // What the stages and the sound effects reach the services through.
+  static std::unique_ptr<ServicesHost> host_;
+  // The timer's callback before the services set theirs.
+  static TimerCallback timerCallbackBefore_;
 };
 
 }  // namespace shell
