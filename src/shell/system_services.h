@@ -42,9 +42,7 @@ class SystemServices {
 
   // The services, each nullptr outside StartServices .. Teardown. The score
   // card is reached as every stage reaches it, through ScoreCard::Current.
-  static const RealModeSelectors& Selectors() { return selectors_; }
   static VideoMedium* Screen() { return screen_.get(); }
-  static BufferMedium* Canvas() { return canvas_.get(); }
   static InterruptKeyboard* Keyboard() { return keyboard_.get(); }
   static SoundPlayer* Player() { return soundPlayer_.get(); }
   static VerticalNonDisplayTimer* Timer() { return timer_.get(); }
