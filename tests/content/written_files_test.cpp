@@ -124,6 +124,7 @@ TEST(WrittenFilesTest, EveryWrittenFileKeepsItsBytes) {
     WriteList(list, now);
     GTEST_SKIP() << "wrote " << now.size() << " digests to " << list;
   }
+  SCOPED_TRACE("a change meant to alter the bytes: JADEFLIP_UPDATE_DIGESTS=1 ctest -R WrittenFilesTest");
   const Digests kept = ReadList(list);
   ASSERT_FALSE(kept.empty()) << list << " holds no digests";
   for (const auto& [name, digest] : kept) {
