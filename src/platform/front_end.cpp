@@ -48,12 +48,21 @@ void FrontEnd::Wait() {
     WaitForHost();
     return;
   }
-  uint64_t ticks = machine_.TimerInterrupts();
+  const uint64_t ticks = machine_.TimerInterrupts();
+  if (options_.ticks && ticks >= *options_.ticks) {
+    WriteSnapshots(ticks);
+    Exit(0);
+  }
+  WaitForHost();
+  // The picture of a tick is taken once the next tick's interrupt has moved
+  // the display to where the program drew it, as the screen then shows it.
+  WriteSnapshots(ticks);
+}
+
+void FrontEnd::WriteSnapshots(uint64_t ticks) {
   for (; nextSnapshot_ < options_.snapshotsAt.size() && options_.snapshotsAt[nextSnapshot_].first <= ticks;
        ++nextSnapshot_)
     if (!WritePng(options_.snapshotsAt[nextSnapshot_].second, machine_.Vga().Render())) Exit(1);
-  if (options_.ticks && ticks >= *options_.ticks) Exit(0);
-  WaitForHost();
 }
 
 void FrontEnd::Exit(int status) {

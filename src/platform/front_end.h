@@ -53,6 +53,8 @@ class FrontEnd : public AudioSink {
  private:
   void FeedDueKeys();
   void Give(const std::vector<uint8_t>& bytes);
+  // The pictures asked for at `ticks` or before, not yet written.
+  void WriteSnapshots(uint64_t ticks);
 
   std::vector<ScriptedKeys> keys_;
   size_t nextKey_ = 0;

@@ -182,6 +182,7 @@ struct WindowFrontEnd::Sdl {
   SDL_Window* window = nullptr;
   std::unique_ptr<Presenter> presenter = std::make_unique<Presenter>();
   ScreenWatch watch;
+  Picture shown;         // what the window shows, which F12 saves
   bool refresh = false;  // the window needs the picture again
   PortSettings settings;
   KeyHolds holds;
@@ -292,7 +293,7 @@ bool WindowFrontEnd::WindowKey(const SDL_KeyboardEvent& key) {
     const bool full = SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else if (code == kScreenshotKey) {
-    const std::string path = SaveScreenshot(machine_.Vga().Render(), std::time(nullptr));
+    const std::string path = SaveScreenshot(sdl_->shown, std::time(nullptr));
     if (!path.empty()) Notice("saved " + path);
   } else if (code == kMuteKey || code == kVolumeDownKey || code == kVolumeUpKey) {
     ChangeVolume(code);
@@ -362,14 +363,6 @@ void WindowFrontEnd::WaitForHost() {
     SDL_SetWindowTitle(sdl.window, sdl.title.c_str());
     sdl.noticeUntil = 0;
   }
-  // A still screen costs a comparison, not a conversion and a present.
-  if (sdl.watch.Changed(machine_.Vga())) {
-    sdl.presenter->Show(machine_.Vga().Render());
-    sdl.refresh = false;
-  } else if (sdl.refresh) {
-    sdl.presenter->Refresh();
-    sdl.refresh = false;
-  }
   const uint64_t next = machine_.NextTimerTick();
   for (uint64_t left = sdl.pace.Until(next); left > 0; left = sdl.pace.Until(next)) {
     // Rounded up, so that waking early does not turn into a spin.
@@ -377,6 +370,18 @@ void WindowFrontEnd::WaitForHost() {
   }
   HandleEvents(false, 0);
   machine_.RunToNextTick();
+  // Shown once the tick's interrupt has moved the display to where the
+  // program drew, as a monitor shows it from the next retrace: before it, a
+  // scrolled field would show the panels drawn for the new place at the old.
+  // A still screen costs a comparison, not a conversion and a present.
+  if (sdl.watch.Changed(machine_.Vga())) {
+    sdl.shown = machine_.Vga().Render();
+    sdl.presenter->Show(sdl.shown);
+    sdl.refresh = false;
+  } else if (sdl.refresh) {
+    sdl.presenter->Refresh();
+    sdl.refresh = false;
+  }
 }
 
 void WindowFrontEnd::Output(const uint8_t* samples, size_t count, uint32_t rate) {

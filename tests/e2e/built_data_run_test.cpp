@@ -132,7 +132,9 @@ TEST(BuiltDataRunTest, TheBuiltInPlayerReachesTheHubAndTheChanceStageWithoutARep
   std::filesystem::copy(data, dir.Path(), std::filesystem::copy_options::recursive);
   std::filesystem::copy_file(std::filesystem::path(bin) / "../defaults/Setup.ini", dir.Path() / "Setup.ini");
 
-  const GameRun run = RunGame(dir, "--ticks 40000 --autoplay --stage-log stages.txt");
+  // The player now plays well: its first lost game comes some quarter of an
+  // hour into the run (tick 59174 when this was written).
+  const GameRun run = RunGame(dir, "--ticks 75000 --autoplay --stage-log stages.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "");
   const std::vector<uint8_t> bytes = dir.Read("stages.txt");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "e2e/x_display.h"
 #include "kernel/looking_glass.h"
@@ -186,6 +187,14 @@ size_t StagesEnded(const TempDir& dir) {
   return size_t(std::count(log.begin(), log.end(), '\n'));
 }
 
+// The last stage the game ended and its answer, "FILE ANSWER".
+std::string LastEnded(const TempDir& dir) {
+  std::istringstream log(ReadFile(dir.Path() / "stages.txt"));
+  std::string last;
+  for (std::string tick, file, answer; log >> tick >> file >> answer;) last = file + " " + answer;
+  return last;
+}
+
 // A player at the window: `act` every `every` seconds until the game has
 // ended `stages` stages (at most `seconds` of wall-clock time). Acting no
 // more often than a stage needs keeps keys meant for one stage from
@@ -218,19 +227,29 @@ TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) 
   };
   // The logo, the story, the title's New Game.
   ASSERT_TRUE(PlayUntil(dir_, 3, 60, 1.0, key("Return")));
-  // The table: the plunger pulled and let go, the flippers now and then,
+  // A table: the plunger pulled and let go, the flippers now and then,
   // until the last ball is lost.
   int turn = 0;
-  ASSERT_TRUE(PlayUntil(dir_, 4, 180, 0.5, [&] {
+  auto playTable = [&] {
     display_.Xdotool(++turn % 3 == 0 ? "keydown Shift_L keydown Shift_R sleep 0.15 keyup Shift_L keyup Shift_R"
                                      : "keydown Return sleep 0.8 keyup Return");
-  }));
-  // The lost table's word, the slot machine's lever.
-  ASSERT_TRUE(PlayUntil(dir_, 6, 60, 4.0, key("Return")));
+  };
+  ASSERT_TRUE(PlayUntil(dir_, 4, 180, 0.5, playTable));
+  // The lost table's word and the slot machine's lever, until the machine
+  // says no more: a win there plays the hub, until it too is lost.
+  for (size_t ended = 4; LastEnded(dir_) != "chance.stg 2"; ++ended) {
+    ASSERT_LT(ended, 12u) << ReadFile(dir_.Path() / "stages.txt");
+    if (LastEnded(dir_) == "chance.stg 1") {
+      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 300, 0.5, playTable));
+    } else {
+      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 60, 4.0, key("Return")));
+    }
+  }
+  const size_t beforeName = StagesEnded(dir_);
   // A name in the high-score table, once it has opened and found the score
   // good enough; a name it took ends the stage some seconds later.
   Pause(2.0);
-  ASSERT_TRUE(PlayUntil(dir_, 7, 90, 30.0, key("z e d Return")));
+  ASSERT_TRUE(PlayUntil(dir_, beforeName + 1, 90, 30.0, key("z e d Return")));
   // The title again, once it has opened: down to Exit, which ends the game.
   Pause(3.0);
   display_.Xdotool("key --delay 300 Down Down Down Return");
@@ -243,7 +262,7 @@ TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) 
   std::filesystem::copy(data, replay.Path(), std::filesystem::copy_options::recursive);
   std::filesystem::copy(dir_.Path() / "session.keys", replay.Path());
   const GameRun run =
-      RunGame(replay, "--keys session.keys --ticks 30000 --snapshot headless.png --stage-log stages.txt");
+      RunGame(replay, "--keys session.keys --ticks 200000 --snapshot headless.png --stage-log stages.txt");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadFile(replay.Path() / "stages.txt"), windowStages);
   EXPECT_EQ(ReadFile(replay.Path() / "hiscore.res"), ReadFile(dir_.Path() / "hiscore.res"));

@@ -205,6 +205,8 @@ TEST_F(WindowFrontEndTest, F12SavesTheScreenAsTheSnapshotShowsIt) {
     for (uint32_t i = 0; i < 4000; ++i) vga.PlaneByte(plane, 800 + i) = uint8_t(i % 3 == 0 ? 7 : plane);
   outpw(0x3D4, 0x000C);
   outpw(0x3D4, 0x500D);  // start at 80: line 1
+  // On the screen from the next tick, as the program's waits show it.
+  Settle();
   Key(SDL_SCANCODE_F12, true);
   Key(SDL_SCANCODE_F12, false);
   Settle();
