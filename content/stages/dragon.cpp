@@ -46,8 +46,8 @@ Layout Make() {
 // Each hit-point phase's script is named after the phases left, as the
 // gauge shows them; the first begins with the stage.
 std::vector<BossPhase> DragonPhases() {
-  return {{14, 1000, ""}, {14, 1000, "Life5"}, Shield(),           {16, 1500, "Life4"}, {16, 1500, "Life3"},
-          Shield(),       {19, 2000, "Life2"}, {21, 2500, "Life1"}};
+  return {{10, 1000, ""}, {11, 1000, "Life5"}, Shield(),           {12, 1500, "Life4"}, {13, 1500, "Life3"},
+          Shield(),       {14, 2000, "Life2"}, {16, 2500, "Life1"}};
 }
 
 // A burst of fire, spawned at the jaws: it plays once and goes.
