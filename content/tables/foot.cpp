@@ -18,6 +18,16 @@ std::vector<Point> Mirrored(const std::vector<Point>& points) {
   return mirrored;
 }
 
+void InlaneSlingshots(std::vector<std::vector<Point>>& bodies, std::vector<KickFace>& faces) {
+  const Point top{48, 186};
+  const Point bottomLeft{48, 140};
+  const Point bottomRight{73, 104};
+  bodies.push_back({top, bottomLeft, bottomRight});
+  bodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
+  faces.push_back(SlingshotFace(bottomRight, top, 3, 35));
+  faces.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
+}
+
 TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop, int32_t rightPostTop) {
   TableFoot f;
   f.walls.push_back(Band({{6, 0}, {6, wallTop}}, 10));
@@ -43,14 +53,7 @@ TableFoot MakeTableFoot(int32_t wallTop, int32_t laneTop, int32_t rightPostTop) 
   f.walls.push_back(Mirrored(
       std::vector<Point>{{23, 130}, {23, rightPostTop - 6}, {26, rightPostTop}, {29, rightPostTop - 6}, {29, 130}}));
 
-  // Slingshots above the inlanes: a rubber face towards the field.
-  const Point top{48, 186};
-  const Point bottomLeft{48, 140};
-  const Point bottomRight{73, 104};
-  f.slingshotBodies.push_back({top, bottomLeft, bottomRight});
-  f.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
-  f.slingshots.push_back(SlingshotFace(bottomRight, top, 3, 35));
-  f.slingshots.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
+  InlaneSlingshots(f.slingshotBodies, f.slingshots);
   return f;
 }
 

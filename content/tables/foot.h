@@ -23,6 +23,9 @@ namespace content::tables {
 inline constexpr int32_t kFieldMirror = 297;
 Point Mirrored(Point p);
 std::vector<Point> Mirrored(const std::vector<Point>& points);
+// The slingshots above the inlanes, left then right: their bodies and their
+// rubber faces towards the field.
+void InlaneSlingshots(std::vector<std::vector<Point>>& bodies, std::vector<KickFace>& faces);
 
 struct TableFoot {
   std::vector<std::vector<Point>> walls;  // side walls, the lane's wall, the posts

@@ -7,21 +7,13 @@
 #include "sound/sound_names.h"
 #include "table/sensor.h"
 #include "tables/ball.h"
+#include "tables/foot.h"
 #include "tables/outline.h"
 #include "tables/walls.h"
 
 namespace content::tables {
 
 namespace {
-
-// The field is symmetric about this line, but for the plunger lane.
-constexpr int32_t kMirror = 297;
-Point Mirrored(Point p) { return {kMirror - p.x, p.y}; }
-std::vector<Point> Mirrored(const std::vector<Point>& points) {
-  std::vector<Point> mirrored;
-  for (const Point p : points) mirrored.push_back(Mirrored(p));
-  return mirrored;
-}
 
 // The arch's middle line meets the walls' inner faces at x 11 and 309; its
 // crown stands this far below the top of the field.
@@ -73,16 +65,9 @@ TableFrame MakeTableFrame(int32_t height) {
   f.drain = {11, 0, 286, 6};
   f.open = {11, 0, 286, height};
 
-  // Slingshots above the inlanes: a rubber face towards the field.
-  const Point top{48, 186};
-  const Point bottomLeft{48, 140};
-  const Point bottomRight{73, 104};
-  f.slingshotBodies.push_back({top, bottomLeft, bottomRight});
-  f.slingshotBodies.push_back(Mirrored(std::vector<Point>{top, bottomLeft, bottomRight}));
-  f.slingshots.push_back(SlingshotFace(bottomRight, top, 3, 35));
-  f.slingshots.push_back(SlingshotFace(Mirrored(top), Mirrored(bottomRight), 3, 145));
+  InlaneSlingshots(f.slingshotBodies, f.slingshots);
   // Pointed above and below: a ball lands on one of its flanks, never on top.
-  const int32_t middle = kMirror / 2;
+  const int32_t middle = kFieldMirror / 2;
   f.centrePost = {{middle, 150}, {middle - 6, 164}, {middle, 178}, {middle + 6, 164}};
   return f;
 }
