@@ -73,6 +73,8 @@ class ObjectInput : public ObjectIO {
   // Like Bytes, for bytes that are text.
   void Chars(char* text, uint32_t size, const char* name);
   // A reference: the object itself, or a back-reference to one already read.
+  // NILOBJECT, with nothing read, once the stream is broken or anything was
+  // reported since this reader began.
   Object* ReadObject(const char* name = nullptr);
   // A reference to an object the caller will own (a decorator's inner
   // component, a group's child). An object still being read would own
@@ -86,8 +88,38 @@ class ObjectInput : public ObjectIO {
   // group's child or an object no one owns yet, never one still being read,
   // another's inner or another companion's, so that it has one owner.
   Object* ReadCompanion(const char* name = nullptr);
+  // A share of an object its holders count (a picture's store, a polygon, a
+  // ReferenceCount): any number of shares, but never an owner's object.
+  Object* ReadShared(const char* name = nullptr);
+  // A reference the reader uses at once (a performer it watches): never an
+  // object still being read, whose fields are not all there yet.
+  Object* ReadWhole(const char* name = nullptr);
   // A member held by value: only its fields, in place.
   void Member(Object& member, const char* name);
+  // A member collection whose holder deletes its elements: each element it
+  // reads is owned, by this collection alone (which may list one twice).
+  void OwnedMember(Object& member, const char* name);
+
+  // While one lives, the plain references read are owned by its owner (which
+  // may take one twice): with Elements those the owner reads itself, at the
+  // depth it reads them (a collection's elements); with Tree also all they
+  // reach, at any depth, where no Elements scope inside takes them (what a
+  // map of sequences or scripts holds is the map's to delete).
+  class Owning {
+   public:
+    enum Reach { Elements, Tree };
+    Owning(ObjectInput& in, const Object& owner, Reach reach);
+    Owning(const Owning&) = delete;
+    Owning& operator=(const Owning&) = delete;
+    ~Owning();
+
+   private:
+    ObjectInput& in_;
+    const Object* outerOwner_;
+    int32_t outerDepth_;
+    Reach reach_;
+  };
+  bool InOwnedTree() const { return treeOwner_ != nullptr; }
 
   int32_t Depth() const { return depth_; }
   int32_t ObjectsRead() const;
@@ -105,19 +137,27 @@ class ObjectInput : public ObjectIO {
   virtual void TraceMemberEnd() {}
 
  private:
-  enum class Standing : uint8_t { Reading, Read, Owned, Child, Companion, ChildAndCompanion };
-  enum class Hold : uint8_t { Reference, Owned, Child, Companion };
+  enum class Standing : uint8_t { Reading, Read, Owned, Child, Companion, ChildAndCompanion, Shared };
+  enum class Hold : uint8_t { Reference, Owned, Child, Companion, Whole, Shared };
 
   void ReadField(void* data, uint32_t size, FieldKind kind, const char* name);
   Object* ReadReference(const char* name, Hold hold);
-  Object* ReadBody(const char* name, Hold hold, bool& created);
+  Object* ReadBody(const char* name, Hold hold, const Object* owner, bool& created);
   // Takes a back reference as `hold` says; false when the stream is refused.
-  bool Claim(int32_t index, Hold hold);
+  bool Claim(int32_t index, Hold hold, const Object* owner);
 
   int32_t depth_ = 0;
   OrderedCollection* objects_;
-  // By index, like objects_.
+  // By index, like objects_; owners_ names the collection an object is owned
+  // by, where one is.
   std::vector<Standing> standing_;
+  std::vector<const Object*> owners_;
+  uint64_t reportsAtStart_;
+  // The innermost Owning scopes: of elements (and the depth they are read
+  // at), and of a tree.
+  const Object* elementsOwner_ = nullptr;
+  int32_t elementsDepth_ = -1;
+  const Object* treeOwner_ = nullptr;
 };
 
 class ObjectOutput : public ObjectIO {

@@ -19,6 +19,15 @@ void DeleteIfOwned(Object* object, int32_t owns) {
   if (owns && object != NILOBJECT) delete object;
 }
 
+// What an owning pair holds is its own to delete, unless it lies in a tree
+// whose owner deletes all of it (the frames of a map of sequences share
+// their pictures, and the map deletes each once).
+Object* ReadHeld(ObjectInput& in, const Object& pair, int32_t owns, const char* name) {
+  if (owns == 0 || in.InOwnedTree()) return in.ReadObject(name);
+  ObjectInput::Owning held(in, pair, ObjectInput::Owning::Elements);
+  return in.ReadObject(name);
+}
+
 }  // namespace
 
 uint32_t SetOf2::HashValue() const { return Key().HashValue(); }
@@ -70,7 +79,7 @@ PairStringToObj::~PairStringToObj() { DeleteIfOwned(value_, owns_); }
 void PairStringToObj::ReadFrom(ObjectInput& in) {
   in.Field(owns_, "owns");
   in.Member(key_, "key");
-  value_ = in.ReadObject("value");
+  value_ = ReadHeld(in, *this, owns_, "value");
 }
 
 void PairStringToObj::WriteTo(ObjectOutput& out) const {
@@ -92,7 +101,7 @@ PairObjectToInt::~PairObjectToInt() { DeleteIfOwned(key_, owns_); }
 
 void PairObjectToInt::ReadFrom(ObjectInput& in) {
   in.Field(owns_, "owns");
-  key_ = in.ReadObject("key");
+  key_ = ReadHeld(in, *this, owns_, "key");
   in.Member(value_, "value");
 }
 

@@ -47,7 +47,7 @@ void Bitmap::ReadFrom(ObjectInput& in) {
   Object::ReadFrom(in);
   in.Field(flags_, "flags");
   Release();
-  Object* store = in.ReadObject("store");
+  Object* store = in.ReadShared("store");
   store_ = dynamic_cast<BitmapRep*>(store);
   if (!CHECK(store_ != nullptr)) {
     // Only reached when the failure handler returned.

@@ -93,7 +93,7 @@ Object* BitmapFont::Clone() const { return new BitmapFont(*this); }
 void BitmapFont::ReadFrom(ObjectInput& in) {
   Object::ReadFrom(in);
   Release();
-  BitmapFontRep* rep = dynamic_cast<BitmapFontRep*>(in.ReadObject("rep"));
+  BitmapFontRep* rep = dynamic_cast<BitmapFontRep*>(in.ReadShared("rep"));
   // A fallback only reached when the failure handler returned.
   Share(CHECK(rep != nullptr) ? rep : new BitmapFontRep(1, 1));
 }

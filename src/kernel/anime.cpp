@@ -176,7 +176,11 @@ bool Anime::NeedsCollide() const {
 
 void Anime::ReadFrom(ObjectInput& in) {
   GameView::ReadFrom(in);
-  sequences.ReadFrom(in, "sequences");
+  {
+    // The last holder deletes what the sequences reach.
+    ObjectInput::Owning entries(in, *this, ObjectInput::Owning::Tree);
+    sequences.ReadFrom(in, "sequences");
+  }
   CheckSequences();
 }
 

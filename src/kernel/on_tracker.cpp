@@ -105,7 +105,11 @@ void OnTracker::OnTimer(TimerEvent* event) {
 
 void OnTracker::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
-  scripts.ReadFrom(in, "scripts");
+  {
+    // The last holder deletes what the scripts reach.
+    ObjectInput::Owning entries(in, *this, ObjectInput::Owning::Tree);
+    scripts.ReadFrom(in, "scripts");
+  }
   CheckScripts();
 }
 

@@ -55,7 +55,7 @@ void Terrain::Draw(DrawTarget&) {
 
 void Terrain::ReadFrom(ObjectInput& in) {
   GameView::ReadFrom(in);
-  in.Member(tiles, "tiles");
+  in.OwnedMember(tiles, "tiles");
   // Drawing takes every cell as a picture: anything else is a broken file.
   if (!CHECK(TilesUsable())) {
     in.SetState(ObjectIO::HardFailure);

@@ -69,7 +69,7 @@ void Beholder::OnPlay(PlayEventType* event) {
 
 void Beholder::ReadFrom(ObjectInput& in) {
   DeathObserver::ReadFrom(in);
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("target"));
+  auto* component = dynamic_cast<GameComponent*>(in.ReadWhole("target"));
   target = component != nullptr ? component : NilComponent();
   WatchTarget();
 }

@@ -55,7 +55,7 @@ void GuerillaBase::ReadFrom(ObjectInput& in) {
   Barracks::ReadFrom(in);
   in.Field(interval, "interval");
   factories.FlushDestroy();
-  in.Member(factories, "factories");
+  in.OwnedMember(factories, "factories");
   cursor = 0;
 }
 

@@ -140,7 +140,11 @@ void LifeMeter::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
   in.Field(hitPoints, "hitPoints");
   in.Field(repeat, "repeat");
-  phases.ReadFrom(in, "phases");
+  {
+    // The last holder deletes the phases.
+    ObjectInput::Owning entries(in, *this, ObjectInput::Owning::Tree);
+    phases.ReadFrom(in, "phases");
+  }
   if (!phases.IsSet()) {
     return;
   }

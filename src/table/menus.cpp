@@ -112,7 +112,7 @@ void OpenSelect::Open(int32_t index) {
 
 void OpenSelect::ReadFrom(ObjectInput& in) {
   GameDecorator::ReadFrom(in);
-  in.Member(screens, "screens");
+  in.OwnedMember(screens, "screens");
 }
 
 void OpenSelect::WriteTo(ObjectOutput& out) const {

@@ -69,8 +69,8 @@ void RotationBase::ReadFrom(ObjectInput& in) {
   in.Field(interval, "interval");
   listA.FlushDestroy();
   listB.FlushDestroy();
-  in.Member(listA, "listA");
-  in.Member(listB, "listB");
+  in.OwnedMember(listA, "listA");
+  in.OwnedMember(listB, "listB");
   onB = false;
   cursor = 0;
 }

@@ -43,7 +43,7 @@ void WaitNotifyBase::PerformerEnded(Performer&) {
 
 void WaitNotifyBase::ReadFrom(ObjectInput& in) {
   Barracks::ReadFrom(in);
-  auto* component = dynamic_cast<GameComponent*>(in.ReadObject("current"));
+  auto* component = dynamic_cast<GameComponent*>(in.ReadWhole("current"));
   current = component != nullptr ? component : NilComponent();
   in.Member(factory, "factory");
   countdown = 0;

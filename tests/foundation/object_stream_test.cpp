@@ -271,11 +271,97 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
                                           "List",  nul,    nul,    nul, nul, nul, "ReferenceCount", nul,
                                           nul,     "\x03", nul,    nul, nul, "]"}),
        "Check failed: an owned object has no other owner, file OBJECTIO"},
-      // A map takes only its pairs: not the list around it (object 1).
-      {"a map holding no pair",
+      // A map takes only its pairs: not NILOBJECT.
+      {"a map holding no pair", bytes({"[MapStringToObj", nul, "\x01", nul, nul, nul, nul, nul, nul, nul, nul, "]"}),
+       "Check failed: element of a class the collection takes, file CONTAINR"},
+      // A map owns its pairs, which deletes them: not the list around it (object 1).
+      {"a map holding its own holder",
        bytes({"[List", nul, "\x01", nul, nul, nul, "MapStringToObj", nul, "\x01", nul, nul, nul, nul, "\x01", nul, nul,
               nul, "]"}),
-       "Check failed: element of a class the collection takes, file CONTAINR"},
+       "Check failed: an owned object is not one of its owners, file OBJECTIO"},
+      // Nor a pair (object 3) that another map holds already.
+      {"one pair in two maps",
+       bytes({"[List",
+              nul,
+              "\x02",
+              nul,
+              nul,
+              nul,
+              "MapStringToObj",
+              nul,
+              "\x01",
+              nul,
+              nul,
+              nul,
+              "PairStringToObj",
+              nul,
+              nul,
+              nul,
+              nul,
+              nul,
+              "\x01",
+              nul,
+              nul,
+              nul,
+              "a",
+              nul,
+              nul,
+              nul,
+              nul,
+              nul,
+              "MapStringToObj",
+              nul,
+              "\x01",
+              nul,
+              nul,
+              nul,
+              nul,
+              "\x03",
+              nul,
+              nul,
+              nul,
+              "]"}),
+       "Check failed: an owned object has no other owner, file OBJECTIO"},
+      // Two owning pairs holding one probe (object 3), which both would delete.
+      {"one object owned by two pairs", bytes({"[List",
+                                               nul,
+                                               "\x02",
+                                               nul,
+                                               nul,
+                                               nul,
+                                               "PairObjectToInt",
+                                               nul,
+                                               "\x01",
+                                               nul,
+                                               nul,
+                                               nul,
+                                               "Probe",
+                                               nul,
+                                               "\x07",
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               "PairObjectToInt",
+                                               nul,
+                                               "\x01",
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               "\x03",
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               nul,
+                                               "]"}),
+       "Check failed: an owned object has no other owner, file OBJECTIO"},
       {"nesting deeper than any stage", bytes({"[", Repeated("ReferenceCount" + nul, 300)}),
        "Check failed: depth_ < kMaxDepth, file OBJECTIO"},
   };
@@ -286,6 +372,85 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
     Dispose(in.ReadObject());
     ASSERT_THAT(ReportCapture::Reports(), Not(IsEmpty())) << c.what;
     EXPECT_THAT(ReportCapture::Reports().front(), StartsWith(c.firstReport)) << c.what;
+  }
+}
+
+// Where the failure handler returns, a reader that reported reads nothing
+// more: a later back reference would reach what it refused.
+TEST(ObjectStream, AfterAReportNothingMoreIsRead) {
+  ReportCapture capture;
+  ByteString bytes = {'['};
+  AppendName(bytes, "ReferenceCount");  // object 1, owning itself: refused
+  bytes.push_back(0);
+  AppendInt(bytes, 1);
+  Append(bytes, "][");
+  bytes.push_back(0);
+  AppendInt(bytes, 1);
+  Append(bytes, "][");
+  AppendName(bytes, "Probe");
+  AppendInt(bytes, 3);
+  bytes.push_back(']');
+  std::istringstream is(AsString(bytes));
+  ObjectStreamInput in(is);
+  Dispose(in.ReadObject());
+  ASSERT_THAT(ReportCapture::Reports(),
+              ElementsAre(StartsWith("Check failed: an owned object is not one of its owners")));
+  EXPECT_EQ(in.ReadObject(), NILOBJECT);
+  EXPECT_EQ(in.ReadObject(), NILOBJECT);
+  EXPECT_TRUE(in.Broken());
+  EXPECT_EQ(ReportCapture::Reports().size(), 1u);
+}
+
+// What holders share by count (a ReferenceCount here) no owner may take,
+// and the other way round: the owner and the last holder would both delete it.
+TEST(ObjectStream, AnObjectIsEitherOwnedOrSharedNeverBoth) {
+  // An owning pair (object 1) holding a ReferenceCount (object 2) of a probe.
+  ByteString owningPair = {'['};
+  AppendName(owningPair, "PairObjectToInt");
+  AppendInt(owningPair, 1);
+  AppendName(owningPair, "ReferenceCount");
+  AppendName(owningPair, "Probe");
+  AppendInt(owningPair, 5);
+  AppendInt(owningPair, 0);
+  owningPair.push_back(']');
+  ByteString shareOfTwo = {'['};
+  shareOfTwo.push_back(0);
+  AppendInt(shareOfTwo, 2);
+  shareOfTwo.push_back(']');
+  {
+    ReportCapture capture;
+    std::istringstream is(AsString(owningPair) + AsString(shareOfTwo));
+    ObjectStreamInput in(is);
+    std::unique_ptr<Object> pair(in.ReadObject());
+    RefCount<Probe> holder;
+    holder.ReadFrom(in, "picture");
+    EXPECT_FALSE(holder.IsSet());
+    EXPECT_THAT(ReportCapture::Reports(),
+                ElementsAre(StartsWith("Check failed: a shared object has no owner, file OBJECTIO")));
+  }
+  {
+    // The share first (object 1 the ReferenceCount), then an owning pair of it.
+    ByteString share = {'['};
+    AppendName(share, "ReferenceCount");
+    AppendName(share, "Probe");
+    AppendInt(share, 5);
+    share.push_back(']');
+    ByteString pairOfOne = {'['};
+    AppendName(pairOfOne, "PairObjectToInt");
+    AppendInt(pairOfOne, 1);
+    pairOfOne.push_back(0);
+    AppendInt(pairOfOne, 1);
+    AppendInt(pairOfOne, 0);
+    pairOfOne.push_back(']');
+    ReportCapture capture;
+    std::istringstream is(AsString(share) + AsString(pairOfOne));
+    ObjectStreamInput in(is);
+    RefCount<Probe> holder;
+    holder.ReadFrom(in, "picture");
+    EXPECT_TRUE(holder.IsSet());
+    Dispose(in.ReadObject());
+    EXPECT_THAT(ReportCapture::Reports(),
+                ElementsAre(StartsWith("Check failed: an owned object has no other owner, file OBJECTIO")));
   }
 }
 
