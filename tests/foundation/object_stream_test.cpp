@@ -243,6 +243,11 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
     return b;
   };
   const std::string nul(1, '\0');
+  auto i32 = [](int32_t value) {
+    ByteString b;
+    AppendInt(b, value);
+    return AsString(b);
+  };
   const Case cases[] = {
       {"empty", {}, "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
       {"no bracket", bytes({"List", nul}), "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
@@ -275,92 +280,17 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
       {"a map holding no pair", bytes({"[MapStringToObj", nul, "\x01", nul, nul, nul, nul, nul, nul, nul, nul, "]"}),
        "Check failed: element of a class the collection takes, file CONTAINR"},
       // A map owns its pairs, which deletes them: not the list around it (object 1).
-      {"a map holding its own holder",
-       bytes({"[List", nul, "\x01", nul, nul, nul, "MapStringToObj", nul, "\x01", nul, nul, nul, nul, "\x01", nul, nul,
-              nul, "]"}),
+      {"a map holding its own holder", bytes({"[List", nul, i32(1), "MapStringToObj", nul, i32(1), nul, i32(1), "]"}),
        "Check failed: an owned object is not one of its owners, file OBJECTIO"},
       // Nor a pair (object 3) that another map holds already.
       {"one pair in two maps",
-       bytes({"[List",
-              nul,
-              "\x02",
-              nul,
-              nul,
-              nul,
-              "MapStringToObj",
-              nul,
-              "\x01",
-              nul,
-              nul,
-              nul,
-              "PairStringToObj",
-              nul,
-              nul,
-              nul,
-              nul,
-              nul,
-              "\x01",
-              nul,
-              nul,
-              nul,
-              "a",
-              nul,
-              nul,
-              nul,
-              nul,
-              nul,
-              "MapStringToObj",
-              nul,
-              "\x01",
-              nul,
-              nul,
-              nul,
-              nul,
-              "\x03",
-              nul,
-              nul,
-              nul,
-              "]"}),
+       bytes({"[List", nul, i32(2), "MapStringToObj", nul, i32(1), "PairStringToObj", nul, i32(0), i32(1), "a", nul,
+              i32(0), "MapStringToObj", nul, i32(1), nul, i32(3), "]"}),
        "Check failed: an owned object has no other owner, file OBJECTIO"},
       // Two owning pairs holding one probe (object 3), which both would delete.
-      {"one object owned by two pairs", bytes({"[List",
-                                               nul,
-                                               "\x02",
-                                               nul,
-                                               nul,
-                                               nul,
-                                               "PairObjectToInt",
-                                               nul,
-                                               "\x01",
-                                               nul,
-                                               nul,
-                                               nul,
-                                               "Probe",
-                                               nul,
-                                               "\x07",
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               "PairObjectToInt",
-                                               nul,
-                                               "\x01",
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               "\x03",
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               nul,
-                                               "]"}),
+      {"one object owned by two pairs",
+       bytes({"[List", nul, i32(2), "PairObjectToInt", nul, i32(1), "Probe", nul, i32(7), i32(0), "PairObjectToInt",
+              nul, i32(1), nul, i32(3), i32(0), "]"}),
        "Check failed: an owned object has no other owner, file OBJECTIO"},
       {"nesting deeper than any stage", bytes({"[", Repeated("ReferenceCount" + nul, 300)}),
        "Check failed: depth_ < kMaxDepth, file OBJECTIO"},
@@ -404,53 +334,51 @@ TEST(ObjectStream, AfterAReportNothingMoreIsRead) {
 // What holders share by count (a ReferenceCount here) no owner may take,
 // and the other way round: the owner and the last holder would both delete it.
 TEST(ObjectStream, AnObjectIsEitherOwnedOrSharedNeverBoth) {
-  // An owning pair (object 1) holding a ReferenceCount (object 2) of a probe.
-  ByteString owningPair = {'['};
-  AppendName(owningPair, "PairObjectToInt");
-  AppendInt(owningPair, 1);
-  AppendName(owningPair, "ReferenceCount");
-  AppendName(owningPair, "Probe");
-  AppendInt(owningPair, 5);
-  AppendInt(owningPair, 0);
-  owningPair.push_back(']');
-  ByteString shareOfTwo = {'['};
-  shareOfTwo.push_back(0);
-  AppendInt(shareOfTwo, 2);
-  shareOfTwo.push_back(']');
-  {
+  // An owning pair; its key the ReferenceCount of a probe, or a back reference to one.
+  auto owningPair = [](bool ofNewShare) {
+    ByteString b = {'['};
+    AppendName(b, "PairObjectToInt");
+    AppendInt(b, 1);
+    if (ofNewShare) {
+      AppendName(b, "ReferenceCount");
+      AppendName(b, "Probe");
+      AppendInt(b, 5);
+    } else {
+      b.push_back(0);
+      AppendInt(b, 1);
+    }
+    AppendInt(b, 0);
+    b.push_back(']');
+    return AsString(b);
+  };
+  // A share: of a new probe, or a back reference to the pair's (object 2).
+  auto share = [](bool ofNewProbe) {
+    ByteString b = {'['};
+    if (ofNewProbe) {
+      AppendName(b, "ReferenceCount");
+      AppendName(b, "Probe");
+      AppendInt(b, 5);
+    } else {
+      b.push_back(0);
+      AppendInt(b, 2);
+    }
+    b.push_back(']');
+    return AsString(b);
+  };
+  for (const bool shareFirst : {false, true}) {
+    SCOPED_TRACE(shareFirst ? "shared, then owned" : "owned, then shared");
     ReportCapture capture;
-    std::istringstream is(AsString(owningPair) + AsString(shareOfTwo));
-    ObjectStreamInput in(is);
-    std::unique_ptr<Object> pair(in.ReadObject());
-    RefCount<Probe> holder;
-    holder.ReadFrom(in, "picture");
-    EXPECT_FALSE(holder.IsSet());
-    EXPECT_THAT(ReportCapture::Reports(),
-                ElementsAre(StartsWith("Check failed: a shared object has no owner, file OBJECTIO")));
-  }
-  {
-    // The share first (object 1 the ReferenceCount), then an owning pair of it.
-    ByteString share = {'['};
-    AppendName(share, "ReferenceCount");
-    AppendName(share, "Probe");
-    AppendInt(share, 5);
-    share.push_back(']');
-    ByteString pairOfOne = {'['};
-    AppendName(pairOfOne, "PairObjectToInt");
-    AppendInt(pairOfOne, 1);
-    pairOfOne.push_back(0);
-    AppendInt(pairOfOne, 1);
-    AppendInt(pairOfOne, 0);
-    pairOfOne.push_back(']');
-    ReportCapture capture;
-    std::istringstream is(AsString(share) + AsString(pairOfOne));
+    std::istringstream is(shareFirst ? share(true) + owningPair(false) : owningPair(true) + share(false));
     ObjectStreamInput in(is);
     RefCount<Probe> holder;
+    std::unique_ptr<Object> pair;
+    if (!shareFirst) pair.reset(in.ReadObject());
     holder.ReadFrom(in, "picture");
-    EXPECT_TRUE(holder.IsSet());
-    Dispose(in.ReadObject());
+    if (shareFirst) pair.reset(in.ReadObject());
+    EXPECT_EQ(holder.IsSet(), shareFirst);
     EXPECT_THAT(ReportCapture::Reports(),
-                ElementsAre(StartsWith("Check failed: an owned object has no other owner, file OBJECTIO")));
+                ElementsAre(StartsWith(shareFirst ? "Check failed: an owned object has no other owner, file OBJECTIO"
+                                                  : "Check failed: a shared object has no owner, file OBJECTIO")));
   }
 }
 
