@@ -58,7 +58,7 @@ void ToggleView::OnBroadcast(BroadcastEvent* event) {
   }
   int32_t* value = event->PeekInt32();
   const bool wasLit = lit != 0;
-  if (*value > 0 && *value >= threshold) {
+  if (value != nullptr && *value > 0 && *value >= threshold) {
     // Each lamp of a row takes its share, so the row counts the thresholds.
     *value -= threshold;
     lit = 1;

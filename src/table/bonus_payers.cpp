@@ -17,7 +17,7 @@ bool Named(const PlayEventType& event, const char* name) {
 }  // namespace
 
 void BonusPayer::BroadcastRun() {
-  BroadcastPkt packet(MessageCode::ValueChanged, &run);
+  BroadcastPkt packet(MessageCode::ValueChanged, &run, sizeof run);
   Deliver(*this, packet);
 }
 

@@ -46,7 +46,7 @@ void SlotMachine::OnKey(KeyEvent* event) {
     for (int32_t& symbol : symbols) symbol = draw.Next() % kSymbols;
   }
   PlayScript(*this, symbols[0] == symbols[1] && symbols[1] == symbols[2] ? "Bingo" : "NoDice");
-  BroadcastPkt packet(MessageCode::ReelSymbols, symbols);
+  BroadcastPkt packet(MessageCode::ReelSymbols, symbols, sizeof symbols);
   Deliver(*this, packet);
   // One spin per screen.
   ownMask &= ~kKeyPressKind;
@@ -84,7 +84,7 @@ void SlotWindow::OnTimer(TimerEvent* event) {
     if (stepPeriod == 0) break;
     countdown += stepPeriod;
   } while (countdown < 1);
-  BroadcastPkt packet(MessageCode::Movement, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement, sizeof movement);
   Deliver(*this, packet);
 }
 

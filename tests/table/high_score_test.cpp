@@ -265,12 +265,13 @@ TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
   LookingGlass glass(Rect{0, 0, 320, 240});
   EditSignature edit(Rect{0, 0, 80, 8}, 3, BitmapFont(new BitmapFontRep(8, 8)));
   ObjString start("");
-  char run[sizeof(int32_t) + sizeof(ObjString*)];
+  const ObjString* names[] = {&start};
+  char run[sizeof(int32_t) + sizeof(uint64_t)];
   const int32_t editing = 1;
-  const ObjString* name = &start;
+  const uint64_t name = 0;
   std::memcpy(run, &editing, sizeof editing);
   std::memcpy(run + sizeof editing, &name, sizeof name);
-  BroadcastPkt packet(MessageCode::ValueChanged, run);
+  BroadcastPkt packet(MessageCode::ValueChanged, run, sizeof run, names, 1);
   Deliver(edit, packet);
   ASSERT_TRUE(edit.IsEditing());
   const struct {
