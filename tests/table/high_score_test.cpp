@@ -21,6 +21,7 @@
 #include "table/edit_signature.h"
 #include "table/high_score_file.h"
 #include "table/scene_probe.h"
+#include "table/scripted_view.h"
 
 namespace {
 
@@ -264,15 +265,7 @@ TEST_F(HighScoreTable, AFileThatCannotBeReplacedIsReported) {
 TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
   LookingGlass glass(Rect{0, 0, 320, 240});
   EditSignature edit(Rect{0, 0, 80, 8}, 3, BitmapFont(new BitmapFontRep(8, 8)));
-  ObjString start("");
-  const ObjString* names[] = {&start};
-  char run[sizeof(int32_t) + sizeof(uint64_t)];
-  const int32_t editing = 1;
-  const uint64_t name = 0;
-  std::memcpy(run, &editing, sizeof editing);
-  std::memcpy(run + sizeof editing, &name, sizeof name);
-  BroadcastPkt packet(MessageCode::ValueChanged, run, sizeof run, names, 1);
-  Deliver(edit, packet);
+  table_test::SendEditLine(edit, 1, uint64_t{0}, ObjString(""));
   ASSERT_TRUE(edit.IsEditing());
   const struct {
     int32_t key;

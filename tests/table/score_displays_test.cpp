@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "kernel/game_group.h"
@@ -58,16 +57,8 @@ TEST_F(ScoreDisplays, DisplaysTakeOnlyWhatARunHolds) {
   EXPECT_EQ(count->Text(), "42");
   EXPECT_EQ(score->Text(), "0");
   EXPECT_STREQ(name->PeekText().Text(), "");
-  // A high-score line's editing flag, then a score where its name belongs.
-  ObjString saved("ACE");
-  const ObjString* names[] = {&saved};
-  char run[sizeof(int32_t) + sizeof(double)];
-  const int32_t editing = 1;
-  const double points = 12345.0;
-  std::memcpy(run, &editing, sizeof editing);
-  std::memcpy(run + sizeof editing, &points, sizeof points);
-  BroadcastPkt misplaced(MessageCode::ValueChanged, run, sizeof run, names, 1);
-  Deliver(*name, misplaced);
+  // A high-score line whose name's place holds a score.
+  table_test::SendEditLine(*name, 1, 12345.0, ObjString("ACE"));
   EXPECT_STREQ(name->PeekText().Text(), "");
 }
 
