@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <ostream>
 
 #include "audio/sound_player.h"
@@ -44,8 +43,16 @@ int32_t ModuleSong::ChannelsForSignature(const char* signature) {
 
 ModuleSong::ModuleSong(std::istream& file, int32_t repeat)
     : repeat_(repeat), samplesPerTick_(SoundPlayer::Rate() * 5 / 250) {
-  // The whole file at once: the caller may close it right after.
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // The whole file at once (the caller may close it right after), in blocks:
+  // a byte at a time costs more than the playing of a few seconds.
+  constexpr size_t kBlock = 64 * 1024;
+  std::vector<uint8_t> bytes;
+  for (std::streamsize got = kBlock; got == static_cast<std::streamsize>(kBlock);) {
+    const size_t had = bytes.size();
+    bytes.resize(had + kBlock);
+    got = file.rdbuf()->sgetn(reinterpret_cast<char*>(bytes.data() + had), kBlock);
+    bytes.resize(had + static_cast<size_t>(got));
+  }
   Parse(bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/dictionary.h"
 
 #include "foundation/factory.h"
+#include "foundation/object_io.h"
 #include "foundation/report.h"
 
 REPORT_SOURCE("DICTNARY");
@@ -8,6 +9,11 @@ REPORT_SOURCE("DICTNARY");
 REGISTER_STREAMABLE(MapStringToObj);
 
 Dictionary::~Dictionary() { Flush(); }
+
+void Dictionary::ReadPairs(ObjectInput& in, bool (*admits)(const Object& pair)) {
+  ObjectInput::Owning pairs(in, pairs_, ObjectInput::Owning::Elements);
+  pairs_.ReadFrom(in, admits);
+}
 
 void Dictionary::Flush() {
   // Pairs are owned here; each deletes its objects only when it owns them.

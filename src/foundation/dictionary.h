@@ -20,12 +20,15 @@ class Dictionary : public Container {
   // Answers the values of the pairs, in set order.
   Iterator* InitIterator() const override;
   // Only pairs: its iterators and owners take every element as one.
-  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<SetOf2>); }
+  void ReadFrom(ObjectInput& in) override { ReadPairs(in, &IsA<SetOf2>); }
   void WriteTo(ObjectOutput& out) const override { pairs_.WriteTo(out); }
 
   const Set& Pairs() const { return pairs_; }
 
  protected:
+  // The pairs are the dictionary's to delete.
+  void ReadPairs(ObjectInput& in, bool (*admits)(const Object& pair));
+
   Set pairs_;
 };
 
@@ -36,7 +39,7 @@ class IdentityMap : public Dictionary {
   Object* Lookup(const Object& key) const;
   // The value slot for key; an absent key is added with NILOBJECT first.
   Object*& ValueRef(Object& key);
-  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<IdentityPair>); }
+  void ReadFrom(ObjectInput& in) override { ReadPairs(in, &IsA<IdentityPair>); }
   void PrintOn(std::ostream& os) const override { pairs_.PrintOn(os); }
   Object* Clone() const override { return new IdentityMap(*this); }
 };
@@ -48,7 +51,7 @@ class MapStringToObj : public Dictionary {
   Object* Lookup(const ObjString& name) const;
   // Adds (copy of name, value), or replaces the stored value without deleting it.
   void Assign(const ObjString& name, Object* value);
-  void ReadFrom(ObjectInput& in) override { pairs_.ReadFrom(in, &IsA<PairStringToObj>); }
+  void ReadFrom(ObjectInput& in) override { ReadPairs(in, &IsA<PairStringToObj>); }
   void PrintOn(std::ostream& os) const override { pairs_.PrintOn(os); }
   Object* Clone() const override { return new MapStringToObj(*this); }
 };

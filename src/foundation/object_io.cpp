@@ -22,9 +22,11 @@ constexpr int32_t kMaxDepth = 256;
 
 }  // namespace
 
-ObjectInput::ObjectInput(std::ios& stream) : ObjectIO(stream), objects_(std::make_unique<OrderedCollection>()) {
+ObjectInput::ObjectInput(std::ios& stream)
+    : ObjectIO(stream), objects_(std::make_unique<OrderedCollection>()), reportsAtStart_(ReportsMade()) {
   objects_->Add(NILOBJECT);
   standing_.push_back(Standing::Read);
+  owners_.push_back(nullptr);
 }
 
 ObjectInput::~ObjectInput() = default;
@@ -64,6 +66,33 @@ void ObjectInput::Member(Object& member, const char* name) {
   TraceMemberEnd();
 }
 
+void ObjectInput::OwnedMember(Object& member, const char* name) {
+  Owning elements(*this, member, Owning::Elements);
+  Member(member, name);
+}
+
+ObjectInput::Owning::Owning(ObjectInput& in, const Object& owner, Reach reach)
+    : in_(in),
+      outerOwner_(reach == Elements ? in.elementsOwner_ : in.treeOwner_),
+      outerDepth_(in.elementsDepth_),
+      reach_(reach) {
+  if (reach == Elements) {
+    in.elementsOwner_ = &owner;
+    in.elementsDepth_ = in.depth_;
+  } else {
+    in.treeOwner_ = &owner;
+  }
+}
+
+ObjectInput::Owning::~Owning() {
+  if (reach_ == Elements) {
+    in_.elementsOwner_ = outerOwner_;
+    in_.elementsDepth_ = outerDepth_;
+  } else {
+    in_.treeOwner_ = outerOwner_;
+  }
+}
+
 Object* ObjectInput::ReadObject(const char* name) { return ReadReference(name, Hold::Reference); }
 
 Object* ObjectInput::ReadOwned(const char* name) { return ReadReference(name, Hold::Owned); }
@@ -72,11 +101,27 @@ Object* ObjectInput::ReadChild(const char* name) { return ReadReference(name, Ho
 
 Object* ObjectInput::ReadCompanion(const char* name) { return ReadReference(name, Hold::Companion); }
 
+Object* ObjectInput::ReadShared(const char* name) { return ReadReference(name, Hold::Shared); }
+
+Object* ObjectInput::ReadWhole(const char* name) { return ReadReference(name, Hold::Whole); }
+
 Object* ObjectInput::ReadReference(const char* name, Hold hold) {
+  // In the game the first report ends the program. Where its handler returns
+  // (tests, tools), nothing more is read: an object refused there may be half
+  // made or already deleted, and no later reference may reach it.
+  if (Broken() || ReportsMade() != reportsAtStart_) {
+    SetState(HardFailure);
+    return NILOBJECT;
+  }
   TraceStart();
   if (!CHECK(depth_ < kMaxDepth)) {
     SetState(StreamBad);
     return NILOBJECT;
+  }
+  const Object* owner = nullptr;
+  if (hold == Hold::Reference) {
+    owner = elementsOwner_ != nullptr && depth_ == elementsDepth_ ? elementsOwner_ : treeOwner_;
+    if (owner != nullptr) hold = Hold::Owned;
   }
   if (depth_++ == 0) {
     int32_t magic = Get();
@@ -87,7 +132,7 @@ Object* ObjectInput::ReadReference(const char* name, Hold hold) {
     }
   }
   bool created = false;
-  Object* object = ReadBody(name, hold, created);
+  Object* object = ReadBody(name, hold, owner, created);
   if (created) TraceStart();
   if (--depth_ == 0) {
     int32_t magic = Get();
@@ -97,7 +142,7 @@ Object* ObjectInput::ReadReference(const char* name, Hold hold) {
   return object;
 }
 
-Object* ObjectInput::ReadBody(const char* name, Hold hold, bool& created) {
+Object* ObjectInput::ReadBody(const char* name, Hold hold, const Object* owner, bool& created) {
   char className[kNameSize];
   uint32_t nameLength = 0;
   for (;;) {
@@ -120,7 +165,7 @@ Object* ObjectInput::ReadBody(const char* name, Hold hold, bool& created) {
     Object* object = objects_->At(index);
     // Only index 0 stands for NILOBJECT; the collection reported any other.
     if (object == NILOBJECT && index != 0) SetState(StreamBad);
-    if (object != NILOBJECT && !Claim(index, hold)) return NILOBJECT;
+    if (object != NILOBJECT && !Claim(index, hold, owner)) return NILOBJECT;
     return object;
   }
   Object* object = StreamableFactory::Instance().Create(className);
@@ -133,24 +178,43 @@ Object* ObjectInput::ReadBody(const char* name, Hold hold, bool& created) {
   if (objects_->GetItemsInContainer() == objects_->Capacity()) objects_->Reserve(2 * objects_->Capacity());
   objects_->Add(object);
   standing_.push_back(Standing::Reading);
+  owners_.push_back(owner);
   created = true;
   TraceObjectBegin(name, className);
   object->ReadFrom(*this);
-  constexpr Standing kAfterReading[] = {Standing::Read, Standing::Owned, Standing::Child, Standing::Companion};
+  constexpr Standing kAfterReading[] = {Standing::Read,      Standing::Owned, Standing::Child,
+                                        Standing::Companion, Standing::Read,  Standing::Shared};
   standing_[index] = kAfterReading[static_cast<size_t>(hold)];
   return object;
 }
 
-bool ObjectInput::Claim(int32_t index, Hold hold) {
+bool ObjectInput::Claim(int32_t index, Hold hold, const Object* owner) {
   Standing& standing = standing_[static_cast<size_t>(index)];
+  const Object*& ownedBy = owners_[static_cast<size_t>(index)];
+  if (hold == Hold::Whole) {
+    if (CHECK_TEXT(standing != Standing::Reading, "a watched object is read whole")) return true;
+    SetState(StreamBad);
+    return false;
+  }
   bool free =
       hold == Hold::Reference || CHECK_TEXT(standing != Standing::Reading, "an owned object is not one of its owners");
   switch (hold) {
     case Hold::Reference:
+    case Hold::Whole:
+      break;
+    case Hold::Shared:
+      free = free &&
+             CHECK_TEXT(standing == Standing::Read || standing == Standing::Shared, "a shared object has no owner");
+      if (free) standing = Standing::Shared;
       break;
     case Hold::Owned:
-      free = free && CHECK_TEXT(standing == Standing::Read, "an owned object has no other owner");
-      if (free) standing = Standing::Owned;
+      free = free && CHECK_TEXT(standing == Standing::Read ||
+                                    (standing == Standing::Owned && owner != nullptr && ownedBy == owner),
+                                "an owned object has no other owner");
+      if (free) {
+        standing = Standing::Owned;
+        ownedBy = owner;
+      }
       break;
     case Hold::Child:
       free = free && CHECK_TEXT(standing == Standing::Read || standing == Standing::Companion,

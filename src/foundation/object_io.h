@@ -84,6 +84,8 @@ class ObjectInput : public ObjectIO {
   // Like Bytes, for bytes that are text.
   void Chars(char* text, uint32_t size, const char* name);
   // A reference: the object itself, or a back-reference to one already read.
+  // NILOBJECT, with nothing read, once the stream is broken or anything was
+  // reported since this reader began.
   Object* ReadObject(const char* name = nullptr);
   // A reference to an object the caller will own (a decorator's inner
   // component, a group's child). An object still being read would own
@@ -97,6 +99,12 @@ class ObjectInput : public ObjectIO {
   // group's child or an object no one owns yet, never one still being read,
   // another's inner or another companion's, so that it has one owner.
   Object* ReadCompanion(const char* name = nullptr);
+  // A share of an object its holders count (a picture's store, a polygon, a
+  // ReferenceCount): any number of shares, but never an owner's object.
+  Object* ReadShared(const char* name = nullptr);
+  // A reference the reader uses at once (a performer it watches): never an
+  // object still being read, whose fields are not all there yet.
+  Object* ReadWhole(const char* name = nullptr);
   // A member held by value: only its fields, in place.
   void Member(Object& member, const char* name);
   // A reference taken as a T; one of another class reads as nullptr, which
@@ -123,6 +131,48 @@ class ObjectInput : public ObjectIO {
   void Shared(Handle& handle, const char* name) {
     handle.ReadFrom(*this, name);
   }
+  // A reference the reader uses at once (see ReadWhole), taken as a T as
+  // Reference takes one.
+  template <class T>
+  void Whole(T*& object, const char* name) {
+    object = dynamic_cast<T*>(ReadWhole(name));
+  }
+  // A share of a counted object (see ReadShared), taken as a T.
+  template <class T>
+  void SharedReference(T*& object, const char* name) {
+    object = dynamic_cast<T*>(ReadShared(name));
+  }
+  // A member collection whose holder deletes its elements: each element it
+  // reads is owned, by this collection alone (which may list one twice).
+  void OwnedMember(Object& member, const char* name);
+
+  // While one lives, the plain references read are owned by its owner (which
+  // may take one twice): with Elements those the owner reads itself, at the
+  // depth it reads them (a collection's elements); with Tree also all they
+  // reach, at any depth, where no Elements scope inside takes them (what a
+  // map of sequences or scripts holds is the map's to delete).
+  class Owning {
+   public:
+    enum Reach { Elements, Tree };
+    Owning(ObjectInput& in, const Object& owner, Reach reach);
+    Owning(const Owning&) = delete;
+    Owning& operator=(const Owning&) = delete;
+    ~Owning();
+
+   private:
+    ObjectInput& in_;
+    const Object* outerOwner_;
+    int32_t outerDepth_;
+    Reach reach_;
+  };
+  bool InOwnedTree() const { return treeOwner_ != nullptr; }
+  // Reads what `body` reads inside an Owning scope of `reach`: the streamed
+  // form is the same either way, so a Fields list names it for both.
+  template <class Body>
+  void Owned(const Object& owner, Owning::Reach reach, Body body) {
+    Owning scope(*this, owner, reach);
+    body();
+  }
 
   int32_t Depth() const { return depth_; }
   int32_t ObjectsRead() const;
@@ -140,19 +190,27 @@ class ObjectInput : public ObjectIO {
   virtual void TraceMemberEnd() {}
 
  private:
-  enum class Standing : uint8_t { Reading, Read, Owned, Child, Companion, ChildAndCompanion };
-  enum class Hold : uint8_t { Reference, Owned, Child, Companion };
+  enum class Standing : uint8_t { Reading, Read, Owned, Child, Companion, ChildAndCompanion, Shared };
+  enum class Hold : uint8_t { Reference, Owned, Child, Companion, Whole, Shared };
 
   void ReadField(void* data, uint32_t size, FieldKind kind, const char* name);
   Object* ReadReference(const char* name, Hold hold);
-  Object* ReadBody(const char* name, Hold hold, bool& created);
+  Object* ReadBody(const char* name, Hold hold, const Object* owner, bool& created);
   // Takes a back reference as `hold` says; false when the stream is refused.
-  bool Claim(int32_t index, Hold hold);
+  bool Claim(int32_t index, Hold hold, const Object* owner);
 
   int32_t depth_ = 0;
   std::unique_ptr<OrderedCollection> objects_;
-  // By index, like objects_.
+  // By index, like objects_; owners_ names the collection an object is owned
+  // by, where one is.
   std::vector<Standing> standing_;
+  std::vector<const Object*> owners_;
+  uint64_t reportsAtStart_;
+  // The innermost Owning scopes: of elements (and the depth they are read
+  // at), and of a tree.
+  const Object* elementsOwner_ = nullptr;
+  int32_t elementsDepth_ = -1;
+  const Object* treeOwner_ = nullptr;
 };
 
 class ObjectOutput : public ObjectIO {
@@ -175,9 +233,17 @@ class ObjectOutput : public ObjectIO {
   void Chars(const char* text, uint32_t size, const char* name);
   void WriteObject(const Object* object, const char* name = nullptr);
   void Member(const Object& member, const char* name);
-  // The writing halves of ObjectInput's Reference, FieldAs and Shared.
+  // The writing halves of ObjectInput's Reference, Whole, SharedReference,
+  // FieldAs, Shared, OwnedMember and Owned.
   // A null reference, as a released handle holds, is written as NILOBJECT.
   void Reference(const Object* object, const char* name) { WriteObject(object != nullptr ? object : NILOBJECT, name); }
+  void Whole(const Object* object, const char* name) { Reference(object, name); }
+  void SharedReference(const Object* object, const char* name) { Reference(object, name); }
+  void OwnedMember(const Object& member, const char* name) { Member(member, name); }
+  template <class Body>
+  void Owned(const Object&, int /*reach*/, Body body) {
+    body();
+  }
   template <class Wire, class T>
   void FieldAs(const T& value, const char* name) {
     static_assert(sizeof(Wire) == sizeof(T));

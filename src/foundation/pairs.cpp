@@ -19,6 +19,15 @@ void DeleteIfOwned(Object* object, int32_t owns) {
   if (owns && object != NILOBJECT) delete object;
 }
 
+// What an owning pair holds is its own to delete, unless it lies in a tree
+// whose owner deletes all of it (the frames of a map of sequences share
+// their pictures, and the map deletes each once).
+Object* ReadHeld(ObjectInput& in, const Object& pair, int32_t owns, const char* name) {
+  if (owns == 0 || in.InOwnedTree()) return in.ReadObject(name);
+  ObjectInput::Owning held(in, pair, ObjectInput::Owning::Elements);
+  return in.ReadObject(name);
+}
+
 }  // namespace
 
 uint32_t SetOf2::HashValue() const { return Key().HashValue(); }
@@ -70,7 +79,11 @@ template <class Self, class IO>
 void PairStringToObj::Fields(Self& self, IO& io) {
   io.Field(self.owns_, "owns");
   io.Member(self.key_, "key");
-  io.Reference(self.value_, "value");
+  if constexpr (IO::kReading) {
+    self.value_ = ReadHeld(io, self, self.owns_, "value");
+  } else {
+    io.Reference(self.value_, "value");
+  }
 }
 
 void PairStringToObj::ReadFrom(ObjectInput& in) { Fields(*this, in); }
@@ -91,7 +104,11 @@ PairObjectToInt::~PairObjectToInt() { DeleteIfOwned(key_, owns_); }
 template <class Self, class IO>
 void PairObjectToInt::Fields(Self& self, IO& io) {
   io.Field(self.owns_, "owns");
-  io.Reference(self.key_, "key");
+  if constexpr (IO::kReading) {
+    self.key_ = ReadHeld(io, self, self.owns_, "key");
+  } else {
+    io.Reference(self.key_, "key");
+  }
   io.Member(self.value_, "value");
 }
 

@@ -29,9 +29,14 @@ void ReferenceCount::WriteTo(ObjectOutput& out) const { out.WriteObject(object_,
 namespace refcount_detail {
 
 ReferenceCount* Read(ObjectInput& in, const char* name) {
-  Object* object = in.ReadObject(name);
+  Object* object = in.ReadShared(name);
+  // A share refused where it was read is reported there.
+  if (object == NILOBJECT && in.Broken()) return nullptr;
   auto* shared = dynamic_cast<ReferenceCount*>(object);
-  if (!CHECK(shared != nullptr)) return nullptr;
+  if (!CHECK(shared != nullptr)) {
+    in.SetState(ObjectIO::StreamBad);
+    return nullptr;
+  }
   shared->Increment();
   return shared;
 }
@@ -44,6 +49,10 @@ void Release(ReferenceCount* shared) {
   if (shared != nullptr && shared->Decrement() == 0) delete shared;
 }
 
-bool CheckType(bool isHoldersType) { return CHECK(isHoldersType); }
+bool CheckType(ObjectInput& in, bool isHoldersType) {
+  if (CHECK(isHoldersType)) return true;
+  in.SetState(ObjectIO::StreamBad);
+  return false;
+}
 
 }  // namespace refcount_detail

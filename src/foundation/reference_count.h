@@ -36,7 +36,7 @@ ReferenceCount* Read(ObjectInput& in, const char* name);
 void Write(ObjectOutput& out, const ReferenceCount* shared, const char* name);
 void Release(ReferenceCount* shared);
 // Reports, and answers false, when a shared object read is not of the holder's type.
-bool CheckType(bool isHoldersType);
+bool CheckType(ObjectInput& in, bool isHoldersType);
 }  // namespace refcount_detail
 
 template <class T>
@@ -60,10 +60,9 @@ class RefCount {
   void ReadFrom(ObjectInput& in, const char* name) {
     refcount_detail::Release(shared_);
     shared_ = refcount_detail::Read(in, name);
-    if (shared_ && !refcount_detail::CheckType(dynamic_cast<T*>(shared_->Counted()) != nullptr)) {
-      refcount_detail::Release(shared_);
-      shared_ = nullptr;
-    }
+    // One of another class is refused and left where it is: releasing the
+    // last share would delete what the stream may still name.
+    if (shared_ && !refcount_detail::CheckType(in, dynamic_cast<T*>(shared_->Counted()) != nullptr)) shared_ = nullptr;
   }
   void WriteTo(ObjectOutput& out, const char* name) const { refcount_detail::Write(out, shared_, name); }
 

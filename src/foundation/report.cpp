@@ -6,10 +6,12 @@
 namespace {
 
 FailureHandler currentHandler = DefaultFailureHandler;
+uint64_t reportsMade = 0;
 
 void Report(const char* prefix, const char* expression, const char* source, int line) {
   std::ostringstream report;
   report << prefix << expression << ", file " << source << ", line " << line;
+  ++reportsMade;
   currentHandler(report);
 }
 
@@ -20,6 +22,8 @@ FailureHandler SetFailureHandler(FailureHandler handler) {
   currentHandler = handler;
   return previous;
 }
+
+uint64_t ReportsMade() { return reportsMade; }
 
 void DefaultFailureHandler(std::ostringstream& report) {
   std::cerr << report.str() << std::endl;

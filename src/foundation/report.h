@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 
 // Broken assumptions are reported, never thrown. A report is
@@ -14,6 +15,9 @@ FailureHandler SetFailureHandler(FailureHandler handler);
 
 // Writes the report and a line end to standard error, then exits with status 1.
 void DefaultFailureHandler(std::ostringstream& report);
+
+// How many reports were made so far, whether or not their handler returned.
+uint64_t ReportsMade();
 
 void CheckFailed(const char* expression, const char* source, int line);
 void PreconditionViolated(const char* expression, const char* source, int line);

@@ -46,7 +46,7 @@ Object* Bitmap::Clone() const { return new Bitmap(*this); }
 template <class Self, class IO>
 void Bitmap::Fields(Self& self, IO& io) {
   io.Field(self.flags_, "flags");
-  io.Reference(self.store_, "store");
+  io.SharedReference(self.store_, "store");
 }
 
 void Bitmap::ReadFrom(ObjectInput& in) {

@@ -91,7 +91,7 @@ Object* BitmapFont::Clone() const { return new BitmapFont(*this); }
 
 template <class Self, class IO>
 void BitmapFont::Fields(Self& self, IO& io) {
-  io.Reference(self.rep_, "rep");
+  io.SharedReference(self.rep_, "rep");
 }
 
 void BitmapFont::ReadFrom(ObjectInput& in) {

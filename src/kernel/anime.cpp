@@ -177,7 +177,8 @@ bool Anime::NeedsCollide() const {
 template <class Self, class IO>
 void Anime::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Shared(self.sequences_, "sequences");
+  // The last holder deletes what the sequences reach.
+  io.Owned(self, ObjectInput::Owning::Tree, [&] { io.Shared(self.sequences_, "sequences"); });
 }
 
 void Anime::ReadFrom(ObjectInput& in) {

@@ -303,6 +303,7 @@ void GameGroup::ReadFrom(ObjectInput& in) {
     return;
   }
   std::vector<GameComponent*> read;
+  GameComponent* broken = nullptr;
   for (int32_t i = 0; i < count && !in.Broken(); ++i) {
     auto* child = dynamic_cast<GameComponent*>(in.ReadChild("child"));
     if (!CHECK(child != nullptr)) {
@@ -310,9 +311,9 @@ void GameGroup::ReadFrom(ObjectInput& in) {
       break;
     }
     // A child that broke the stream (reported there) is not whole enough to
-    // join; it was made by this read, so it goes here.
+    // join; it was made by this read, so it goes with it (below).
     if (in.Broken()) {
-      delete child;
+      broken = child;
       break;
     }
     read.push_back(child);
@@ -325,6 +326,9 @@ void GameGroup::ReadFrom(ObjectInput& in) {
     return a->PeekCore()->Compare(*b->PeekCore()) < 0;
   });
   for (GameComponent* child : read) Add(child);
+  // Only now: a shade it tracks may be a child read before it, which must be
+  // this group's by then, or the broken child would take it along.
+  delete broken;
 }
 
 void GameGroup::WriteTo(ObjectOutput& out) const {

@@ -107,7 +107,8 @@ void OnTracker::OnTimer(TimerEvent* event) {
 template <class Self, class IO>
 void OnTracker::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Shared(self.scripts_, "scripts");
+  // The last holder deletes what the scripts reach.
+  io.Owned(self, ObjectInput::Owning::Tree, [&] { io.Shared(self.scripts_, "scripts"); });
 }
 
 void OnTracker::ReadFrom(ObjectInput& in) {

@@ -14,20 +14,6 @@ double CommandEvent::AsDouble() const {
   return d;
 }
 
-int32_t BroadcastEvent::TakeInt32() {
-  int32_t v;
-  std::memcpy(&v, run, sizeof v);
-  run = static_cast<char*>(run) + sizeof v;
-  return v;
-}
-
-double BroadcastEvent::TakeFloat64() {
-  double v;
-  std::memcpy(&v, run, sizeof v);
-  run = static_cast<char*>(run) + sizeof v;
-  return v;
-}
-
 KeyPkt::KeyPkt(int32_t pressed, int32_t code)
     : MsgPkt(pressed ? kKeyPressKind : kKeyReleaseKind), event{pressed, code} {}
 void KeyPkt::DispatchTo(GameComponent& component) { component.OnKey(&event); }
@@ -55,8 +41,9 @@ void NotifyPkt::DispatchTo(GameComponent& component) { component.OnNotify(&event
 
 BroadcastPkt::BroadcastPkt(PacketCode code, int32_t value) : BroadcastPkt(code, value, 0) {}
 BroadcastPkt::BroadcastPkt(PacketCode code, int32_t value, int32_t value2)
-    : MsgPkt(kBroadcastKind), event{code.value, value, value2, nullptr} {}
-BroadcastPkt::BroadcastPkt(PacketCode code, void* run) : MsgPkt(kBroadcastKind), event{code.value, 0, 0, run} {}
+    : MsgPkt(kBroadcastKind), event{code.value, value, value2, nullptr, nullptr} {}
+BroadcastPkt::BroadcastPkt(PacketCode code, void* run, size_t size, const ObjString* const* names, size_t nameCount)
+    : MsgPkt(kBroadcastKind), event{code.value, 0, 0, run, static_cast<char*>(run) + size, names, nameCount} {}
 void BroadcastPkt::DispatchTo(GameComponent& component) { component.OnBroadcast(&event); }
 
 TimerPkt::TimerPkt(uint32_t ticks) : MsgPkt(kTimerKind), event{ticks} {}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/obj_string.h"
 #include "foundation/object.h"
@@ -68,10 +70,34 @@ struct BroadcastEvent {
   int32_t value;
   int32_t value2;
   void* run;
+  // The end of the run. Its values are taken one after another by the
+  // displays a stage puts there, as many as it likes and of any kind: past
+  // the end there is nothing to take (a 0).
+  const void* end;
+  // Texts are not in the run but here, named there by their index, so that a
+  // display taking a number as a name finds none rather than any memory.
+  const ObjString* const* names = nullptr;
+  size_t nameCount = 0;
 
-  int32_t* PeekInt32() const { return static_cast<int32_t*>(run); }
-  int32_t TakeInt32();
-  double TakeFloat64();
+  int32_t* PeekInt32() const { return Holds(sizeof(int32_t)) ? static_cast<int32_t*>(run) : nullptr; }
+  int32_t TakeInt32() { return Take<int32_t>(); }
+  double TakeFloat64() { return Take<double>(); }
+  template <class T>
+  T Take() {
+    T v{};
+    if (!Holds(sizeof v)) return v;
+    std::memcpy(&v, run, sizeof v);
+    run = static_cast<char*>(run) + sizeof v;
+    return v;
+  }
+  // The name the run's next 8 bytes give the index of, or nullptr.
+  const ObjString* TakeName() {
+    const auto index = Take<uint64_t>();
+    return index < nameCount ? names[index] : nullptr;
+  }
+  bool Holds(size_t size) const {
+    return run != nullptr && static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(run)) >= size;
+  }
 };
 
 struct TimerEvent {
@@ -132,8 +158,8 @@ class BroadcastPkt : public MsgPkt {
  public:
   BroadcastPkt(PacketCode code, int32_t value);
   BroadcastPkt(PacketCode code, int32_t value, int32_t value2);
-  // A broadcast pointing at a run of values.
-  BroadcastPkt(PacketCode code, void* run);
+  // A broadcast pointing at a run of values, size bytes long, and the texts it names.
+  BroadcastPkt(PacketCode code, void* run, size_t size, const ObjString* const* names = nullptr, size_t nameCount = 0);
   void DispatchTo(GameComponent& component) override;
   Object* Clone() const override { return new BroadcastPkt(*this); }
   BroadcastEvent event;

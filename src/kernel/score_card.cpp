@@ -20,7 +20,7 @@ ScoreCard* currentCard = nullptr;
 // may change what it reads (a lamp row counts down a BM or BT value).
 template <class T>
 void DeliverCopy(GameComponent& subscriber, T copy) {
-  BroadcastPkt packet(MessageCode::ValueChanged, &copy);
+  BroadcastPkt packet(MessageCode::ValueChanged, &copy, sizeof copy);
   Deliver(subscriber, packet);
 }
 

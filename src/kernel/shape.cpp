@@ -44,7 +44,7 @@ Segment Shape::Edge(int32_t i) const {
 
 void Shape::ReadFrom(ObjectInput& in) {
   Release();
-  Object* read = in.ReadObject("_rep");
+  Object* read = in.ReadShared("_rep");
   if (read == NILOBJECT) return;
   auto* polygon = dynamic_cast<Polygon*>(read);
   if (!CHECK(polygon != nullptr)) {

@@ -56,7 +56,7 @@ void Terrain::Draw(DrawTarget&) {
 template <class Self, class IO>
 void Terrain::Fields(Self& self, IO& io) {
   StreamBase<GameView>(self, io);
-  io.Member(self.tiles_, "tiles");
+  io.OwnedMember(self.tiles_, "tiles");
 }
 
 void Terrain::ReadFrom(ObjectInput& in) {

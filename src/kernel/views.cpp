@@ -60,7 +60,7 @@ void ToggleView::OnBroadcast(BroadcastEvent* event) {
   }
   int32_t* value = event->PeekInt32();
   const bool wasLit = lit_ != 0;
-  if (*value > 0 && *value >= threshold_) {
+  if (value != nullptr && *value > 0 && *value >= threshold_) {
     // Each lamp of a row takes its share, so the row counts the thresholds.
     *value -= threshold_;
     lit_ = 1;

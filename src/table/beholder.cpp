@@ -70,7 +70,7 @@ void Beholder::OnPlay(PlayEventType* event) {
 template <class Self, class IO>
 void Beholder::Fields(Self& self, IO& io) {
   StreamBase<DeathObserver>(self, io);
-  io.Reference(self.target_, "target");
+  io.Whole(self.target_, "target");
 }
 
 void Beholder::ReadFrom(ObjectInput& in) {

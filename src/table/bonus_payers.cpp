@@ -18,7 +18,7 @@ bool Named(const PlayEventType& event, const char* name) {
 }  // namespace
 
 void BonusPayer::BroadcastRun() {
-  BroadcastPkt packet(MessageCode::ValueChanged, &run_);
+  BroadcastPkt packet(MessageCode::ValueChanged, &run_, sizeof run_);
   Deliver(*this, packet);
 }
 

@@ -45,10 +45,8 @@ void EditSignature::Draw(DrawTarget&) {
 void EditSignature::OnBroadcast(BroadcastEvent* event) {
   if (event->code != MessageCode::ValueChanged) return;
   editing_ = event->TakeInt32();
-  const ObjString* name = nullptr;
-  std::memcpy(&name, event->run, sizeof name);
-  event->run = static_cast<char*>(event->run) + sizeof name;
-  text_ = *name;
+  const ObjString* name = event->TakeName();
+  text_ = name != nullptr ? *name : ObjString();
   cursor_ = static_cast<int32_t>(text_.Length());
   Redraw();
 }

@@ -55,7 +55,7 @@ template <class Self, class IO>
 void GuerillaBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
   io.Field(self.interval_, "interval");
-  io.Member(self.factories_, "factories");
+  io.OwnedMember(self.factories_, "factories");
 }
 
 void GuerillaBase::ReadFrom(ObjectInput& in) {

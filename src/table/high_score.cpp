@@ -1,6 +1,7 @@
 #include "table/high_score.h"
 
 #include <cstring>
+#include <vector>
 
 #include "foundation/factory.h"
 #include "foundation/object_io.h"
@@ -24,12 +25,17 @@ class TableRun {
   explicit TableRun(const HighScore::HighScoreRec& table) {
     for (const HighScore::ScoreRec& record : table.records) {
       Put(record.isNew);
-      Put(&record.name);
+      // In the name's place its index: the names travel beside the run.
+      Put(uint64_t{names_.size()});
+      names_.push_back(&record.name);
       Put(record.score);
     }
     Put(table.current);
   }
   void* Start() { return bytes_; }
+  size_t Size() const { return size_; }
+  const ObjString* const* Names() const { return names_.data(); }
+  size_t NameCount() const { return names_.size(); }
 
  private:
   template <class T>
@@ -38,8 +44,9 @@ class TableRun {
     size_ += sizeof value;
   }
 
-  char bytes_[HighScore::kRecords * (sizeof(int32_t) + sizeof(ObjString*) + sizeof(double)) + sizeof(double)];
+  char bytes_[HighScore::kRecords * (sizeof(int32_t) + sizeof(uint64_t) + sizeof(double)) + sizeof(double)];
   size_t size_ = 0;
+  std::vector<const ObjString*> names_;
 };
 
 }  // namespace
@@ -72,7 +79,7 @@ void HighScore::Load() {
     PlayScript(*this, "End");
   }
   TableRun run(table_);
-  BroadcastPkt packet(MessageCode::ValueChanged, run.Start());
+  BroadcastPkt packet(MessageCode::ValueChanged, run.Start(), run.Size(), run.Names(), run.NameCount());
   Deliver(*this, packet);
 }
 

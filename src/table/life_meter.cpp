@@ -142,7 +142,8 @@ void LifeMeter::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
   io.Field(self.hitPoints, "hitPoints");
   io.Field(self.repeat_, "repeat");
-  io.Shared(self.phases_, "phases");
+  // The last holder deletes the phases.
+  io.Owned(self, ObjectInput::Owning::Tree, [&] { io.Shared(self.phases_, "phases"); });
 }
 
 void LifeMeter::ReadFrom(ObjectInput& in) {

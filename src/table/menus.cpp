@@ -114,7 +114,7 @@ void OpenSelect::Open(int32_t index) {
 template <class Self, class IO>
 void OpenSelect::Fields(Self& self, IO& io) {
   StreamBase<GameDecorator>(self, io);
-  io.Member(self.screens_, "screens");
+  io.OwnedMember(self.screens_, "screens");
 }
 
 void OpenSelect::ReadFrom(ObjectInput& in) { Fields(*this, in); }

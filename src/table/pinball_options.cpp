@@ -70,7 +70,7 @@ PinballOptions::PinballOptions(GameComponent* inner) : GameDecorator(inner) { Ad
 void PinballOptions::OnPlay(PlayEventType* event) {
   if (event->event != MessageCode::PlayNamed || std::string(event->name.Text()) != "Start") return;
   if (ScoreCard* card = ScoreCard::Current()) values_.lives = card->InitialLives();
-  BroadcastPkt packet(MessageCode::ValueChanged, &values_);
+  BroadcastPkt packet(MessageCode::ValueChanged, &values_, sizeof values_);
   Deliver(*this, packet);
 }
 
@@ -155,7 +155,7 @@ void PinballOptions::ExitRow(int32_t code) {
 }
 
 void PinballOptions::Update() {
-  BroadcastPkt packet(MessageCode::ValueChanged, &values_);
+  BroadcastPkt packet(MessageCode::ValueChanged, &values_, sizeof values_);
   Deliver(*this, packet);
   if (ScoreCard* card = ScoreCard::Current()) card->SetLives(values_.lives);
 }

@@ -68,8 +68,8 @@ template <class Self, class IO>
 void RotationBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
   io.Field(self.interval_, "interval");
-  io.Member(self.listA_, "listA");
-  io.Member(self.listB_, "listB");
+  io.OwnedMember(self.listA_, "listA");
+  io.OwnedMember(self.listB_, "listB");
 }
 
 void RotationBase::ReadFrom(ObjectInput& in) {

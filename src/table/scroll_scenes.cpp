@@ -25,7 +25,7 @@ OffsetScene::OffsetScene(const Rect& rect, const Bitmap& picture, Point offset)
 }
 
 bool OffsetScene::TakeMovement(const BroadcastEvent& event, Point& movement) {
-  if (event.code != MessageCode::Movement) return false;
+  if (event.code != MessageCode::Movement || !event.Holds(sizeof movement)) return false;
   movement = *static_cast<const Point*>(event.run);
   return true;
 }
@@ -97,7 +97,7 @@ void PeriodicScroller::OnTimer(TimerEvent* event) {
     ++periods;
   } while (countdown_ < 1);
   Point movement{periods * step_.x, periods * step_.y};
-  BroadcastPkt packet(MessageCode::Movement, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement, sizeof movement);
   Handle(packet);
 }
 

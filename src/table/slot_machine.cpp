@@ -46,7 +46,7 @@ void SlotMachine::OnKey(KeyEvent* event) {
     for (int32_t& symbol : symbols) symbol = draw.Next() % kSymbols;
   }
   PlayScript(*this, symbols[0] == symbols[1] && symbols[1] == symbols[2] ? "Bingo" : "NoDice");
-  BroadcastPkt packet(MessageCode::ReelSymbols, symbols);
+  BroadcastPkt packet(MessageCode::ReelSymbols, symbols, sizeof symbols);
   Deliver(*this, packet);
   // One spin per screen.
   ownMask_ &= ~kKeyPressKind;
@@ -85,7 +85,7 @@ void SlotWindow::OnTimer(TimerEvent* event) {
     if (stepPeriod_ == 0) break;
     countdown_ += stepPeriod_;
   } while (countdown_ < 1);
-  BroadcastPkt packet(MessageCode::Movement, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement, sizeof movement);
   Deliver(*this, packet);
 }
 

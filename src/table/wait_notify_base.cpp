@@ -44,7 +44,7 @@ void WaitNotifyBase::PerformerEnded(Performer&) {
 template <class Self, class IO>
 void WaitNotifyBase::Fields(Self& self, IO& io) {
   StreamBase<Barracks>(self, io);
-  io.Reference(self.current_, "current");
+  io.Whole(self.current_, "current");
   io.Member(self.factory_, "factory");
 }
 

@@ -283,6 +283,9 @@ TEST(StagetoolMediaRunTest, SoundsTheGameCannotUseAreNamedAndLeaveTheOutputAlone
       {"wau in -o out", WaveFile(3, 1, 22050, 32, std::vector<uint8_t>(400, 0)), "in: not PCM"},
       {"wau in -o out", {'j', 'u', 'n', 'k'}, "in: "},
       {"wau in --rate 44100 -o out", WaveFile(1, 1, 22050, 8, std::vector<uint8_t>(40, 128)), "22050 or 11025"},
+      // Two samples a second: each would become thousands.
+      {"wau in -o out", WaveFile(1, 1, 2, 8, std::vector<uint8_t>(400, 128)),
+       "in: a sample rate outside 1000 to 384000"},
       {"wav in -o out", {'R', 'I', 'F', 'F'}, "in: not a sample file"},
       {"wav in -o out", WaveFile(1, 1, 0, 8, std::vector<uint8_t>(40, 0)), "in: a sample rate of 0"},
   };

@@ -243,6 +243,11 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
     return b;
   };
   const std::string nul(1, '\0');
+  auto i32 = [](int32_t value) {
+    ByteString b;
+    AppendInt(b, value);
+    return AsString(b);
+  };
   const Case cases[] = {
       {"empty", {}, "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
       {"no bracket", bytes({"List", nul}), "Check failed: magic == LEFT_BRACKET, file OBJECTIO"},
@@ -271,11 +276,22 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
                                           "List",  nul,    nul,    nul, nul, nul, "ReferenceCount", nul,
                                           nul,     "\x03", nul,    nul, nul, "]"}),
        "Check failed: an owned object has no other owner, file OBJECTIO"},
-      // A map takes only its pairs: not the list around it (object 1).
-      {"a map holding no pair",
-       bytes({"[List", nul, "\x01", nul, nul, nul, "MapStringToObj", nul, "\x01", nul, nul, nul, nul, "\x01", nul, nul,
-              nul, "]"}),
+      // A map takes only its pairs: not NILOBJECT.
+      {"a map holding no pair", bytes({"[MapStringToObj", nul, "\x01", nul, nul, nul, nul, nul, nul, nul, nul, "]"}),
        "Check failed: element of a class the collection takes, file CONTAINR"},
+      // A map owns its pairs, which deletes them: not the list around it (object 1).
+      {"a map holding its own holder", bytes({"[List", nul, i32(1), "MapStringToObj", nul, i32(1), nul, i32(1), "]"}),
+       "Check failed: an owned object is not one of its owners, file OBJECTIO"},
+      // Nor a pair (object 3) that another map holds already.
+      {"one pair in two maps",
+       bytes({"[List", nul, i32(2), "MapStringToObj", nul, i32(1), "PairStringToObj", nul, i32(0), i32(1), "a", nul,
+              i32(0), "MapStringToObj", nul, i32(1), nul, i32(3), "]"}),
+       "Check failed: an owned object has no other owner, file OBJECTIO"},
+      // Two owning pairs holding one probe (object 3), which both would delete.
+      {"one object owned by two pairs",
+       bytes({"[List", nul, i32(2), "PairObjectToInt", nul, i32(1), "Probe", nul, i32(7), i32(0), "PairObjectToInt",
+              nul, i32(1), nul, i32(3), i32(0), "]"}),
+       "Check failed: an owned object has no other owner, file OBJECTIO"},
       {"nesting deeper than any stage", bytes({"[", Repeated("ReferenceCount" + nul, 300)}),
        "Check failed: depth_ < kMaxDepth, file OBJECTIO"},
   };
@@ -286,6 +302,83 @@ TEST(ObjectStream, BrokenInputIsReportedWithoutHarm) {
     Dispose(in.ReadObject());
     ASSERT_THAT(ReportCapture::Reports(), Not(IsEmpty())) << c.what;
     EXPECT_THAT(ReportCapture::Reports().front(), StartsWith(c.firstReport)) << c.what;
+  }
+}
+
+// Where the failure handler returns, a reader that reported reads nothing
+// more: a later back reference would reach what it refused.
+TEST(ObjectStream, AfterAReportNothingMoreIsRead) {
+  ReportCapture capture;
+  ByteString bytes = {'['};
+  AppendName(bytes, "ReferenceCount");  // object 1, owning itself: refused
+  bytes.push_back(0);
+  AppendInt(bytes, 1);
+  Append(bytes, "][");
+  bytes.push_back(0);
+  AppendInt(bytes, 1);
+  Append(bytes, "][");
+  AppendName(bytes, "Probe");
+  AppendInt(bytes, 3);
+  bytes.push_back(']');
+  std::istringstream is(AsString(bytes));
+  ObjectStreamInput in(is);
+  Dispose(in.ReadObject());
+  ASSERT_THAT(ReportCapture::Reports(),
+              ElementsAre(StartsWith("Check failed: an owned object is not one of its owners")));
+  EXPECT_EQ(in.ReadObject(), NILOBJECT);
+  EXPECT_EQ(in.ReadObject(), NILOBJECT);
+  EXPECT_TRUE(in.Broken());
+  EXPECT_EQ(ReportCapture::Reports().size(), 1u);
+}
+
+// What holders share by count (a ReferenceCount here) no owner may take,
+// and the other way round: the owner and the last holder would both delete it.
+TEST(ObjectStream, AnObjectIsEitherOwnedOrSharedNeverBoth) {
+  // An owning pair; its key the ReferenceCount of a probe, or a back reference to one.
+  auto owningPair = [](bool ofNewShare) {
+    ByteString b = {'['};
+    AppendName(b, "PairObjectToInt");
+    AppendInt(b, 1);
+    if (ofNewShare) {
+      AppendName(b, "ReferenceCount");
+      AppendName(b, "Probe");
+      AppendInt(b, 5);
+    } else {
+      b.push_back(0);
+      AppendInt(b, 1);
+    }
+    AppendInt(b, 0);
+    b.push_back(']');
+    return AsString(b);
+  };
+  // A share: of a new probe, or a back reference to the pair's (object 2).
+  auto share = [](bool ofNewProbe) {
+    ByteString b = {'['};
+    if (ofNewProbe) {
+      AppendName(b, "ReferenceCount");
+      AppendName(b, "Probe");
+      AppendInt(b, 5);
+    } else {
+      b.push_back(0);
+      AppendInt(b, 2);
+    }
+    b.push_back(']');
+    return AsString(b);
+  };
+  for (const bool shareFirst : {false, true}) {
+    SCOPED_TRACE(shareFirst ? "shared, then owned" : "owned, then shared");
+    ReportCapture capture;
+    std::istringstream is(shareFirst ? share(true) + owningPair(false) : owningPair(true) + share(false));
+    ObjectStreamInput in(is);
+    RefCount<Probe> holder;
+    std::unique_ptr<Object> pair;
+    if (!shareFirst) pair.reset(in.ReadObject());
+    holder.ReadFrom(in, "picture");
+    if (shareFirst) pair.reset(in.ReadObject());
+    EXPECT_EQ(holder.IsSet(), shareFirst);
+    EXPECT_THAT(ReportCapture::Reports(),
+                ElementsAre(StartsWith(shareFirst ? "Check failed: an owned object has no other owner, file OBJECTIO"
+                                                  : "Check failed: a shared object has no owner, file OBJECTIO")));
   }
 }
 

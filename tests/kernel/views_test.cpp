@@ -43,7 +43,7 @@ TEST(ToggleView, ARowOfLampsCountsTheThresholdsInTheValue) {
     }
     int32_t value = c.value;
     for (ToggleView* lamp : lamps) {
-      BroadcastPkt packet(MessageCode::ValueChanged, &value);
+      BroadcastPkt packet(MessageCode::ValueChanged, &value, sizeof value);
       Deliver(*lamp, packet);
     }
     std::vector<bool> lit;
@@ -72,7 +72,7 @@ TEST(ToggleView, RepaintsOnlyWhenItChangesAndIgnoresOtherCodes) {
                {MessageCode::ValueChanged, 0, false, 2}};
   for (const auto& s : steps) {
     int32_t value = s.value;
-    BroadcastPkt packet(s.code, &value);
+    BroadcastPkt packet(s.code, &value, sizeof value);
     Deliver(*lamp, packet);
     EXPECT_EQ(lamp->IsLit(), s.lit) << Code(s.code) << " " << s.value;
     EXPECT_EQ(root.invalidated.size(), s.repaints) << Code(s.code) << " " << s.value;

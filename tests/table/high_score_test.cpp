@@ -21,6 +21,7 @@
 #include "table/edit_signature.h"
 #include "table/high_score_file.h"
 #include "table/scene_probe.h"
+#include "table/scripted_view.h"
 
 namespace {
 
@@ -263,14 +264,7 @@ TEST_F(HighScoreTable, AFileThatCannotBeReplacedIsReported) {
 TEST(EditSignature, TypingKeepsToTheMaximumAndTheLetterKeys) {
   LookingGlass glass(Rect{0, 0, 320, 240});
   EditSignature edit(Rect{0, 0, 80, 8}, 3, BitmapFont(new BitmapFontRep(8, 8)));
-  ObjString start("");
-  char run[sizeof(int32_t) + sizeof(ObjString*)];
-  const int32_t editing = 1;
-  const ObjString* name = &start;
-  std::memcpy(run, &editing, sizeof editing);
-  std::memcpy(run + sizeof editing, &name, sizeof name);
-  BroadcastPkt packet(MessageCode::ValueChanged, run);
-  Deliver(edit, packet);
+  table_test::SendEditLine(edit, 1, uint64_t{0}, ObjString(""));
   ASSERT_TRUE(edit.IsEditing());
   const struct {
     int32_t key;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kernel/game_group.h"
+#include "table/edit_signature.h"
 #include "table/number_views.h"
 #include "table/score_subscribers.h"
 #include "table/scripted_view.h"
@@ -20,7 +22,7 @@ TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
   };
   for (const IntCase& c : {IntCase{5, 42, "00042"}, IntCase{0, 42, "42"}, IntCase{2, 12345, "12345"}}) {
     GameInt view({0, 0, 40, 6}, c.width, SmallFont());
-    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<int32_t*>(&c.value));
+    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<int32_t*>(&c.value), sizeof c.value);
     Deliver(view, packet);
     EXPECT_EQ(view.Text(), c.text) << c.value;
   }
@@ -32,10 +34,32 @@ TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
   for (const DoubleCase& c : {DoubleCase{8, 1234567.0, "1.23457e+06"}, DoubleCase{8, 123456.0, "00123456"},
                               DoubleCase{4, 2.5, "02.5"}, DoubleCase{0, 0.0, "0"}}) {
     GameDouble view({0, 0, 40, 6}, c.width, SmallFont());
-    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<double*>(&c.value));
+    BroadcastPkt packet(MessageCode::ValueChanged, const_cast<double*>(&c.value), sizeof c.value);
     Deliver(view, packet);
     EXPECT_EQ(view.Text(), c.text) << c.value;
   }
+}
+
+// A stage decides which displays take values from one run, and how many,
+// one after another: those past the run's end take nothing and show 0, and
+// a name display where a number lies finds no name, not other memory.
+TEST_F(ScoreDisplays, DisplaysTakeOnlyWhatARunHolds) {
+  GameGroup row({0, 0, 120, 6});
+  auto* count = new GameInt({0, 0, 40, 6}, 0, SmallFont());
+  auto* score = new GameDouble({40, 0, 40, 6}, 0, SmallFont());
+  auto* name = new EditSignature({80, 0, 40, 6}, 8, SmallFont());
+  row.Add(count);
+  row.Add(score);
+  row.Add(name);
+  int32_t value = 42;
+  BroadcastPkt shortRun(MessageCode::ValueChanged, &value, sizeof value);
+  Deliver(row, shortRun);
+  EXPECT_EQ(count->Text(), "42");
+  EXPECT_EQ(score->Text(), "0");
+  EXPECT_STREQ(name->PeekText().Text(), "");
+  // A high-score line whose name's place holds a score.
+  table_test::SendEditLine(*name, 1, 12345.0, ObjString("ACE"));
+  EXPECT_STREQ(name->PeekText().Text(), "");
 }
 
 TEST_F(ScoreDisplays, AFieldWiderThanTheTextBufferIsCutThere) {

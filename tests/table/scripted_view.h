@@ -3,6 +3,7 @@
 // A stage with a score card, and a view that stands for an animation: it
 // records the sequences it is asked to play and answers their lengths.
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,6 +59,19 @@ inline void SendCommand(GameComponent& component, PacketCode command, int32_t va
   CommandPkt packet(command, value);
   Deliver(component, packet);
 }
+// Hands an edit field the run of a high-score line: its editing flag, then
+// the 8 bytes where the index of its name (the one name given) belongs.
+template <class Slot>
+inline void SendEditLine(GameComponent& field, int32_t editing, Slot nameSlot, const ObjString& name) {
+  static_assert(sizeof(Slot) == sizeof(uint64_t));
+  char run[sizeof editing + sizeof nameSlot];
+  std::memcpy(run, &editing, sizeof editing);
+  std::memcpy(run + sizeof editing, &nameSlot, sizeof nameSlot);
+  const ObjString* names[] = {&name};
+  BroadcastPkt packet(MessageCode::ValueChanged, run, sizeof run, names, 1);
+  Deliver(field, packet);
+}
+
 inline void SendPlay(GameComponent& component, const char* name) {
   PlayPkt packet(MessageCode::PlayNamed, name);
   Deliver(component, packet);

@@ -18,7 +18,7 @@ Bitmap Square(uint32_t size) {
 }
 
 void Move(GameComponent& scene, Point movement) {
-  BroadcastPkt packet(MessageCode::Movement, &movement);
+  BroadcastPkt packet(MessageCode::Movement, &movement, sizeof movement);
   Deliver(scene, packet);
 }
 
@@ -68,7 +68,7 @@ TEST(ScrollScene, MovesItsPictureByEachMovementAndIgnoresOtherCodes) {
   Move(scene, {-3, 2});
   Move(scene, {-3, 2});
   int32_t value = 9;
-  BroadcastPkt other(MessageCode::ValueChanged, &value);
+  BroadcastPkt other(MessageCode::ValueChanged, &value, sizeof value);
   Deliver(scene, other);
   EXPECT_EQ(scene.PeekOffset(), (Point{-1, 9}));
 }

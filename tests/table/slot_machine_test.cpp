@@ -26,7 +26,7 @@ Spin RunReel(int32_t symbol, int32_t base) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, base, {0, 0});
   int32_t run = symbol;
-  BroadcastPkt send(MessageCode::ReelSymbols, &run);
+  BroadcastPkt send(MessageCode::ReelSymbols, &run, sizeof run);
   Deliver(reel, send);
   Spin spin;
   spin.runLength = reel.PeekRunLength();
@@ -78,7 +78,7 @@ TEST(SlotWindow, ThreeTicksWhileRunningMoveThreeSteps) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, 0, {0, 0});
   int32_t symbol = 5;
-  BroadcastPkt send(MessageCode::ReelSymbols, &symbol);
+  BroadcastPkt send(MessageCode::ReelSymbols, &symbol, sizeof symbol);
   Deliver(reel, send);
   int32_t guard = 0;
   // The last speed-up step leaves a period of 1: the reel is running.
@@ -93,7 +93,7 @@ TEST(SlotWindow, IgnoresOtherCodesAndStandsUntilSent) {
   auto* probe = new ScriptProbe;
   SlotWindow reel(probe, 0, {0, 0});
   int32_t value = 5;
-  BroadcastPkt other(MessageCode::ValueChanged, &value);
+  BroadcastPkt other(MessageCode::ValueChanged, &value, sizeof value);
   Deliver(reel, other);
   t4::Tick(reel, 5);
   EXPECT_EQ(reel.PeekStepPeriod(), 0);

@@ -1,5 +1,8 @@
 #include "stagetool/dump.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/factory.h"
 #include "foundation/report.h"
 #include "stagetool/tracing_input.h"
@@ -56,8 +59,12 @@ bool DumpStage(std::istream& binary, std::ostream& text, ClassNames* met) {
   Object* root = factory.Create(kStageRootClass);
   root->ReadFrom(in);
   CheckComplete(in);
-  // Bytes after the root are kept, so that build gives the file back whole.
-  while (in.Remaining() > 0) in.Get();
+  // Bytes after the root are kept, so that build gives the file back whole;
+  // taken in blocks, as a byte at a time would ask the stream its length each.
+  uint8_t rest[4096];
+  for (uint64_t left = in.Remaining(); left > 0; left = in.Remaining()) {
+    in.Read(rest, static_cast<uint32_t>(std::min<uint64_t>(left, sizeof rest)));
+  }
   in.FlushPending();
   if (met != nullptr) {
     met->insert(kStageRootClass);

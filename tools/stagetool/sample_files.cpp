@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "audio/sample_buffer.h"
 #include "sound/wau_file.h"
@@ -13,6 +14,9 @@
 namespace sample_files {
 
 namespace {
+
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
 
 bool IsPcm(int format) {
   switch (format & SF_FORMAT_SUBMASK) {
@@ -45,6 +49,13 @@ bool WavToWau(const std::string& path, int32_t rate, std::string& wau, std::stri
   if (!IsPcm(info.format)) {
     sf_close(file);
     error = "not PCM (compressed or floating-point samples)";
+    return false;
+  }
+  // Far beyond what recordings use; a rate of a few samples a second would
+  // make each one thousands after the resampling, from a file of a few bytes.
+  if (info.samplerate < kLowestRate || info.samplerate > kHighestRate) {
+    sf_close(file);
+    error = "a sample rate outside " + std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) + " Hz";
     return false;
   }
   std::vector<float> frames(size_t(info.frames) * size_t(info.channels));

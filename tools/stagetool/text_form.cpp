@@ -68,11 +68,13 @@ std::optional<Value> ParseDecimal(std::string_view text, Value (*parse)(const ch
 
 std::string Hex(const uint8_t* data, size_t size) {
   static const char digits[] = "0123456789abcdef";
-  std::string text;
+  // Sized once: pictures and palettes make blocks of many kilobytes.
+  std::string text(size == 0 ? 0 : 2 * size + (size - 1) / 32, ' ');
+  char* out = text.data();
   for (size_t i = 0; i < size; ++i) {
-    if (i > 0 && i % 32 == 0) text += ' ';
-    text += digits[data[i] >> 4];
-    text += digits[data[i] & 15];
+    if (i > 0 && i % 32 == 0) ++out;
+    *out++ = digits[data[i] >> 4];
+    *out++ = digits[data[i] & 15];
   }
   return text;
 }
