@@ -52,6 +52,7 @@ void WaitNotifyBase::ReadFrom(ObjectInput& in) {
   Fields(*this, in);
   if (current_ == nullptr) current_ = NilComponent();
   countdown_ = 0;
+  if (IsNil(current_)) return;
   // A performer placed on the stage with the spawner must report its end too.
   if (auto* performer = dynamic_cast<Performer*>(current_)) performer->AddDeathObserver(*this);
 }
