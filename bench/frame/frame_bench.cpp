@@ -90,6 +90,8 @@ class TimingHost final : public StageHost {
   }
 
   std::vector<double> frameTimes;
+  // Frames after each stage's first, timed or preempted.
+  int frames = 0;
   int preempted = 0;
   // End of the last frame of the stage that ended, to the end of the first
   // frame of the one after it; negative when the thread was preempted.
@@ -122,10 +124,13 @@ class TimingHost final : public StageHost {
     if (firstFrame_) {
       lastLoad = switches == loadSwitches_ ? now - stageEnd_ : -1;
       firstFrame_ = false;
-    } else if (switches == switches_) {
-      frameTimes.push_back(now - wait_);
     } else {
-      ++preempted;
+      ++frames;
+      if (switches == switches_) {
+        frameTimes.push_back(now - wait_);
+      } else {
+        ++preempted;
+      }
     }
     if (--framesLeft_ == 0) {
       CommandPkt end(MessageCode::EndStage, Code(StageIndex::Title));
@@ -166,10 +171,13 @@ void PlayFrames(benchmark::State& state, const std::string& table, bool scroll) 
   for (auto _ : state) {
     NewGame();
     host->frameTimes.clear();
+    host->frames = 0;
     host->preempted = 0;
-    // A table the player leaves early is begun again.
-    while (static_cast<int>(host->frameTimes.size()) < kFrames) {
-      host->Play(table + ".stg", kFrames - static_cast<int>(host->frameTimes.size()) + 1, scroll);
+    // A table the player leaves early is begun again. As many frames are
+    // played however many the system broke into, so that every run plays the
+    // same game.
+    while (host->frames < kFrames) {
+      host->Play(table + ".stg", kFrames - host->frames + 1, scroll);
     }
     state.counters["p50"] = Percentile(host->frameTimes, 0.5);
     state.counters["p99"] = Percentile(host->frameTimes, 0.99);
@@ -249,7 +257,10 @@ int main(int argc, char** argv) {
     figures.push_back({std::string("load_") + stage, {loads.back()}, "load", kFrameBudgetNs});
   }
   figures.push_back({"load_longest_against_music_lead", loads, "load", kMusicLeadNs});
-  const int status = bench::RunComparisons(argc, argv, {}, figures, kRepetitions);
+  // Each repetition plays on from the game's clock where the one before left
+  // it, and the game's course follows that clock: in a fixed order every run
+  // plays the same frames.
+  const int status = bench::RunComparisons(argc, argv, {}, figures, kRepetitions, false);
   std::filesystem::remove_all(dir);
   return status;
 }
