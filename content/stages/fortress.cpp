@@ -95,7 +95,7 @@ Layout Make() {
 // The phases: two plain, a shield while the works cool, two raging. Each
 // hit-point phase's script is named after the phases left.
 std::vector<BossPhase> CorePhases() {
-  return {{16, 1000, "Life4"}, {16, 1500, "Life3"}, Shield(), {18, 2000, "Life2"}, {22, 3000, "Life1"}};
+  return {{14, 1000, "Life4"}, {14, 1500, "Life3"}, Shield(), {15, 2000, "Life2"}, {17, 3000, "Life1"}};
 }
 
 GameComponent* Core(const Layout& l, const Art& art) {
