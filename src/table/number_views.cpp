@@ -24,10 +24,16 @@ NumberView<T>::NumberView(const Rect& rect, int32_t digits, const BitmapFont& fo
   mask_ |= kBroadcastKind;
 }
 
+// A stream's default six significant digits would show a score of a million
+// or more as 1.23457e+06; fifteen show every point a double holds exactly
+// and leave shorter values as they were.
+constexpr int kSignificantDigits = 15;
+
 template <class T>
 std::string NumberView<T>::Text() const {
   std::ostringstream os;
-  os << std::setfill('0') << std::setw(std::clamp(digits_, 0, kMaxText)) << value_;
+  os << std::setprecision(kSignificantDigits) << std::setfill('0') << std::setw(std::clamp(digits_, 0, kMaxText))
+     << value_;
   std::string text = os.str();
   text.resize(std::min<size_t>(text.size(), kMaxText));
   return text;

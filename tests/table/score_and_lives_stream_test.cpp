@@ -70,7 +70,7 @@ TEST_F(ScoreAndLivesStreams, EveryClassWritesReadsAndWritesTheSameBytes) {
        [] {
          return new SubscribeScore(new GameDouble({0, 0, 40, 6}, 3, SmallFont()));
        },
-       shows("1.23457e+06")},
+       shows("1234567")},
       {"SubscribeLife", [] { return new SubscribeLife(Digits(2)); }, shows("03")},
       {"SubscribeBM", [] { return new SubscribeBM(Digits(2)); }, shows("04")},
       {"SubscribeBT", [] { return new SubscribeBT(Digits(2)); }, shows("00")},

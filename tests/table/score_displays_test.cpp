@@ -15,7 +15,7 @@ using table_test::SmallFont;
 
 class ScoreDisplays : public ::testing::Test, protected CardStage {};
 
-TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
+TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthWithEveryDigitOfAScore) {
   struct IntCase {
     int32_t width, value;
     const char* text;
@@ -31,8 +31,9 @@ TEST_F(ScoreDisplays, NumbersAreZeroFilledToTheirWidthInTheStreamsFormat) {
     double value;
     const char* text;
   };
-  for (const DoubleCase& c : {DoubleCase{8, 1234567.0, "1.23457e+06"}, DoubleCase{8, 123456.0, "00123456"},
-                              DoubleCase{4, 2.5, "02.5"}, DoubleCase{0, 0.0, "0"}}) {
+  for (const DoubleCase& c :
+       {DoubleCase{8, 1234567.0, "01234567"}, DoubleCase{8, 123456.0, "00123456"}, DoubleCase{4, 2.5, "02.5"},
+        DoubleCase{0, 0.0, "0"}, DoubleCase{9, 123456789.0, "123456789"}, DoubleCase{3, 1e12, "1000000000000"}}) {
     GameDouble view({0, 0, 40, 6}, c.width, SmallFont());
     BroadcastPkt packet(MessageCode::ValueChanged, const_cast<double*>(&c.value), sizeof c.value);
     Deliver(view, packet);
@@ -80,7 +81,7 @@ TEST_F(ScoreDisplays, SubscribersShowTheCurrentValueAtOnceAndFollowChanges) {
   SubscribeLife l(lives);
   SubscribeBM m(bm);
   SubscribeBT t(bt);
-  EXPECT_EQ(score->Text(), "1.23457e+06");
+  EXPECT_EQ(score->Text(), "01234567");
   EXPECT_EQ(lives->Text(), "05");
   EXPECT_EQ(bm->Text(), "04");
   EXPECT_EQ(bt->Text(), "07");
