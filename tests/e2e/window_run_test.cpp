@@ -11,9 +11,11 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "e2e/x_display.h"
 #include "kernel/looking_glass.h"
+#include "kernel/message_codes.h"
 #include "kernel/playground.h"
 #include "kernel/views.h"
 #include "platform/png_reader.h"
@@ -195,6 +197,16 @@ std::string LastEnded(const TempDir& dir) {
   return last;
 }
 
+// Whether the stage after the one that ended as `last` ("FILE ANSWER") is a
+// table: the hub after a win at the slot machine or an exit's scene, the
+// skill shot (or the bonus count) after a portal, a boss table after the
+// skill shot. The snake's portal shows its exit scene first.
+bool NextIsTable(const std::string& last, int answer) {
+  if (last == "chance.stg 1" || last.starts_with("xball.stg ")) return true;
+  if (last.starts_with("snake.stg ") || last.starts_with("chance.stg ")) return false;
+  return answer >= Code(StageIndex::Main) && answer <= Code(StageIndex::Boss);
+}
+
 // A player at the window: `act` every `every` seconds until the game has
 // ended `stages` stages (at most `seconds` of wall-clock time). Acting no
 // more often than a stage needs keeps keys meant for one stage from
@@ -235,14 +247,24 @@ TEST_F(WindowRunTest, ASessionRecordedInTheWindowPlaysBackHeadlessToTheSameEnd) 
                                      : "keydown Return sleep 0.8 keyup Return");
   };
   ASSERT_TRUE(PlayUntil(dir_, 4, 180, 0.5, playTable));
-  // The lost table's word and the slot machine's lever, until the machine
-  // says no more: a win there plays the hub, until it too is lost.
-  for (size_t ended = 4; LastEnded(dir_) != "chance.stg 2"; ++ended) {
-    ASSERT_LT(ended, 12u) << ReadFile(dir_.Path() / "stages.txt");
-    if (LastEnded(dir_) == "chance.stg 1") {
-      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 300, 0.5, playTable));
+  // On from the first table's end to the high scores: tables are played,
+  // the scenes between them (the table's word, the slot machine's lever)
+  // get a key now and then. A win at the slot machine plays the hub, and
+  // its next loss goes to the high scores; a portal leads to more tables.
+  bool won = false;
+  for (size_t ended = 4;; ++ended) {
+    const std::string last = LastEnded(dir_);
+    const int answer = std::stoi(last.substr(last.find(' ') + 1));
+    won = won || last == "chance.stg 1";
+    if (last == "chance.stg 2" || answer == Code(StageIndex::HighScores) ||
+        (won && answer == Code(StageIndex::Chance))) {
+      break;
+    }
+    ASSERT_LT(ended, 40u) << ReadFile(dir_.Path() / "stages.txt");
+    if (NextIsTable(last, answer)) {
+      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 300, 0.5, playTable)) << ReadFile(dir_.Path() / "stages.txt");
     } else {
-      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 60, 4.0, key("Return")));
+      ASSERT_TRUE(PlayUntil(dir_, ended + 1, 60, 4.0, key("Return"))) << ReadFile(dir_.Path() / "stages.txt");
     }
   }
   const size_t beforeName = StagesEnded(dir_);
