@@ -90,9 +90,9 @@ class TimingHost final : public StageHost {
   }
 
   std::vector<double> frameTimes;
-  // Frames after each stage's first, timed or preempted.
-  int frames = 0;
   int preempted = 0;
+  // Frames after each stage's first, timed or preempted.
+  int Frames() const { return static_cast<int>(frameTimes.size()) + preempted; }
   // End of the last frame of the stage that ended, to the end of the first
   // frame of the one after it; negative when the thread was preempted.
   double lastLoad = 0;
@@ -124,13 +124,10 @@ class TimingHost final : public StageHost {
     if (firstFrame_) {
       lastLoad = switches == loadSwitches_ ? now - stageEnd_ : -1;
       firstFrame_ = false;
+    } else if (switches == switches_) {
+      frameTimes.push_back(now - wait_);
     } else {
-      ++frames;
-      if (switches == switches_) {
-        frameTimes.push_back(now - wait_);
-      } else {
-        ++preempted;
-      }
+      ++preempted;
     }
     if (--framesLeft_ == 0) {
       CommandPkt end(MessageCode::EndStage, Code(StageIndex::Title));
@@ -171,13 +168,12 @@ void PlayFrames(benchmark::State& state, const std::string& table, bool scroll) 
   for (auto _ : state) {
     NewGame();
     host->frameTimes.clear();
-    host->frames = 0;
     host->preempted = 0;
     // A table the player leaves early is begun again. As many frames are
     // played however many the system broke into, so that every run plays the
     // same game.
-    while (host->frames < kFrames) {
-      host->Play(table + ".stg", kFrames - host->frames + 1, scroll);
+    while (host->Frames() < kFrames) {
+      host->Play(table + ".stg", kFrames - host->Frames() + 1, scroll);
     }
     state.counters["p50"] = Percentile(host->frameTimes, 0.5);
     state.counters["p99"] = Percentile(host->frameTimes, 0.99);

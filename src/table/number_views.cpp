@@ -16,6 +16,11 @@ namespace {
 // stage file is cut there rather than filling memory.
 constexpr int32_t kMaxText = 80;
 
+// A stream's default six significant digits would show a score of a million
+// or more as 1.23457e+06; fifteen show every point a double holds exactly
+// and leave shorter values as they were.
+constexpr int kSignificantDigits = 15;
+
 }  // namespace
 
 template <class T>
@@ -23,11 +28,6 @@ NumberView<T>::NumberView(const Rect& rect, int32_t digits, const BitmapFont& fo
     : GameView(rect), digits_(digits), font_(font) {
   mask_ |= kBroadcastKind;
 }
-
-// A stream's default six significant digits would show a score of a million
-// or more as 1.23457e+06; fifteen show every point a double holds exactly
-// and leave shorter values as they were.
-constexpr int kSignificantDigits = 15;
 
 template <class T>
 std::string NumberView<T>::Text() const {
