@@ -39,13 +39,6 @@ std::vector<fs::path> ObjectFiles() {
   return files;
 }
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // A game directory holding the data and a sample file for every sound
 // (the options' sound test and silent stages alike find one).
 void InstallData(const TempDir& dir) {
@@ -91,7 +84,7 @@ TEST(GameDataTest, EveryFileRoundTripsThroughStagetoolByteForByte) {
     ASSERT_EQ(dump.status, 0) << name << ": " << dump.errors;
     const GameRun build = RunTool(dir, "stagetool", "build '" + name + ".txt' -o '" + name + "'");
     ASSERT_EQ(build.status, 0) << name << ": " << build.errors;
-    EXPECT_TRUE(Bytes(dir.Path() / name) == Bytes(file)) << name << " changed on its way through the text form";
+    EXPECT_TRUE(ReadFile(dir.Path() / name) == ReadFile(file)) << name << " changed on its way through the text form";
   }
 }
 
@@ -137,7 +130,7 @@ TEST(GameDataTest, ASecondBuildWritesTheSameBytes) {
   for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), DataDir());
-    EXPECT_TRUE(Bytes(dir.Path() / "again" / relative) == Bytes(entry.path())) << relative;
+    EXPECT_TRUE(ReadFile(dir.Path() / "again" / relative) == ReadFile(entry.path())) << relative;
     ++files;
   }
   EXPECT_GT(files, 0);

@@ -34,13 +34,6 @@ fs::path DataDir() {
   return dir != nullptr ? fs::path(dir) : fs::path("gamedata");
 }
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // FNV-1a, 64 bits: any changed byte changes it.
 std::string Digest(const std::string& bytes) {
   uint64_t hash = 0xcbf29ce484222325u;
@@ -63,7 +56,7 @@ void AddData(Digests& digests) {
   for (const auto& entry : fs::directory_iterator(DataDir())) {
     const std::string extension = entry.path().extension().string();
     if (extension == ".stg" || extension == ".res") {
-      digests["data/" + entry.path().filename().string()] = Digest(Bytes(entry.path()));
+      digests["data/" + entry.path().filename().string()] = Digest(ReadFile(entry.path()));
     }
   }
 }
@@ -94,7 +87,7 @@ void AddWritten(Digests& digests) {
   high_score_file::Save("hiscore.res", scores);
   std::ofstream("jadeflip.ini", std::ios::binary) << platform::DefaultPortSettingsText();
   for (const std::string& name : dir.Names()) {
-    if (name != "tick.wau") digests["written/" + name] = Digest(Bytes(dir.Path() / name));
+    if (name != "tick.wau") digests["written/" + name] = Digest(ReadFile(dir.Path() / name));
   }
 }
 

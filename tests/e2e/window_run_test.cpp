@@ -22,6 +22,7 @@
 #include "support/game_run.h"
 #include "support/stage_files.h"
 #include "support/table_stages.h"
+#include "support/temp_dir.h"
 #include "table/pause.h"
 
 namespace {
@@ -64,11 +65,6 @@ std::string FindWindow(const XDisplay& display, const std::string& title) {
     Pause(0.1);
   }
   return "";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class WindowRunTest : public ::testing::Test {

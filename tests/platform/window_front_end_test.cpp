@@ -38,11 +38,6 @@ std::vector<uint8_t> Bytes(std::initializer_list<std::pair<const char*, bool>> k
   return bytes;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class WindowFrontEndTest : public ::testing::Test {
  protected:
   WindowFrontEndTest() {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The bytes of the file at `path`, empty when there is none.
+std::string ReadFile(const std::filesystem::path& path);
+
 // A fresh directory that is the current directory while the object lives.
 class TempDir {
  public:
