@@ -339,7 +339,7 @@ void VideoMedium::SetDisplayStart(int x, int y) {
 }
 
 uint8_t* VideoMedium::SelectPlane(int plane) {
-  WriteIndexed(vga::kSequencerIndex, vga::kMapMask, static_cast<uint8_t>(1 << plane));
+  outpw(vga::kSequencerIndex, static_cast<uint16_t>(1 << (plane + 8) | vga::kMapMask));
   // With one plane selected by the map mask a write through A000h reaches
   // exactly that plane, so the copy loops write it directly.
   if (screen.videoSelector == 0) screen.videoSelector = Selector(0xA000);

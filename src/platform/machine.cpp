@@ -16,20 +16,16 @@
 
 namespace platform {
 
-namespace {
-Machine* current = nullptr;
-}
-
 uint8_t Device::In(uint16_t) { return 0xFF; }
 void Device::Out(uint16_t, uint8_t) {}
 void Device::AdvanceTo(uint64_t) {}
 
 Machine::Machine() : memory_(std::make_unique<RealMemory>()), defaultAudio_(std::make_unique<CountingAudioSink>()) {
-  if (current != nullptr) {
+  if (current_ != nullptr) {
     std::fputs("platform: a second machine was powered on\n", stderr);
     std::abort();
   }
-  current = this;
+  current_ = this;
   pic_ = &AddDevice<PicPair>();
   pit_ = &AddDevice<PitDevice>();
   keyboard_ = &AddDevice<KeyboardController>();
@@ -47,25 +43,19 @@ Machine::Machine() : memory_(std::make_unique<RealMemory>()), defaultAudio_(std:
   PowerOnBios(*this);
 }
 
-Machine::~Machine() { current = nullptr; }
+Machine::~Machine() { current_ = nullptr; }
 
-Machine& Machine::Current() {
-  if (current == nullptr) {
-    std::fputs("platform: no machine is powered on\n", stderr);
-    std::abort();
-  }
-  return *current;
+void Machine::NoMachine() {
+  std::fputs("platform: no machine is powered on\n", stderr);
+  std::abort();
 }
-
-bool Machine::Exists() { return current != nullptr; }
 
 void Machine::MapPorts(uint16_t first, uint16_t last, Device& device) {
   ports_.push_back({first, last, &device});
   for (uint32_t port = first; port <= last && port < kIsaPorts; ++port) isaPorts_[port] = &device;
 }
 
-Device* Machine::DeviceAt(uint16_t port) const {
-  if (port < kIsaPorts) return isaPorts_[port];
+Device* Machine::MappedDevice(uint16_t port) const {
   // Later mappings win, so a card can take over a range.
   for (auto it = ports_.rbegin(); it != ports_.rend(); ++it)
     if (port >= it->first && port <= it->last) return it->device;
@@ -77,11 +67,6 @@ uint8_t Machine::In(uint16_t port) {
   uint8_t value = device ? device->In(port) : 0xFF;
   if (portLog_) portLog_->push_back({port, value, false});
   return value;
-}
-
-void Machine::Out(uint16_t port, uint8_t value) {
-  if (portLog_) portLog_->push_back({port, value, true});
-  if (Device* device = DeviceAt(port)) device->Out(port, value);
 }
 
 void Machine::RaiseIrq(int irq) { pic_->Raise(irq); }

@@ -69,8 +69,12 @@ class Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  static Machine& Current();
-  static bool Exists();
+  static Machine& Current() {
+    if (current_ == nullptr) [[unlikely]]
+      NoMachine();
+    return *current_;
+  }
+  static bool Exists() { return current_ != nullptr; }
 
   VgaDevice& Vga() { return *vga_; }
   PitDevice& Pit() { return *pit_; }
@@ -97,7 +101,11 @@ class Machine {
   void MapPorts(uint16_t first, uint16_t last, Device& device);
 
   uint8_t In(uint16_t port);
-  void Out(uint16_t port, uint8_t value);
+  void Out(uint16_t port, uint8_t value) {
+    if (portLog_) [[unlikely]]
+      portLog_->push_back({port, value, true});
+    if (Device* device = DeviceAt(port)) device->Out(port, value);
+  }
   // Records every port access into `log` until called with nullptr.
   void TracePorts(std::vector<PortAccess>* log) { portLog_ = log; }
 
@@ -143,18 +151,21 @@ class Machine {
     uint16_t last;
     Device* device;
   };
-  Device* DeviceAt(uint16_t port) const;
+  [[noreturn]] static void NoMachine();
+  // The device of each ISA port (below 400h), as the ranges give it: the
+  // screen copy writes the map mask for every plane.
+  Device* DeviceAt(uint16_t port) const { return port < kIsaPorts ? isaPorts_[port] : MappedDevice(port); }
+  Device* MappedDevice(uint16_t port) const;
   uint64_t TargetTime();
   void AdvanceDevices(uint64_t time);
   void DeliverPending();
 
   std::vector<std::unique_ptr<Device>> devices_;
   std::vector<PortRange> ports_;
-  // The device of each ISA port (below 400h), as the ranges give it: the
-  // screen copy writes the map mask for every plane.
   static constexpr uint16_t kIsaPorts = 0x400;
   std::array<Device*, kIsaPorts> isaPorts_{};
   std::vector<PortAccess>* portLog_ = nullptr;
+  static inline Machine* current_ = nullptr;
   std::unique_ptr<RealMemory> memory_;
   VgaDevice* vga_;
   PitDevice* pit_;
