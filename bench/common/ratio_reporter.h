@@ -7,11 +7,13 @@
 //   "NAME: ours/budget = R"  a counter of one benchmark (the largest of
 //                            several) over a fixed budget.
 // Every benchmark is repeated and the repetitions of all of them run
-// interleaved in random order, so that a slow spell of the machine touches
-// ours and the peer alike; each figure is taken from the medians.
+// interleaved, in random order or, for benchmarks registered once per
+// repetition, in the order registered, so that a slow spell of the machine
+// touches ours and the peer alike; each figure is taken from the medians.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -41,22 +43,23 @@ class MedianReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // A single repetition is its own median.
+      // A single repetition is one sample; a benchmark run more than once
+      // under one name (repetitions in a fixed order) gives several.
       const bool isMedian = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
       if (!isMedian) continue;
-      Median& median = medians_[run.run_name.str()];
-      median.cpuTime = run.GetAdjustedCPUTime();
-      for (const auto& [name, counter] : run.counters) median.counters[name] = counter.value;
+      Samples& samples = samples_[run.run_name.str()];
+      samples.cpuTimes.push_back(run.GetAdjustedCPUTime());
+      for (const auto& [name, counter] : run.counters) samples.counters[name].push_back(counter.value);
     }
   }
 
   void PrintRatios(const std::vector<Comparison>& comparisons) const {
     for (const Comparison& c : comparisons) {
-      const auto ours = medians_.find(c.ours);
-      const auto peer = medians_.find(c.peer);
-      if (ours != medians_.end() && peer != medians_.end() && peer->second.cpuTime > 0) {
-        std::printf("%s: ours/peer = %.3f\n", c.name, ours->second.cpuTime / peer->second.cpuTime);
-      }
+      const auto ours = samples_.find(c.ours);
+      const auto peer = samples_.find(c.peer);
+      if (ours == samples_.end() || peer == samples_.end()) continue;
+      const double peerTime = Median(peer->second.cpuTimes);
+      if (peerTime > 0) std::printf("%s: ours/peer = %.3f\n", c.name, Median(ours->second.cpuTimes) / peerTime);
     }
   }
 
@@ -64,21 +67,28 @@ class MedianReporter : public benchmark::ConsoleReporter {
     for (const BudgetFigure& f : figures) {
       double largest = -1;
       for (const std::string& benchmark : f.benchmarks) {
-        const auto run = medians_.find(benchmark);
-        if (run == medians_.end()) continue;
+        const auto run = samples_.find(benchmark);
+        if (run == samples_.end()) continue;
         const auto counter = run->second.counters.find(f.counter);
-        if (counter != run->second.counters.end() && counter->second > largest) largest = counter->second;
+        if (counter != run->second.counters.end()) largest = std::max(largest, Median(counter->second));
       }
       if (largest >= 0) std::printf("%s: ours/budget = %.4f\n", f.name.c_str(), largest / f.budget);
     }
   }
 
  private:
-  struct Median {
-    double cpuTime = 0;
-    std::map<std::string, double> counters;
+  struct Samples {
+    std::vector<double> cpuTimes;
+    std::map<std::string, std::vector<double>> counters;
   };
-  std::map<std::string, Median> medians_;
+
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  }
+
+  std::map<std::string, Samples> samples_;
 };
 
 // The command line with the repetitions and their interleaving added unless

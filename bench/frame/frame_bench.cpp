@@ -63,7 +63,9 @@ long Preemptions() {
 // 59.42 ticks a second: 16.83 ms a frame.
 constexpr double kFrameBudgetNs = 1e9 * 20079 / 1193182;
 constexpr int kFrames = 6000;
-constexpr int kRepetitions = 7;
+constexpr int kRepetitions = 15;
+// Loads timed in each repetition of a stage's load.
+constexpr int kLoadsTimed = 5;
 // What the mixer has ready ahead of the card at least: one half of the DMA
 // buffer, 1024 samples at the card's rate (time constant 210: 46 us a
 // sample), less the tick that may pass before the half is handed over.
@@ -186,13 +188,19 @@ void LoadStage(benchmark::State& state, const std::string& stage) {
   for (auto _ : state) {
     NewGame();
     // The stage before is this one: it ends as the timing starts. A load
-    // the system broke into is taken again.
+    // the system broke into is taken again. A load is short enough for the
+    // machine's hiccups to show: the median of a few is taken.
     host->Play(stage + ".stg", 2, false);
-    for (int tries = 0; tries < 10; ++tries) {
+    std::vector<double> times;
+    for (int tries = 0; tries < 10 * kLoadsTimed && static_cast<int>(times.size()) < kLoadsTimed; ++tries) {
       host->Play(stage + ".stg", 2, false);
-      if (host->lastLoad >= 0) break;
+      if (host->lastLoad >= 0) times.push_back(host->lastLoad);
     }
-    state.counters["load"] = host->lastLoad;
+    if (times.empty()) {
+      state.SkipWithError("the system broke into every load");
+      break;
+    }
+    state.counters["load"] = Percentile(times, 0.5);
   }
 }
 
@@ -232,31 +240,40 @@ int main(int argc, char** argv) {
   host = &timing;
   StageHost::Install(&timing);
 
+  // A benchmark's runs are reported under its name and iteration count.
+  const char* const kRun = "/iterations:1";
   std::vector<bench::BudgetFigure> figures;
   for (const char* table : kTables) {
-    benchmark::RegisterBenchmark((std::string("Frames/") + table).c_str(), PlayFrames, table, false)->Iterations(1);
     for (const char* p : {"p50", "p99", "p99.9"}) {
-      figures.push_back({std::string("frame_") + p + "_" + table,
-                         {std::string("Frames/") + table + "/iterations:1"},
-                         p,
-                         kFrameBudgetNs});
+      figures.push_back(
+          {std::string("frame_") + p + "_" + table, {std::string("Frames/") + table + kRun}, p, kFrameBudgetNs});
     }
   }
-  benchmark::RegisterBenchmark("Scroll/main", PlayFrames, "main", true)->Iterations(1);
   for (const char* p : {"p50", "p99", "p99.9"}) {
-    figures.push_back({std::string("frame_") + p + "_scrolling", {"Scroll/main/iterations:1"}, p, kFrameBudgetNs});
+    figures.push_back(
+        {std::string("frame_") + p + "_scrolling", {std::string("Scroll/main") + kRun}, p, kFrameBudgetNs});
   }
   std::vector<std::string> loads;
   for (const char* stage : kStages) {
-    benchmark::RegisterBenchmark((std::string("Load/") + stage).c_str(), LoadStage, stage)->Iterations(1);
-    loads.push_back(std::string("Load/") + stage + "/iterations:1");
+    loads.push_back(std::string("Load/") + stage + kRun);
     figures.push_back({std::string("load_") + stage, {loads.back()}, "load", kFrameBudgetNs});
   }
   figures.push_back({"load_longest_against_music_lead", loads, "load", kMusicLeadNs});
-  // Each repetition plays on from the game's clock where the one before left
-  // it, and the game's course follows that clock: in a fixed order every run
-  // plays the same frames.
-  const int status = bench::RunComparisons(argc, argv, {}, figures, kRepetitions, false);
+  // The repetitions go round all the benchmarks in a fixed order. Each plays
+  // on from the game's clock where the one before left it, and the game's
+  // course follows that clock, so every run plays the same frames; and a
+  // slow spell of the machine falls on a repetition of several figures
+  // rather than on every repetition of one.
+  for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+    for (const char* table : kTables) {
+      benchmark::RegisterBenchmark((std::string("Frames/") + table).c_str(), PlayFrames, table, false)->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("Scroll/main", PlayFrames, "main", true)->Iterations(1);
+    for (const char* stage : kStages) {
+      benchmark::RegisterBenchmark((std::string("Load/") + stage).c_str(), LoadStage, stage)->Iterations(1);
+    }
+  }
+  const int status = bench::RunComparisons(argc, argv, {}, figures, 1, false);
   std::filesystem::remove_all(dir);
   return status;
 }
