@@ -73,8 +73,15 @@ uint32_t Set::FindSlot(const Object& x) const {
 }
 
 uint32_t IdentitySet::FindSlot(const Object& x) const {
-  auto a = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&x));
-  return Probe(((a >> 16) ^ a) % TablePositions(), [&x](const Object* element) { return element == &x; });
+  // Every bit of the address stirred into the position: objects made one
+  // after another lie evenly apart, and folding their low bits alone put long
+  // runs of them on neighbouring positions, as far as the heap's placement
+  // had it.
+  uint64_t a = reinterpret_cast<uintptr_t>(&x);
+  a ^= a >> 33;
+  a *= 0xFF51AFD7ED558CCDull;
+  a ^= a >> 33;
+  return Probe(static_cast<uint32_t>(a % TablePositions()), [&x](const Object* element) { return element == &x; });
 }
 
 Object* Set::Find(const Object& x) const {
