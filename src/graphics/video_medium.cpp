@@ -138,8 +138,7 @@ void LoadModule(const char* name) {
 
 // An indexed register: the index port, then the data port right above it.
 void WriteIndexed(uint16_t port, uint8_t index, uint8_t value) {
-  outp(port, index);
-  outp(port + 1, value);
+  outpw(port, static_cast<uint16_t>(value << 8 | index));
 }
 
 // Runs `body` with interrupts off, restoring the flag as it was (the tick may
@@ -339,7 +338,7 @@ void VideoMedium::SetDisplayStart(int x, int y) {
 }
 
 uint8_t* VideoMedium::SelectPlane(int plane) {
-  outpw(vga::kSequencerIndex, static_cast<uint16_t>(1 << (plane + 8) | vga::kMapMask));
+  WriteIndexed(vga::kSequencerIndex, vga::kMapMask, static_cast<uint8_t>(1 << plane));
   // With one plane selected by the map mask a write through A000h reaches
   // exactly that plane, so the copy loops write it directly.
   if (screen.videoSelector == 0) screen.videoSelector = Selector(0xA000);

@@ -152,8 +152,6 @@ class Machine {
     Device* device;
   };
   [[noreturn]] static void NoMachine();
-  // The device of each ISA port (below 400h), as the ranges give it: the
-  // screen copy writes the map mask for every plane.
   Device* DeviceAt(uint16_t port) const { return port < kIsaPorts ? isaPorts_[port] : MappedDevice(port); }
   Device* MappedDevice(uint16_t port) const;
   uint64_t TargetTime();
@@ -162,6 +160,8 @@ class Machine {
 
   std::vector<std::unique_ptr<Device>> devices_;
   std::vector<PortRange> ports_;
+  // The device of each ISA port (below 400h), as the ranges give it: the
+  // screen copy writes the map mask for every plane.
   static constexpr uint16_t kIsaPorts = 0x400;
   std::array<Device*, kIsaPorts> isaPorts_{};
   std::vector<PortAccess>* portLog_ = nullptr;
